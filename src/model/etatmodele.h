@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+namespace orvane {
+
+// Constants of the concerted allosteric model of "Thréonine désaminase".
+struct ConstantesAllosteriques {
+    double K = 0;
+    double n = 0;
+    double L = 0;
+    double Kval = 0;
+    double Kiso = 0;
+    double beta = 0;
+    double gamma = 0;
+};
+
+// The kinetic model's current state: what the rate laws read between two `vmphtemp` calls.
+struct EtatModele {
+    double Km = 0;
+    double Vm = 0;
+    double specificite = 0;
+    int16_t temperature = 0;
+    int16_t denaturee = 0;
+    int16_t allosterie = 0;
+    ConstantesAllosteriques allo;
+};
+
+// What `vmphtemp` reads at each call: list indices and slider positions.
+struct EntreesModele {
+    int enzyme = 0;         // enzyme list index, -1 for none
+    int substrat = 0;       // substrate list index
+    int autremol = 0;       // other-molecule list index
+    int inhibiteurcree = 0; // custom-inhibitor list index
+    int ph = 70;            // pH x 10
+    int temperature = 37;   // degrees C
+    int enzymeqte = 5;      // enzyme amount
+    int autremolqte = 0;    // other-molecule amount
+};
+
+} // namespace orvane

@@ -1,0 +1,39 @@
+#include "platform/affichage.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace orvane {
+
+namespace {
+
+// A local X display ":N" must have its socket; remote ones are left to Qt to try.
+bool affichagexlocalabsent(const QString& display) {
+    static const QRegularExpression local(QStringLiteral("^(unix)?:(\\d+)(\\.\\d+)?$"));
+    const auto m = local.match(display);
+    if (!m.hasMatch())
+        return false;
+    return !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + m.captured(2));
+}
+
+} // namespace
+
+QString raisonsansaffichage() {
+    const QString plateforme = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!plateforme.isEmpty() && !plateforme.startsWith(QStringLiteral("xcb")) &&
+        !plateforme.startsWith(QStringLiteral("wayland")))
+        return {};
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (!wayland.isEmpty() && !plateforme.startsWith(QStringLiteral("xcb")))
+        return {};
+    if (display.isEmpty())
+        return QStringLiteral("no display: set DISPLAY (X11) or WAYLAND_DISPLAY, or run under "
+                              "xvfb-run");
+    if (affichagexlocalabsent(display))
+        return QStringLiteral("cannot reach the display %1: no X server is listening there")
+            .arg(display);
+    return {};
+}
+
+} // namespace orvane

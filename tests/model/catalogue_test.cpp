@@ -1,0 +1,42 @@
+#include "model/catalogue.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <utility>
+
+namespace orvane {
+namespace {
+
+TEST(Catalogue, SpecificityMatrix) {
+    const std::set<std::pair<int, int>> actifs{
+        {amylase, amidon},         {pepsine, gelatine},   {pepsine, ovalbumine},
+        {trypsine, gelatine},      {trypsine, ovalbumine}, {threoninedesaminase, threonine},
+        {invertase, saccharose},   {maltase, maltose},    {hexokinase, glucose}};
+    for (int enzyme = amylase; enzyme <= hexokinase; ++enzyme)
+        for (int substrat = amidon; substrat <= threonine; ++substrat) {
+            const int attendu = actifs.count({enzyme, substrat}) ? 1 : 0;
+            EXPECT_EQ(specificite(enzyme, substrat, false), attendu) << enzyme << "/" << substrat;
+            EXPECT_EQ(specificite(enzyme, substrat, true), 1);
+        }
+    EXPECT_EQ(specificite(-1, amidon, false), 0);
+}
+
+TEST(Catalogue, ListTextsInIndexOrder) {
+    EXPECT_STREQ(textesenzymes[threoninedesaminase], "Thréonine désaminase");
+    EXPECT_STREQ(textessubstrats[gelatine], "Gélatine");
+    EXPECT_STREQ(textessubstrats[threonine], "Thréonine");
+    EXPECT_STREQ(textesautresmolecules[glucose6p], "Glucose 6P");
+    EXPECT_STREQ(textesinhibiteurscrees[inhibiteurcompetitif], "IC");
+}
+
+TEST(Catalogue, DenaturationEntryOfEachEnzyme) {
+    // Hexokinase sits after the custom enzyme's entry.
+    const int16_t attendus[] = {72, 70, 79, 65, 71, 68, 67};
+    for (int enzyme = amylase; enzyme <= hexokinase; ++enzyme)
+        EXPECT_EQ(tdenatdemarrage[indextdenat(enzyme)], attendus[enzyme]) << enzyme;
+    EXPECT_EQ(tdenatdemarrage[indextdenatcree], 72);
+    EXPECT_EQ(indextdenat(-1), -1);
+}
+
+} // namespace
+} // namespace orvane
