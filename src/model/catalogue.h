@@ -47,13 +47,12 @@ enum IndexInhibiteurCree : int {
 };
 
 inline constexpr std::array<const char*, 7> textesenzymes{
-    "Amylase", "Pepsine",  "Trypsine",  "Thréonine désaminase",
-    "Invertase", "Maltase", "Hexokinase"};
+    "Amylase", "Pepsine", "Trypsine", "Thréonine désaminase", "Invertase", "Maltase", "Hexokinase"};
 
 // The tenth substrate is listed only in the initial velocity = f(substrate) mode.
 inline constexpr std::array<const char*, 10> textessubstrats{
-    "Amidon",  "Gélatine", "Cellulose", "Ovalbumine", "Phénylalanine",
-    "Cholestérol", "Glucose", "Maltose", "Saccharose", "Thréonine"};
+    "Amidon",      "Gélatine", "Cellulose", "Ovalbumine", "Phénylalanine",
+    "Cholestérol", "Glucose",  "Maltose",   "Saccharose", "Thréonine"};
 inline constexpr int nbsubstratspermanents = 9;
 
 inline constexpr std::array<const char*, 7> textesautresmolecules{

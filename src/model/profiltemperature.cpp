@@ -8,11 +8,11 @@ namespace orvane {
 namespace {
 
 struct Profil {
-    double diviseurmontee;           // rise from 0 to 40 degrees
-    std::array<double, 3> palier;    // 41, 42 and 43 degrees
-    double sommet;                   // value of the falling piece's constant
-    int decalage;                    // degree where the falling exponential starts
-    int dernierdegre;                // last degree with activity
+    double diviseurmontee;        // rise from 0 to 40 degrees
+    std::array<double, 3> palier; // 41, 42 and 43 degrees
+    double sommet;                // value of the falling piece's constant
+    int decalage;                 // degree where the falling exponential starts
+    int dernierdegre;             // last degree with activity
 };
 
 constexpr Profil profil(ProfilTemperature p) {

@@ -38,11 +38,14 @@ LigneCatalogue lignecatalogue(int enzyme, int substrat) {
     case threoninedesaminase:
         return {1, 1, 0, 0, P::D, 1};
     case invertase:
-        return {substrat == saccharose ? 1.15 : 0, substrat == saccharose ? 18.0 : 1.0, 1, -20,
-                P::A, 1};
+        return {substrat == saccharose ? 1.15 : 0,
+                substrat == saccharose ? 18.0 : 1.0,
+                1,
+                -20,
+                P::A,
+                1};
     case maltase:
-        return {substrat == maltose ? 0.7 : 0, substrat == maltose ? 35.0 : 1.0, 2, 20, P::C,
-                1.08};
+        return {substrat == maltose ? 0.7 : 0, substrat == maltose ? 35.0 : 1.0, 2, 20, P::C, 1.08};
     default: // hexokinase
         return {1.8, 32, 0, -5, P::B, 1.1};
     }
@@ -82,8 +85,7 @@ void vmcatalogue(const EntreesModele& e, const TablesPh& tableph, EtatModele& et
     effecteurcatalogue(e, etat);
 }
 
-void vmcree(const EntreesModele& e, const Reglages& r, const TablesPh& tableph,
-            EtatModele& etat) {
+void vmcree(const EntreesModele& e, const Reglages& r, const TablesPh& tableph, EtatModele& etat) {
     etat.Km = r.kmcree;
     const bool etroit = r.tressensibleph != 0;
     // Rounded like an array index so that a non-integer optimum from a file still reads a cell.

@@ -6,13 +6,13 @@ namespace orvane {
 
 // Time of day, behind an interface so tests can fix the random seed and the pauses.
 class Horloge {
-public:
+  public:
     virtual ~Horloge() = default;
     virtual uint32_t secondesdepuisminuit() const = 0;
 };
 
 class HorlogeSysteme final : public Horloge {
-public:
+  public:
     uint32_t secondesdepuisminuit() const override;
 };
 

@@ -9,9 +9,9 @@ namespace {
 
 TEST(Catalogue, SpecificityMatrix) {
     const std::set<std::pair<int, int>> actifs{
-        {amylase, amidon},         {pepsine, gelatine},   {pepsine, ovalbumine},
-        {trypsine, gelatine},      {trypsine, ovalbumine}, {threoninedesaminase, threonine},
-        {invertase, saccharose},   {maltase, maltose},    {hexokinase, glucose}};
+        {amylase, amidon},       {pepsine, gelatine},    {pepsine, ovalbumine},
+        {trypsine, gelatine},    {trypsine, ovalbumine}, {threoninedesaminase, threonine},
+        {invertase, saccharose}, {maltase, maltose},     {hexokinase, glucose}};
     for (int enzyme = amylase; enzyme <= hexokinase; ++enzyme)
         for (int substrat = amidon; substrat <= threonine; ++substrat) {
             const int attendu = actifs.count({enzyme, substrat}) ? 1 : 0;

@@ -6,7 +6,9 @@
 namespace orvane {
 namespace {
 
-double montee(int t, double diviseur) { return (std::exp(0.056 * t) - 1) / diviseur; }
+double montee(int t, double diviseur) {
+    return (std::exp(0.056 * t) - 1) / diviseur;
+}
 double descente(double sommet, int t, int decalage) {
     return sommet - (std::exp(0.05 * (t - decalage)) - 1);
 }

@@ -6,7 +6,7 @@ namespace orvane {
 namespace {
 
 class TablesPhTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         tables[1].fill(9.0f); // initialisation must clear what was there before
         initialisetablesph(tables);
@@ -21,11 +21,11 @@ TEST_F(TablesPhTest, ListedValuesAndZeroOutsideTheirSpans) {
         float attendu;
     };
     const Cas cas[] = {
-        {0, 5, 0.0f},    {0, 6, 0.04f},   {0, 68, 0.9968f}, {0, 69, 0.9998f}, {0, 70, 1.0f},
-        {0, 71, 0.996f}, {0, 129, 0.018f}, {0, 130, 0.0f},  {1, 10, 0.0f},    {1, 11, 0.02f},
-        {1, 25, 1.0f},   {1, 39, 0.01f},  {1, 40, 0.0f},    {2, 55, 0.0f},    {2, 56, 0.01f},
-        {2, 82, 1.02f},  {2, 85, 1.05f},  {2, 89, 1.02f},   {2, 119, 0.02536f}, {2, 124, 0.003f},
-        {2, 125, 0.0f},  {2, 140, 0.0f},  {1, 0, 0.0f},
+        {0, 5, 0.0f},    {0, 6, 0.04f},    {0, 68, 0.9968f}, {0, 69, 0.9998f},   {0, 70, 1.0f},
+        {0, 71, 0.996f}, {0, 129, 0.018f}, {0, 130, 0.0f},   {1, 10, 0.0f},      {1, 11, 0.02f},
+        {1, 25, 1.0f},   {1, 39, 0.01f},   {1, 40, 0.0f},    {2, 55, 0.0f},      {2, 56, 0.01f},
+        {2, 82, 1.02f},  {2, 85, 1.05f},   {2, 89, 1.02f},   {2, 119, 0.02536f}, {2, 124, 0.003f},
+        {2, 125, 0.0f},  {2, 140, 0.0f},   {1, 0, 0.0f},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << "table " << c.table << " index " << c.index);

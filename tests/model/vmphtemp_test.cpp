@@ -7,11 +7,15 @@
 namespace orvane {
 namespace {
 
-double fB(int t) { return (std::exp(0.056 * t) - 1) / 6; } // profiles A, B, D below 41
-double fC(int t) { return (std::exp(0.056 * t) - 1) / 5; }
+double fB(int t) {
+    return (std::exp(0.056 * t) - 1) / 6;
+} // profiles A, B, D below 41
+double fC(int t) {
+    return (std::exp(0.056 * t) - 1) / 5;
+}
 
 class VmphtempTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { initialisetablesph(tables); }
 
     EtatModele calcule(const EntreesModele& e) {
@@ -39,32 +43,58 @@ TEST_F(VmphtempTest, CatalogueRowsProfilesPhShiftsAndEffectors) {
         {"pepsine gelatine", {pepsine, gelatine, aucune, 0, 25, 37, 5, 0}, 25, fC(37)},
         {"pepsine ovalbumine", {pepsine, ovalbumine, aucune, 0, 25, 37, 5, 0}, 30, 0.8 * fC(37)},
         {"pepsine unmatched", {pepsine, amidon, aucune, 0, 25, 37, 5, 0}, 1, 0},
-        {"trypsine gelatine", {trypsine, gelatine, aucune, 0, 85, 37, 5, 0}, 20, 0.9 * 1.05 * fB(37)},
-        {"trypsine ovalbumine", {trypsine, ovalbumine, aucune, 0, 85, 37, 5, 0}, 15, 1.1 * 1.05 * fB(37)},
-        {"trypsine at 63", {trypsine, gelatine, aucune, 0, 85, 63, 5, 0}, 20,
+        {"trypsine gelatine",
+         {trypsine, gelatine, aucune, 0, 85, 37, 5, 0},
+         20,
+         0.9 * 1.05 * fB(37)},
+        {"trypsine ovalbumine",
+         {trypsine, ovalbumine, aucune, 0, 85, 37, 5, 0},
+         15,
+         1.1 * 1.05 * fB(37)},
+        {"trypsine at 63",
+         {trypsine, gelatine, aucune, 0, 85, 63, 5, 0},
+         20,
          0.9 * 1.05 * (1.52 - (std::exp(0.05 * 18) - 1))},
         {"trypsine at 64", {trypsine, gelatine, aucune, 0, 85, 64, 5, 0}, 20, 0},
         {"trypsine TLCC", {trypsine, gelatine, tlcc, 0, 85, 37, 5, 7}, 27, 0.9 * 1.05 * fB(37)},
         {"invertase optimum", {invertase, saccharose, aucune, 0, 45, 37, 5, 0}, 18, 1.15 * fB(37)},
         {"invertase P 19", {invertase, saccharose, aucune, 0, 19, 37, 5, 0}, 18, 0},
         {"invertase unmatched", {invertase, maltose, aucune, 0, 45, 37, 5, 0}, 1, 0},
-        {"maltase optimum", {maltase, maltose, aucune, 0, 65, 37, 5, 0}, 35,
+        {"maltase optimum",
+         {maltase, maltose, aucune, 0, 65, 37, 5, 0},
+         35,
          0.7 * 1.05 * fC(37) * 1.08},
         {"maltase P 105", {maltase, maltose, aucune, 0, 105, 37, 5, 0}, 35, 0},
         {"maltase P 121", {maltase, maltose, aucune, 0, 121, 37, 5, 0}, 35, 0},
-        {"hexokinase optimum", {hexokinase, glucose, aucune, 0, 75, 37, 5, 0}, 32,
+        {"hexokinase optimum",
+         {hexokinase, glucose, aucune, 0, 75, 37, 5, 0},
+         32,
          1.8 * fB(37) * 1.1},
         {"hexokinase P 4", {hexokinase, glucose, aucune, 0, 4, 37, 5, 0}, 32, 0},
-        {"hexokinase glycerol", {hexokinase, glucose, glycerol, 0, 75, 37, 5, 4}, 44,
+        {"hexokinase glycerol",
+         {hexokinase, glucose, glycerol, 0, 75, 37, 5, 4},
+         44,
          1.8 * fB(37) * 1.1},
-        {"hexokinase ribose", {hexokinase, glucose, ribose, 0, 75, 37, 5, 4}, 40,
+        {"hexokinase ribose",
+         {hexokinase, glucose, ribose, 0, 75, 37, 5, 4},
+         40,
          1.8 * fB(37) * 1.1},
-        {"hexokinase glucose 6P", {hexokinase, glucose, glucose6p, 0, 75, 37, 5, 6}, 32,
+        {"hexokinase glucose 6P",
+         {hexokinase, glucose, glucose6p, 0, 75, 37, 5, 6},
+         32,
          1.8 * fB(37) * 1.1 - 0.5},
-        {"hexokinase glucose 6P clamped", {hexokinase, glucose, glucose6p, 0, 75, 15, 5, 10}, 32, 0},
-        {"effector of another enzyme", {amylase, amidon, glucose6p, 0, 70, 37, 5, 10}, 55,
+        {"hexokinase glucose 6P clamped",
+         {hexokinase, glucose, glucose6p, 0, 75, 15, 5, 10},
+         32,
+         0},
+        {"effector of another enzyme",
+         {amylase, amidon, glucose6p, 0, 70, 37, 5, 10},
+         55,
          1.2 * fB(37)},
-        {"threonine deaminase", {threoninedesaminase, threonine, aucune, 0, 70, 37, 5, 0}, 1, fB(37)},
+        {"threonine deaminase",
+         {threoninedesaminase, threonine, aucune, 0, 70, 37, 5, 0},
+         1,
+         fB(37)},
         {"enzyme amount scales Vm", {amylase, amidon, aucune, 0, 70, 37, 10, 0}, 55, 2.4 * fB(37)},
     };
     for (const CasCatalogue& c : cas) {
@@ -119,7 +149,8 @@ TEST_F(VmphtempTest, AllostericConstantsFollowTheEffector) {
         double beta;
         double gamma;
     };
-    const Cas cas[] = {{aucune, 5, 0, 0}, {valine, 5, 0, 2}, {isoleucine, 5, 1, 0}, {tlcc, 5, 0, 0}};
+    const Cas cas[] = {
+        {aucune, 5, 0, 0}, {valine, 5, 0, 2}, {isoleucine, 5, 1, 0}, {tlcc, 5, 0, 0}};
     const EtatModele reference = calcule({threoninedesaminase, threonine, aucune, 0, 70, 37, 5, 0});
     for (const Cas& c : cas) {
         const EtatModele etat =

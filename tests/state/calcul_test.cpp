@@ -11,7 +11,7 @@ namespace orvane {
 namespace {
 
 class CalculTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         initialisetablesph(p->tableph);
         p->alea.initialise(42);

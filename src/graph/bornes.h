@@ -1,0 +1,18 @@
+#pragma once
+
+#include "state/mesures.h"
+
+namespace orvane {
+
+// The eight bound buttons. Each returns whether the graph must be redrawn: the bound changed,
+// or (for the y maximum's plus button) always.
+bool diminuexmin(Mesures& m);
+bool augmentexmin(Mesures& m);
+bool diminuexmax(Mesures& m);
+bool augmentexmax(Mesures& m);
+bool diminueymin(Mesures& m);
+bool augmenteymin(Mesures& m);
+bool diminueymax(Mesures& m);
+bool augmenteymax(Mesures& m);
+
+} // namespace orvane

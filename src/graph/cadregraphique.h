@@ -1,0 +1,61 @@
+#pragma once
+
+#include "graph/traitementgraphique.h"
+#include "graph/zonedessin.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
+
+namespace orvane {
+
+// The "Représentation graphique" frame: plot area, axis strips, axis titles and the eight
+// bound buttons, drawing the store through the graph module.
+class CadreGraphique : public QGroupBox {
+    Q_OBJECT
+  public:
+    CadreGraphique(Mesures& mesures, QWidget* parent = nullptr);
+
+    TraitementGraphique& graphique() { return graphique_; }
+    ZoneDessin* zone() const { return zone_; }
+    ZoneDessin* axex() const { return axex_; }
+    ZoneDessin* axey() const { return axey_; }
+    QLabel* lblordonnees() const { return lblordonnees_; }
+    QLabel* lblaxetemps() const { return lblaxetemps_; }
+    QWidget* conteneurboutonsy() const { return conteneury_; }
+
+    QToolButton* btnminmoinstemps = nullptr;
+    QToolButton* btnminplustemps = nullptr;
+    QToolButton* btnmaxmoinstemps = nullptr;
+    QToolButton* btnmaxplustemps = nullptr;
+    QToolButton* btnmaxplusconco2 = nullptr;
+    QToolButton* btnmaxmoinsconco2 = nullptr;
+    QToolButton* btnminplusconco2 = nullptr;
+    QToolButton* btnminmoinsconco2 = nullptr;
+
+    // The full redraw of the graph.
+    void redessine();
+    // Plot background colour (0x00BBGGRR).
+    void definircouleurfond(Couleur couleur);
+
+  signals:
+    void redessine_fait();
+
+  private:
+    QToolButton* boutonborne(QWidget* parent, int gauche, int haut, const QString& texte,
+                             bool (*action)(Mesures&));
+
+    Mesures& m_;
+    TraitementGraphique graphique_;
+    ZoneDessin* zone_;
+    ZoneDessin* axex_;
+    ZoneDessin* axey_;
+    QWidget* conteneury_;
+    QLabel* lblordonnees_;
+    QLabel* lblaxetemps_;
+};
+
+// The blue caption every frame of the main window has.
+void legendebleue(QGroupBox* cadre);
+
+} // namespace orvane

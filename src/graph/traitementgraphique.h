@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/surfacedessin.h"
+#include "state/mesures.h"
+
+#include <QString>
+#include <functional>
+
+namespace orvane {
+
+// The three surfaces the graph draws on.
+struct SurfacesGraphique {
+    SurfaceDessin* zone = nullptr; // plot area
+    SurfaceDessin* axex = nullptr; // x-axis strip
+    SurfaceDessin* axey = nullptr; // y-axis strip
+};
+
+// Scales, grid, ticks, labels and curves of the store, on any set of surfaces.
+class TraitementGraphique {
+  public:
+    explicit TraitementGraphique(Mesures& mesures) : m_(mesures) {}
+
+    void definirsurfaces(const SurfacesGraphique& s) { s_ = s; }
+    const SurfacesGraphique& surfaces() const { return s_; }
+
+    void echelles();
+    void effacegraphique();
+    void grilleabscisses();
+    void grilleordonnees();
+    void tracepoint(int i, int k);
+    void tracecourbes();
+    // Clear, scales, grid and every shown curve: the picture rebuilt from the store.
+    void redessine();
+
+    int16_t pasx() const { return pasx_; }
+    int16_t pasy() const { return pasy_; }
+
+    // The "Mesure en cours" read-outs that drawing a sample updates (x, y).
+    std::function<void(const QString&, const QString&)> lecturesencours;
+
+  private:
+    Mesures& m_;
+    SurfacesGraphique s_;
+    int16_t pasx_ = 0;
+    int16_t pasy_ = 0;
+};
+
+// Highest sample index of slot k that readers may touch, within the arrays.
+int dernierlisible(const Mesures& m, int k);
+
+} // namespace orvane

@@ -1,0 +1,84 @@
+#include "graph/zonedessin.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace orvane {
+
+namespace {
+
+int codebouton(Qt::MouseButtons boutons) {
+    if (boutons & Qt::LeftButton)
+        return 1;
+    if (boutons & Qt::RightButton)
+        return 2;
+    if (boutons & Qt::MiddleButton)
+        return 4;
+    return 0;
+}
+
+} // namespace
+
+ZoneDessin::ZoneDessin(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    surface_.surmodification = [this](const QRectF& r) { update(r.toAlignedRect()); };
+}
+
+void ZoneDessin::ajustedensite() {
+    if (surface_.taillelogique() == size() &&
+        surface_.image().devicePixelRatio() == devicePixelRatioF())
+        return;
+    surface_.redimensionne(size(), devicePixelRatioF());
+    emit redessinrequis();
+}
+
+void ZoneDessin::resizeEvent(QResizeEvent*) {
+    ajustedensite();
+}
+
+void ZoneDessin::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal)
+        ajustedensite();
+    QWidget::changeEvent(event);
+}
+
+void ZoneDessin::peintlignesfixes(QPainter& p) {
+    QPen stylo(palette().color(QPalette::WindowText), 2);
+    p.setPen(stylo);
+    for (const QLineF& l : lignesfixes_)
+        p.drawLine(l);
+}
+
+void ZoneDessin::paintEvent(QPaintEvent*) {
+    ajustedensite();
+    QPainter p(this);
+    p.drawImage(QPointF(0, 0), surface_.image());
+    peintlignesfixes(p);
+}
+
+QImage ZoneDessin::rendu() {
+    ajustedensite();
+    QImage image = surface_.image().copy();
+    QPainter p(&image);
+    peintlignesfixes(p);
+    return image;
+}
+
+void ZoneDessin::mousePressEvent(QMouseEvent* e) {
+    const QPointF u = surface_.versutilisateur(e->position());
+    emit sourisenfoncee(codebouton(e->button()), u.x(), u.y());
+}
+
+void ZoneDessin::mouseMoveEvent(QMouseEvent* e) {
+    const QPointF u = surface_.versutilisateur(e->position());
+    emit sourisdeplacee(codebouton(e->buttons()), u.x(), u.y());
+}
+
+void ZoneDessin::mouseReleaseEvent(QMouseEvent* e) {
+    const QPointF u = surface_.versutilisateur(e->position());
+    emit sourisrelachee(codebouton(e->button()), u.x(), u.y());
+}
+
+} // namespace orvane

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/surfaceimage.h"
+
+#include <QLineF>
+#include <QWidget>
+#include <vector>
+
+namespace orvane {
+
+// A widget that shows a drawing surface kept off-screen at the screen's pixel density, with
+// fixed lines drawn over it (the axes), and reports the mouse in the surface's user units.
+class ZoneDessin : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ZoneDessin(QWidget* parent = nullptr);
+
+    SurfaceImage& surface() { return surface_; }
+    // Lines in logical pixels that stay over the picture whatever is drawn or cleared.
+    void definirlignesfixes(std::vector<QLineF> lignes) { lignesfixes_ = std::move(lignes); }
+    // Renders the widget as shown (picture and fixed lines) into an image.
+    QImage rendu();
+
+  signals:
+    // The picture was lost (new size or pixel density) and must be drawn again.
+    void redessinrequis();
+    // Button: 1 left, 2 right, 4 middle, 0 none; position in user units.
+    void sourisenfoncee(int bouton, double x, double y);
+    void sourisdeplacee(int bouton, double x, double y);
+    void sourisrelachee(int bouton, double x, double y);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void ajustedensite();
+    void peintlignesfixes(QPainter& p);
+
+    SurfaceImage surface_;
+    std::vector<QLineF> lignesfixes_;
+};
+
+} // namespace orvane

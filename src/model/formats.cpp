@@ -1,0 +1,47 @@
+#include "model/formats.h"
+
+#include <cmath>
+
+namespace orvane {
+
+QLocale localeaffichage() {
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString texteimpression(double valeur, const QLocale& locale) {
+    const QString texte = textedecimal(valeur, locale);
+    return (valeur < 0 ? texte : QStringLiteral(" ") + texte) + QStringLiteral(" ");
+}
+
+QString textedecimal(double valeur, const QLocale& locale) {
+    if (valeur == 0)
+        valeur = 0; // no "-0"
+    return locale.toString(valeur, 'g', 15);
+}
+
+QString textefixe(double valeur, int decimales, const QLocale& locale) {
+    const double arrondi = std::round(valeur * std::pow(10, decimales)) / std::pow(10, decimales);
+    return locale.toString(arrondi == 0 ? 0.0 : arrondi, 'f', decimales);
+}
+
+QString textesubstratencours(double valeur, const QLocale& locale) {
+    const QString texte = textefixe(valeur, 2, locale);
+    const qsizetype separateur = texte.size() - 3;
+    return texte.left(separateur + 1) + QStringLiteral(" ") + texte.mid(separateur + 1);
+}
+
+QString textehhmm(double fractionjour) {
+    const auto minutes = static_cast<long long>(std::floor(fractionjour * 1440 + 1e-9));
+    const long long heures = (minutes / 60) % 24;
+    return QStringLiteral("%1:%2")
+        .arg(heures, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+double arrondidixieme(double y) {
+    return std::floor(10 * y + 0.5) / 10;
+}
+
+} // namespace orvane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// Number texts shown on screen, in the user's locale but never with group separators.
+namespace orvane {
+
+QLocale localeaffichage();
+
+// A number as printed on a drawing surface: a blank (or the minus sign) before it, a blank after.
+QString texteimpression(double valeur, const QLocale& locale = localeaffichage());
+
+// A number in its shortest plain decimal form: 7, 7,5, 49,3.
+QString textedecimal(double valeur, const QLocale& locale = localeaffichage());
+
+// Fixed decimals with at least one integer digit ("0.0", "###0.00", "###0.000").
+QString textefixe(double valeur, int decimales, const QLocale& locale = localeaffichage());
+
+// "#0. 00": two decimals separated from the decimal separator by one blank.
+QString textesubstratencours(double valeur, const QLocale& locale = localeaffichage());
+
+// "hh:mm" of a time held as a fraction of a day.
+QString textehhmm(double fractionjour);
+
+// Int(10 y + 0.5) / 10: the one-decimal rounding of the read-outs.
+double arrondidixieme(double y);
+
+} // namespace orvane

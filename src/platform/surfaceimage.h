@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/surfaceqt.h"
+
+#include <QImage>
+#include <QPainter>
+#include <functional>
+#include <memory>
+
+namespace orvane {
+
+// A drawing surface kept in an off-screen image at the screen's pixel density. The painter
+// stays open between operations; `image()` closes it so the picture can be shown.
+class SurfaceImage final : public SurfaceQt {
+  public:
+    explicit SurfaceImage(QSize taillelogique = {1, 1}, double ratio = 1,
+                          const QLocale& locale = QLocale());
+    ~SurfaceImage() override;
+
+    // Resizes the image; its content is lost and must be redrawn.
+    void redimensionne(QSize taillelogique, double ratio);
+    QSize taillelogique() const { return taille_; }
+    const QImage& image();
+
+    // Receives the logical rectangle of each change, to refresh only that part of a screen.
+    std::function<void(const QRectF&)> surmodification;
+
+  protected:
+    QPainter& peintre() override;
+    QRectF zone() const override;
+    void modifie(const QRectF& rect) override;
+
+  private:
+    QSize taille_;
+    QImage image_;
+    std::unique_ptr<QPainter> peintre_;
+};
+
+} // namespace orvane

@@ -1,0 +1,119 @@
+#include "platform/surfaceqt.h"
+
+#include "model/formats.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+
+namespace orvane {
+
+QColor versqcolor(Couleur c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+SurfaceQt::SurfaceQt(const QLocale& locale) : locale_(locale) {}
+
+void SurfaceQt::echelle(double x1, double y1, double x2, double y2) {
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+}
+
+QPointF SurfaceQt::verslogique(QPointF u) const {
+    const QRectF z = zone();
+    const double dx = x2_ != x1_ ? x2_ - x1_ : 1;
+    const double dy = y2_ != y1_ ? y2_ - y1_ : 1;
+    return {z.left() + (u.x() - x1_) * z.width() / dx, z.top() + (u.y() - y1_) * z.height() / dy};
+}
+
+QPointF SurfaceQt::versutilisateur(QPointF l) const {
+    const QRectF z = zone();
+    const double dx = x2_ != x1_ ? x2_ - x1_ : 1;
+    const double dy = y2_ != y1_ ? y2_ - y1_ : 1;
+    return {x1_ + (l.x() - z.left()) * dx / z.width(), y1_ + (l.y() - z.top()) * dy / z.height()};
+}
+
+void SurfaceQt::efface() {
+    QPainter& p = peintre();
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(zone(), versqcolor(fond_));
+    p.restore();
+    courant_ = {0, 0};
+    modifie(zone());
+}
+
+void SurfaceQt::preparepeintre(QPainter& p, Couleur couleur, bool lisse) const {
+    QPen stylo(versqcolor(couleur));
+    stylo.setWidthF(largeur_ * unitelargeur_);
+    stylo.setStyle(style_ == StyleTrait::pointille ? Qt::DotLine : Qt::SolidLine);
+    stylo.setCapStyle(Qt::FlatCap);
+    p.setPen(stylo);
+    p.setBrush(Qt::NoBrush);
+    const bool inversion = mode_ == ModeDessin::inversion;
+    // Inverting twice must restore every pixel, which partial antialiased coverage would not.
+    p.setRenderHint(QPainter::Antialiasing, lisse && !inversion);
+    p.setCompositionMode(inversion ? QPainter::RasterOp_NotDestination
+                                   : QPainter::CompositionMode_SourceOver);
+    p.setClipRect(zone());
+}
+
+void SurfaceQt::traceligne(QPointF de, QPointF a, Couleur couleur) {
+    const QPointF l1 = verslogique(de);
+    const QPointF l2 = verslogique(a);
+    QPainter& p = peintre();
+    // Axis-parallel lines stay sharp; slanted ones are smoothed.
+    const bool oblique = l1.x() != l2.x() && l1.y() != l2.y();
+    preparepeintre(p, couleur, oblique);
+    if (l1 == l2)
+        p.drawPoint(l1);
+    else
+        p.drawLine(l1, l2);
+    const double marge = largeur_ * unitelargeur_ + 2;
+    modifie(QRectF(l1, l2).normalized().adjusted(-marge, -marge, marge, marge));
+    courant_ = a;
+}
+
+void SurfaceQt::point(double x, double y, Couleur couleur) {
+    const QPointF l = verslogique({x, y});
+    QPainter& p = peintre();
+    preparepeintre(p, couleur, false);
+    const double cote = std::max(1.0, largeur_ * unitelargeur_);
+    p.fillRect(QRectF(l.x() - cote / 2, l.y() - cote / 2, cote, cote), versqcolor(couleur));
+    modifie(QRectF(l.x() - cote, l.y() - cote, 2 * cote, 2 * cote));
+    courant_ = {x, y};
+}
+
+void SurfaceQt::ligne(double x1, double y1, double x2, double y2) {
+    traceligne({x1, y1}, {x2, y2}, avant_);
+}
+
+void SurfaceQt::ligneversa(double x, double y, Couleur couleur) {
+    traceligne(courant_, {x, y}, couleur);
+}
+
+void SurfaceQt::imprime(const std::vector<ElementImpression>& elements) {
+    QString texte;
+    for (const ElementImpression& e : elements) {
+        if (const double* nombre = std::get_if<double>(&e))
+            texte += texteimpression(*nombre, locale_);
+        else
+            texte += std::get<QString>(e);
+    }
+    QPainter& p = peintre();
+    p.setFont(police_);
+    p.setPen(versqcolor(avant_));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setClipRect(zone());
+    const QFontMetricsF mesures(police_, p.device());
+    const QPointF coin = verslogique(courant_);
+    const QRectF cadre(coin, QSizeF(mesures.horizontalAdvance(texte), mesures.height()));
+    p.drawText(cadre, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, texte);
+    modifie(cadre);
+    const QPointF suivant = versutilisateur({zone().left(), coin.y() + mesures.height()});
+    courant_ = {x1_, suivant.y()};
+}
+
+} // namespace orvane

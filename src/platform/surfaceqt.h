@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/surfacedessin.h"
+
+#include <QFont>
+#include <QLocale>
+#include <QRectF>
+
+class QPainter;
+
+namespace orvane {
+
+QColor versqcolor(Couleur c);
+
+// The drawing operations on a QPainter, for any target: an off-screen image or a page.
+// Coordinates are mapped from the user scale onto `zone()`, in the painter's logical units.
+class SurfaceQt : public SurfaceDessin {
+  public:
+    void echelle(double x1, double y1, double x2, double y2) override;
+    void efface() override;
+    void point(double x, double y, Couleur couleur) override;
+    void ligne(double x1, double y1, double x2, double y2) override;
+    void ligneversa(double x, double y, Couleur couleur) override;
+    void imprime(const std::vector<ElementImpression>& elements) override;
+
+    void definirpolice(const QFont& police) { police_ = police; }
+    void definirlocale(const QLocale& locale) { locale_ = locale; }
+    void definirlargeurunite(double pixelsparlargeur) { unitelargeur_ = pixelsparlargeur; }
+
+    // Position in user units of a point given in the painter's logical units, and back.
+    QPointF versutilisateur(QPointF logique) const;
+    QPointF verslogique(QPointF utilisateur) const;
+
+  protected:
+    SurfaceQt(const QLocale& locale);
+    virtual QPainter& peintre() = 0;
+    virtual QRectF zone() const = 0;
+    // Called with the logical rectangle each operation touched.
+    virtual void modifie(const QRectF&) {}
+
+  private:
+    void traceligne(QPointF de, QPointF a, Couleur couleur);
+    void preparepeintre(QPainter& p, Couleur couleur, bool lisse) const;
+
+    double x1_ = 0, y1_ = 0, x2_ = 1, y2_ = 1;
+    double unitelargeur_ = 1;
+    QFont police_;
+    QLocale locale_;
+};
+
+} // namespace orvane
