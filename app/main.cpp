@@ -1,8 +1,13 @@
 #include "platform/affichage.h"
+#include "platform/dialoguesqt.h"
+#include "platform/horloge.h"
+#include "state/programme.h"
+#include "windows/fprinc800.h"
+#include "windows/frmsplash.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char* argv[]) {
     const QString raison = orvane::raisonsansaffichage();
@@ -11,9 +16,16 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication application(argc, argv);
-    QMainWindow fenetre;
-    fenetre.setWindowTitle(QStringLiteral("Orvane"));
-    fenetre.resize(800, 580);
+    // The whole program state lives here for the life of the program.
+    auto programme = std::make_unique<orvane::Programme>();
+    orvane::DialoguesQt dialogues;
+    orvane::HorlogeSysteme horloge;
+    orvane::Fprinc800 fenetre(*programme, dialogues, horloge);
+    dialogues.definirparent(&fenetre);
+    fenetre.chargement([&fenetre] {
+        orvane::FrmSplash splash(&fenetre);
+        splash.exec();
+    });
     fenetre.show();
     return application.exec();
 }

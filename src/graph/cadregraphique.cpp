@@ -30,6 +30,8 @@ ZoneDessin* bandeaxe(QWidget* parent, QRect place) {
 
 void legendebleue(QGroupBox* cadre) {
     cadre->setStyleSheet(QStringLiteral("QGroupBox::title { color: rgb(0, 0, 255); }"));
+    // Frames sharing a place hide each other: the one in front must be opaque.
+    cadre->setAutoFillBackground(true);
 }
 
 CadreGraphique::CadreGraphique(Mesures& mesures, QWidget* parent)

@@ -121,6 +121,23 @@ TEST_F(RenduTest, NothingRedOutsideThePlot) {
     EXPECT_EQ(dehors, 0);
 }
 
+TEST_F(RenduTest, BoundButtonsMoveTheirBoundAndRedraw) {
+    int redessins = 0;
+    QObject::connect(cadre.get(), &CadreGraphique::redessine_fait, [&] { ++redessins; });
+    cadre->btnmaxmoinstemps->click();
+    EXPECT_EQ(p->mesures.xmax, 330);
+    EXPECT_EQ(redessins, 1);
+    cadre->btnmaxplustemps->click();
+    cadre->btnmaxplustemps->click(); // already at the default: nothing to do
+    EXPECT_EQ(p->mesures.xmax, 360);
+    EXPECT_EQ(redessins, 2);
+    cadre->btnminplusconco2->click();
+    cadre->btnmaxplusconco2->click();
+    EXPECT_EQ(p->mesures.ymin, 1);
+    EXPECT_EQ(p->mesures.ymax, 51);
+    EXPECT_EQ(redessins, 4);
+}
+
 TEST_F(RenduTest, HiddenCurveIsNotDrawn) {
     p->mesures.courbeaffichee[0] = 0;
     const QImage img = rendu();

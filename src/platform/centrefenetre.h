@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+namespace orvane {
+
+// Centres a window on its screen's available area.
+void centrefenetre(QWidget& fenetre);
+
+} // namespace orvane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/surfacedessin.h"
+
+#include <QString>
+#include <optional>
+
+namespace orvane {
+
+enum class BoutonsMessage { ok, ouinon };
+enum class ReponseMessage { ok, oui, non };
+
+// Message boxes and common dialogs. A cancelled dialog answers std::nullopt (or false), which
+// callers ignore silently; it is never an error.
+class Dialogues {
+  public:
+    virtual ~Dialogues() = default;
+
+    // An empty title shows the application title.
+    virtual ReponseMessage message(const QString& texte, const QString& titre = {},
+                                   BoutonsMessage boutons = BoutonsMessage::ok) = 0;
+    // `filtre` is "Description|*.ext"; the save dialog confirms an overwrite itself.
+    virtual std::optional<QString> fichierouvrir(const QString& titre, const QString& filtre,
+                                                 const QString& nominitial) = 0;
+    virtual std::optional<QString> fichierenregistrer(const QString& titre, const QString& filtre,
+                                                      const QString& nominitial) = 0;
+    virtual std::optional<Couleur> couleur(Couleur initiale) = 0;
+    virtual bool configurerimprimante() = 0;
+
+    void definirtitreapplication(const QString& titre) { titreapplication_ = titre; }
+    const QString& titreapplication() const { return titreapplication_; }
+
+  private:
+    QString titreapplication_;
+};
+
+} // namespace orvane

@@ -1,0 +1,173 @@
+#include "windows/cadresprincipaux.h"
+
+#include "graph/cadregraphique.h"
+#include "model/catalogue.h"
+#include "platform/twips.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+namespace orvane {
+
+namespace {
+
+QGroupBox* cadre(QWidget* parent, const QString& legende, QRect place) {
+    auto* c = new QGroupBox(legende, parent);
+    legendebleue(c);
+    c->setGeometry(place);
+    return c;
+}
+
+QLabel* etiquette(QWidget* parent, const QString& texte, QRect place) {
+    auto* l = new QLabel(texte, parent);
+    l->setGeometry(place);
+    return l;
+}
+
+// A white bordered read-out.
+QLabel* lecture(QWidget* parent, QRect place) {
+    auto* l = etiquette(parent, QString(), place);
+    l->setFrameShape(QFrame::Box);
+    l->setAutoFillBackground(true);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    l->setPalette(palette);
+    return l;
+}
+
+QPushButton* bouton(QWidget* parent, const QString& texte, int rang) {
+    auto* b = new QPushButton(texte, parent);
+    b->setGeometry(rectwips(120, 240 + 315 * rang, 1935, 300));
+    return b;
+}
+
+QComboBox* liste(QWidget* parent, int haut, const auto& textes, int nombre) {
+    auto* l = new QComboBox(parent);
+    l->setGeometry(rectwips(120, haut, 1935, 315));
+    for (int i = 0; i < nombre; ++i)
+        l->addItem(QString::fromUtf8(textes[i]));
+    return l;
+}
+
+void lecturesdeux(QGroupBox* c, const QString& titrex, const QString& titrey, QLabel*& tx,
+                  QLabel*& ty, QLabel*& lx, QLabel*& ly) {
+    tx = etiquette(c, titrex, rectwips(120, 360, 1095, 300));
+    ty = etiquette(c, titrey, rectwips(120, 720, 1095, 255));
+    lx = lecture(c, rectwips(1200, 360, 855, 300));
+    ly = lecture(c, rectwips(1200, 720, 855, 300));
+}
+
+void construitmolecules(CadresPrincipaux& f, ControlesPrincipaux& c, QWidget* parent) {
+    f.frmolecules = cadre(parent, QStringLiteral("Molécules"), rectwips(9600, 4080, 2175, 2115));
+    f.label8 = etiquette(f.frmolecules, QStringLiteral("Enzyme"), rectwips(120, 240, 1935, 255));
+    etiquette(f.frmolecules, QStringLiteral("Substrat"), rectwips(120, 840, 1935, 255));
+    etiquette(f.frmolecules, QStringLiteral("Autre molécule"), rectwips(120, 1440, 1935, 255));
+    c.cboenzyme = liste(f.frmolecules, 480, textesenzymes, 7);
+    c.cbosubstrat = liste(f.frmolecules, 1080, textessubstrats, nbsubstratspermanents);
+    c.cboautremol = liste(f.frmolecules, 1680, textesautresmolecules, 7);
+    c.cbocreerautre = liste(f.frmolecules, 1680, textesinhibiteurscrees, 3);
+    c.cbocreerautre->hide();
+    f.lblcreerenzyme = lecture(f.frmolecules, rectwips(120, 480, 1935, 315));
+    f.lblcreersubstrat = lecture(f.frmolecules, rectwips(120, 1080, 1935, 315));
+    f.lblcreerenzyme->hide();
+    f.lblcreersubstrat->hide();
+}
+
+void construitparametres(CadresPrincipaux& f, ControlesPrincipaux& c, QWidget* parent) {
+    f.frparametres = cadre(parent, QStringLiteral("Paramètres"), rectwips(120, 6240, 11655, 1635));
+    struct Curseur {
+        const char* legende;
+        int min, max, valeur, graduation;
+        QSlider** curseur;
+        QLabel** valeurlbl;
+    };
+    const Curseur curseurs[] = {
+        {"Température (°C)", 0, 90, 37, 5, &c.hscrtemperature, &c.lbltemperature},
+        {"pH", 0, 140, 70, 10, &c.hscrph, &c.lblph},
+        {"Enzyme", 0, 10, 5, 1, &c.hscrenzyme, &c.lblenzyme},
+        {"Substrat (g/l)", 0, 100, 50, 10, &c.hscsubstrat, &c.lblsubstrat},
+        {"Autre molécule", 0, 10, 0, 1, &c.sldautremol, &c.lblautremol},
+    };
+    const int colonne = 11655 / 5;
+    for (int i = 0; i < 5; ++i) {
+        const Curseur& d = curseurs[i];
+        const int gauche = 120 + i * colonne;
+        QLabel* legende = etiquette(f.frparametres, QString::fromUtf8(d.legende),
+                                    rectwips(gauche, 240, colonne - 240, 255));
+        legende->setAlignment(Qt::AlignHCenter);
+        if (i < 4)
+            f.legendesparametres[size_t(i)] = legende;
+        auto* s = new QSlider(Qt::Horizontal, f.frparametres);
+        s->setGeometry(rectwips(gauche, 600, colonne - 240, 450));
+        s->setRange(d.min, d.max);
+        s->setValue(d.valeur);
+        s->setTickInterval(d.graduation);
+        s->setTickPosition(QSlider::TicksBelow);
+        s->setSingleStep(1);
+        s->setPageStep(d.graduation);
+        *d.curseur = s;
+        QLabel* v =
+            lecture(f.frparametres, rectwips(gauche + (colonne - 240) / 2 - 360, 1140, 720, 300));
+        v->setAlignment(Qt::AlignCenter);
+        v->setText(QString::number(i == 1 ? d.valeur / 10 : d.valeur));
+        *d.valeurlbl = v;
+    }
+}
+
+QLabel* grandelecture(QWidget* parent, QRect place, bool gras) {
+    QLabel* l = etiquette(parent, QString(), place);
+    QFont police = l->font();
+    police.setPointSize(24);
+    police.setBold(gras);
+    l->setFont(police);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    l->setPalette(palette);
+    return l;
+}
+
+void construitvaleurs(CadresPrincipaux& f, ControlesPrincipaux& c, QWidget* parent) {
+    f.frvaleurs = cadre(parent, QStringLiteral("Valeurs numériques"), rectwips(120, 0, 9375, 6195));
+    etiquette(f.frvaleurs, QStringLiteral("Expérience"), rectwips(600, 600, 3000, 375));
+    c.lblnumexp = grandelecture(f.frvaleurs, rectwips(600, 1000, 3000, 800), false);
+    etiquette(f.frvaleurs, QStringLiteral("Temps"), rectwips(600, 2200, 3000, 375));
+    c.lbltemps = grandelecture(f.frvaleurs, rectwips(600, 2600, 3000, 800), true);
+    etiquette(f.frvaleurs, QStringLiteral("Quantité de substrat"), rectwips(600, 3800, 3000, 375));
+    c.lblIPinterpolee = grandelecture(f.frvaleurs, rectwips(600, 4200, 3000, 800), false);
+    etiquette(f.frvaleurs, QStringLiteral("g/l"), rectwips(3700, 4500, 1000, 375));
+}
+
+} // namespace
+
+CadresPrincipaux construitcadres(QWidget* parent, ControlesPrincipaux& c) {
+    CadresPrincipaux f;
+    construitvaleurs(f, c, parent);
+
+    f.frame1 = cadre(parent, QString(), rectwips(9600, 30, 2175, 1545));
+    c.btnstart = bouton(f.frame1, QStringLiteral("&Démarrer"), 0);
+    f.btnRAZ = bouton(f.frame1, QStringLiteral("Effa&cer"), 1);
+    f.btnimprimer = bouton(f.frame1, QStringLiteral("&Imprimer"), 2);
+    f.btnExperiences = bouton(f.frame1, QStringLiteral("&Légendes"), 3);
+
+    f.frvaffich =
+        cadre(parent, QStringLiteral("Mesure en cours"), rectwips(9600, 1680, 2175, 1215));
+    lecturesdeux(f.frvaffich, QStringLiteral("Temps"), QStringLiteral("Substrat"),
+                 f.titrelabelXencours, f.titrelabelYencours, f.lblptrxencours, f.lblptryencours);
+
+    f.frpointeur = cadre(parent, QStringLiteral("Pointeur"), rectwips(9600, 2880, 2175, 1215));
+    lecturesdeux(f.frpointeur, QStringLiteral("Temps"), QStringLiteral("substrat"),
+                 f.titrelabelXpointeur, f.titrelabelYpointeur, f.lblptrx, f.lblptry);
+
+    construitmolecules(f, c, parent);
+    construitparametres(f, c, parent);
+
+    f.frtableau =
+        cadre(parent, QStringLiteral("Tableau des données"), rectwips(120, -360, 11655, 8235));
+    f.frtableau->hide();
+    return f;
+}
+
+} // namespace orvane

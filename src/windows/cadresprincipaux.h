@@ -1,0 +1,49 @@
+#pragma once
+
+#include "runner/controles.h"
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace orvane {
+
+// The main window's frames other than the graph, laid out from their twips, with the controls
+// the run logic uses filled into `controles`.
+struct CadresPrincipaux {
+    QGroupBox* frame1 = nullptr;
+    QPushButton* btnRAZ = nullptr;
+    QPushButton* btnimprimer = nullptr;
+    QPushButton* btnExperiences = nullptr;
+
+    QGroupBox* frvaffich = nullptr;
+    QLabel* titrelabelXencours = nullptr;
+    QLabel* titrelabelYencours = nullptr;
+    QLabel* lblptrxencours = nullptr;
+    QLabel* lblptryencours = nullptr;
+
+    QGroupBox* frpointeur = nullptr;
+    QLabel* titrelabelXpointeur = nullptr;
+    QLabel* titrelabelYpointeur = nullptr;
+    QLabel* lblptrx = nullptr;
+    QLabel* lblptry = nullptr;
+
+    QGroupBox* frmolecules = nullptr;
+    QLabel* label8 = nullptr; // the "Enzyme" caption
+    QLabel* lblcreerenzyme = nullptr;
+    QLabel* lblcreersubstrat = nullptr;
+
+    QGroupBox* frparametres = nullptr;
+    // Captions of the temperature, pH, enzyme and substrate sliders.
+    std::array<QLabel*, 4> legendesparametres{};
+
+    QGroupBox* frvaleurs = nullptr;
+    QGroupBox* frtableau = nullptr;
+};
+
+CadresPrincipaux construitcadres(QWidget* parent, ControlesPrincipaux& controles);
+
+} // namespace orvane

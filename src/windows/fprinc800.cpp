@@ -1,0 +1,153 @@
+#include "windows/fprinc800.h"
+
+#include "graph/couleurs.h"
+#include "model/catalogue.h"
+#include "platform/centrefenetre.h"
+#include "platform/twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
+
+namespace orvane {
+
+Fprinc800::Fprinc800(Programme& programme, Dialogues& dialogues, const Horloge& horloge,
+                     QWidget* parent)
+    : QMainWindow(parent), p_(programme), dialogues_(dialogues), horloge_(horloge) {
+    setWindowTitle(QStringLiteral("Orvane"));
+    auto* centre = new QWidget(this);
+    setCentralWidget(centre);
+    m_ = construitmenus(menuBar());
+    c_.mnutempsreel = m_.mnutempsreel;
+    c_.mnurapide1 = m_.mnurapide1;
+    c_.mnurapide2 = m_.mnurapide2;
+    c_.mnuinstantane = m_.mnuinstantane;
+    c_.mnuvaleurs = m_.mnuvaleurs;
+    f_ = construitcadres(centre, c_);
+    graphique_ = new CadreGraphique(p_.mesures, centre);
+    graphique_->move(pixels(120), 0);
+    graphique_->graphique().lecturesencours = [this](const QString& x, const QString& y) {
+        f_.lblptrxencours->setText(x);
+        f_.lblptryencours->setText(y);
+    };
+    f_.frtableau->raise();
+
+    parametres_ = new Parametres(p_, c_, this);
+    controleur_ =
+        new ControleurRun(p_, c_, *parametres_, graphique_->graphique(), dialogues_, this);
+    controleur_->menusautorises = [this](bool v) { menusautorises(v); };
+    relieactions();
+}
+
+Fprinc800::~Fprinc800() = default;
+
+void Fprinc800::relieactions() {
+    connect(c_.btnstart, &QPushButton::clicked, controleur_, &ControleurRun::presse);
+    for (QAction* vitesse : {m_.mnutempsreel, m_.mnurapide1, m_.mnurapide2, m_.mnuinstantane})
+        connect(vitesse, &QAction::triggered, controleur_, &ControleurRun::traitetemps);
+    for (QAction* vue : {m_.mnugraphique, m_.mnuvaleurs, m_.mnutableau})
+        connect(vue, &QAction::triggered, this, [this, vue] { choisitvue(vue); });
+    connect(m_.mnuquitter, &QAction::triggered, this, [this] {
+        if (confirmequitter()) {
+            quitteconfirme_ = true;
+            close();
+        }
+    });
+}
+
+void Fprinc800::chargement(const std::function<void()>& splash) {
+    initialisetablesph(p_.tableph);
+    initialiseaffichecourbe();
+    resize(pixels(12000), pixels(8700) - menuBar()->sizeHint().height());
+    centrefenetre(*this);
+    // The lists were filled in catalogue order when the frames were built.
+    for (QComboBox* liste : {c_.cboenzyme, c_.cbosubstrat, c_.cboautremol, c_.cbocreerautre})
+        liste->setCurrentIndex(0);
+    p_.alea.initialise(horloge_.secondesdepuisminuit());
+    p_.mesures.moderepresentation = 0;
+    p_.mesures.numexp = -1;
+    dialogues_.definirtitreapplication(QStringLiteral("Orvane V3"));
+    p_.reglages = Reglages{};
+    if (splash)
+        splash();
+    p_.mesures.xmin = 0;
+    p_.mesures.xmax = 360;
+    p_.mesures.ymax = 50;
+    p_.mesures.ymin = 0;
+    controleur_->traitetemps();
+    m_.mnugraphique->trigger();
+    reinitialisation();
+}
+
+void Fprinc800::initialiseaffichecourbe() {
+    p_.mesures.courbeaffichee.fill(-1);
+}
+
+void Fprinc800::reinitialisation() {
+    p_.modele.temperature = 37;
+    c_.hscrenzyme->setValue(5);
+    c_.hscrph->setValue(70);
+    c_.hscrtemperature->setValue(37);
+    c_.hscsubstrat->setValue(50);
+    c_.sldautremol->setValue(0);
+    graphique_->redessine();
+    menusautorises(true);
+    toutescouleursdefaut(p_.mesures);
+}
+
+void Fprinc800::choisitvue(QAction* vue) {
+    vue->setChecked(true);
+    c_.btnstart->setEnabled(vue != m_.mnutableau);
+    if (vue == m_.mnuvaleurs) {
+        m_.mnutempsreel->setChecked(true);
+        controleur_->traitetemps();
+    }
+    traiteaffichage();
+}
+
+void Fprinc800::traiteaffichage() {
+    if (m_.mnuvaleurs->isChecked())
+        f_.frvaleurs->raise();
+    if (m_.mnugraphique->isChecked())
+        graphique_->raise();
+    f_.frtableau->setVisible(m_.mnutableau->isChecked());
+    if (m_.mnutableau->isChecked())
+        f_.frtableau->raise();
+    const bool graphe = m_.mnugraphique->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             f_.frpointeur, f_.lblptrx, f_.titrelabelXpointeur, f_.titrelabelYpointeur})
+        w->setEnabled(graphe);
+}
+
+void Fprinc800::menusautorises(bool valeur) {
+    for (QAction* menu : m_.menusrun())
+        activemenu(menu, valeur);
+    for (QWidget* w : std::initializer_list<QWidget*>{f_.btnRAZ, f_.btnimprimer, f_.btnExperiences,
+                                                      f_.frmolecules})
+        w->setEnabled(valeur);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{f_.frvaffich, f_.lblptrxencours, f_.lblptryencours,
+                                         f_.titrelabelXencours, f_.titrelabelYencours})
+        w->setEnabled(!valeur);
+}
+
+bool Fprinc800::confirmequitter() {
+    return dialogues_.message(QStringLiteral("Voulez vous vraîment quitter?"),
+                              QStringLiteral("Orvane"),
+                              BoutonsMessage::ouinon) == ReponseMessage::oui;
+}
+
+void Fprinc800::closeEvent(QCloseEvent* event) {
+    if (quitteconfirme_ || confirmequitter()) {
+        quitteconfirme_ = true;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+} // namespace orvane

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "graph/cadregraphique.h"
+#include "platform/dialogues.h"
+#include "platform/horloge.h"
+#include "runner/controles.h"
+#include "runner/controleurrun.h"
+#include "runner/parametres.h"
+#include "state/programme.h"
+#include "windows/cadresprincipaux.h"
+#include "windows/menusprincipaux.h"
+
+#include <QMainWindow>
+#include <functional>
+
+namespace orvane {
+
+// The main window: layout of its frames and menus, start-up, views, quitting, and the wiring
+// of every command to the module that carries it out.
+class Fprinc800 : public QMainWindow {
+    Q_OBJECT
+  public:
+    Fprinc800(Programme& programme, Dialogues& dialogues, const Horloge& horloge,
+              QWidget* parent = nullptr);
+    ~Fprinc800() override;
+
+    // The start-up sequence; `splash` shows the splash window modally (none in tests).
+    void chargement(const std::function<void()>& splash = {});
+
+    void reinitialisation();
+    void initialiseaffichecourbe();
+    void traiteaffichage();
+    void menusautorises(bool valeur);
+
+    Programme& programme() { return p_; }
+    const ControlesPrincipaux& controles() const { return c_; }
+    const CadresPrincipaux& cadres() const { return f_; }
+    const MenusPrincipaux& menus() const { return m_; }
+    CadreGraphique* cadregraphique() const { return graphique_; }
+    ControleurRun& controleur() { return *controleur_; }
+    Parametres& parametres() { return *parametres_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void relieactions();
+    void choisitvue(QAction* vue);
+    bool confirmequitter();
+
+    Programme& p_;
+    Dialogues& dialogues_;
+    const Horloge& horloge_;
+    ControlesPrincipaux c_;
+    CadresPrincipaux f_;
+    MenusPrincipaux m_;
+    CadreGraphique* graphique_ = nullptr;
+    Parametres* parametres_ = nullptr;
+    ControleurRun* controleur_ = nullptr;
+    bool quitteconfirme_ = false;
+};
+
+} // namespace orvane

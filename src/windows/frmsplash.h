@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+
+class QLabel;
+
+namespace orvane {
+
+// "Version 3.2.0".
+QString texteversion();
+
+// The start-up window: title and version over a picture; closes after 5 seconds, on a click
+// or on any key.
+class FrmSplash : public QDialog {
+    Q_OBJECT
+  public:
+    explicit FrmSplash(QWidget* parent = nullptr);
+
+    QLabel* lblProductName = nullptr;
+    QLabel* lblombre = nullptr;
+    QLabel* lblVersion = nullptr;
+    QTimer timer1;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* event) override;
+};
+
+} // namespace orvane

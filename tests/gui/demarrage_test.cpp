@@ -1,0 +1,120 @@
+#include "support/fenetretest.h"
+#include "windows/frmsplash.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QMenuBar>
+
+namespace orvane {
+namespace {
+
+using test::FenetreTest;
+
+QStringList textes(const QComboBox* liste) {
+    QStringList r;
+    for (int i = 0; i < liste->count(); ++i)
+        r << liste->itemText(i);
+    return r;
+}
+
+TEST_F(FenetreTest, StartUpLeavesTheDefaults) {
+    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Orvane"));
+    EXPECT_EQ(textes(c().cboenzyme),
+              (QStringList{"Amylase", "Pepsine", "Trypsine", "Thréonine désaminase", "Invertase",
+                           "Maltase", "Hexokinase"}));
+    EXPECT_EQ(c().cbosubstrat->count(), 9);
+    EXPECT_EQ(c().cbosubstrat->currentText(), QStringLiteral("Amidon"));
+    EXPECT_EQ(c().cboautremol->currentText(), QStringLiteral("Aucune"));
+    EXPECT_EQ(textes(c().cbocreerautre), (QStringList{"Aucune", "INC", "IC"}));
+    EXPECT_FALSE(c().cbocreerautre->isVisible());
+
+    const std::pair<QSlider*, int> curseurs[] = {{c().hscrtemperature, 37},
+                                                 {c().hscrph, 70},
+                                                 {c().hscrenzyme, 5},
+                                                 {c().hscsubstrat, 50},
+                                                 {c().sldautremol, 0}};
+    for (const auto& [curseur, valeur] : curseurs)
+        EXPECT_EQ(curseur->value(), valeur);
+    EXPECT_EQ(c().lbltemperature->text(), QStringLiteral("37"));
+    EXPECT_EQ(c().lblph->text(), QStringLiteral("7"));
+    EXPECT_EQ(c().lblsubstrat->text(), QStringLiteral("50"));
+
+    EXPECT_TRUE(m().mnuinstantane->isChecked());
+    EXPECT_TRUE(m().mnugraphique->isChecked());
+    EXPECT_TRUE(m().mnusubstrattemps->isChecked());
+    EXPECT_EQ(fenetre->controleur().interval(), 0);
+    EXPECT_EQ(mesures().numexp, -1);
+    EXPECT_EQ(p->modele.temperature, 37);
+    EXPECT_EQ(p->reglages.tdenat, tdenatdemarrage);
+    EXPECT_EQ(dialogues.titreapplication(), QStringLiteral("Orvane V3"));
+    EXPECT_EQ(c().btnstart->text(), QStringLiteral("&Démarrer"));
+    EXPECT_FALSE(f().frtableau->isVisible());
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(mesures().courbeaffichee[k], -1);
+
+    QStringList titres;
+    for (QAction* a : fenetre->menuBar()->actions())
+        titres << a->text();
+    EXPECT_EQ(titres, (QStringList{"&Fichier", "&Edition", "&Affichage", "&Graphique",
+                                   "Para&métrages", "&Schémas", "A-&propos"}));
+
+    const QString dossier = qEnvironmentVariable("ORVANE_TEST_OUTPUT", QDir::tempPath());
+    QDir().mkpath(dossier);
+    fenetre->grab().save(dossier + QStringLiteral("/main-window.png"));
+}
+
+TEST_F(FenetreTest, ViewsSwitchTheStartButtonAndTheSpeed) {
+    m().mnutableau->trigger();
+    EXPECT_FALSE(c().btnstart->isEnabled());
+    EXPECT_TRUE(f().frtableau->isVisible());
+    EXPECT_FALSE(f().frpointeur->isEnabled());
+    m().mnugraphique->trigger();
+    EXPECT_TRUE(c().btnstart->isEnabled());
+    EXPECT_FALSE(f().frtableau->isVisible());
+    EXPECT_TRUE(f().frpointeur->isEnabled());
+
+    m().mnurapide2->trigger();
+    m().mnuvaleurs->trigger();
+    EXPECT_TRUE(m().mnutempsreel->isChecked());
+    EXPECT_EQ(fenetre->controleur().interval(), 1000);
+    EXPECT_FALSE(m().mnugraphique->isChecked());
+    m().mnugraphique->trigger();
+    EXPECT_TRUE(m().mnutempsreel->isChecked());
+}
+
+TEST_F(FenetreTest, QuitQuestionGuardsEveryWayOut) {
+    dialogues.reponses = {ReponseMessage::non};
+    m().mnuquitter->trigger();
+    EXPECT_TRUE(fenetre->isVisible());
+    ASSERT_EQ(dialogues.messages().size(), 1u);
+    EXPECT_EQ(dialogues.messages()[0].texte, QStringLiteral("Voulez vous vraîment quitter?"));
+    EXPECT_EQ(dialogues.messages()[0].titre, QStringLiteral("Orvane"));
+    EXPECT_EQ(dialogues.messages()[0].boutons, BoutonsMessage::ouinon);
+
+    dialogues.reponses = {ReponseMessage::non};
+    EXPECT_FALSE(fenetre->close());
+    dialogues.reponses = {ReponseMessage::oui};
+    EXPECT_TRUE(fenetre->close());
+    EXPECT_EQ(dialogues.messages().size(), 3u);
+}
+
+TEST(FrmSplash, ClosesOnAKeyWhateverHasTheFocusAndAfterFiveSeconds) {
+    FrmSplash splash;
+    EXPECT_EQ(splash.lblProductName->text(), QStringLiteral("Orvane"));
+    EXPECT_EQ(splash.lblombre->text(), splash.lblProductName->text());
+    EXPECT_EQ(splash.lblVersion->text(), QStringLiteral("Version 3.2.0"));
+    EXPECT_EQ(splash.timer1.interval(), 5000);
+    splash.show();
+    QTest::keyClick(splash.lblVersion, Qt::Key_Space);
+    EXPECT_EQ(splash.result(), QDialog::Accepted);
+    EXPECT_FALSE(splash.isVisible());
+
+    FrmSplash attente;
+    attente.show();
+    attente.timer1.setInterval(1);
+    attente.timer1.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !attente.isVisible(); }, 2000));
+}
+
+} // namespace
+} // namespace orvane

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/dialogues.h"
+#include "platform/horloge.h"
+#include "support/imprimeqt.h"
+
+#include <deque>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace orvane::test {
+
+// Answers dialogs from queues and records every call, so no test blocks on a modal box.
+class DialoguesScriptes : public Dialogues {
+  public:
+    struct Appel {
+        QString genre; // "message", "ouvrir", "enregistrer", "couleur", "imprimante"
+        QString texte;
+        QString titre;
+        BoutonsMessage boutons = BoutonsMessage::ok;
+        QString filtre;
+        QString nominitial;
+    };
+
+    ReponseMessage message(const QString& texte, const QString& titre,
+                           BoutonsMessage boutons) override {
+        appels.push_back(
+            {"message", texte, titre.isEmpty() ? titreapplication() : titre, boutons, {}, {}});
+        if (boutons == BoutonsMessage::ok)
+            return ReponseMessage::ok;
+        if (reponses.empty()) {
+            ADD_FAILURE() << "unexpected question: " << texte.toStdString();
+            return ReponseMessage::non;
+        }
+        const ReponseMessage r = reponses.front();
+        reponses.pop_front();
+        return r;
+    }
+    std::optional<QString> fichierouvrir(const QString& titre, const QString& filtre,
+                                         const QString& nominitial) override {
+        return fichier("ouvrir", titre, filtre, nominitial);
+    }
+    std::optional<QString> fichierenregistrer(const QString& titre, const QString& filtre,
+                                              const QString& nominitial) override {
+        return fichier("enregistrer", titre, filtre, nominitial);
+    }
+    std::optional<Couleur> couleur(Couleur) override {
+        appels.push_back({"couleur", {}, {}, BoutonsMessage::ok, {}, {}});
+        if (couleurs.empty())
+            return std::nullopt;
+        const auto c = couleurs.front();
+        couleurs.pop_front();
+        return c;
+    }
+    bool configurerimprimante() override {
+        appels.push_back({"imprimante", {}, {}, BoutonsMessage::ok, {}, {}});
+        return true;
+    }
+
+    std::vector<Appel> messages() const {
+        std::vector<Appel> r;
+        for (const Appel& a : appels)
+            if (a.genre == "message")
+                r.push_back(a);
+        return r;
+    }
+
+    std::deque<ReponseMessage> reponses;
+    std::deque<std::optional<QString>> fichiers; // nullopt: the user cancels
+    std::deque<Couleur> couleurs;
+    std::vector<Appel> appels;
+
+  private:
+    std::optional<QString> fichier(const char* genre, const QString& titre, const QString& filtre,
+                                   const QString& nominitial) {
+        appels.push_back({genre, {}, titre, BoutonsMessage::ok, filtre, nominitial});
+        if (fichiers.empty())
+            return std::nullopt;
+        const auto f = fichiers.front();
+        fichiers.pop_front();
+        return f;
+    }
+};
+
+class HorlogeFixe : public Horloge {
+  public:
+    explicit HorlogeFixe(uint32_t secondes = 43200) : secondes_(secondes) {}
+    uint32_t secondesdepuisminuit() const override { return secondes_; }
+
+  private:
+    uint32_t secondes_;
+};
+
+} // namespace orvane::test

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "support/dialoguesscriptes.h"
+#include "windows/fprinc800.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace orvane::test {
+
+// The real main window, started offscreen without its splash, with scripted dialogs.
+class FenetreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::French));
+        fenetre = std::make_unique<Fprinc800>(*p, dialogues, horloge);
+        fenetre->chargement();
+        fenetre->show();
+        QApplication::setActiveWindow(fenetre.get());
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        fenetre.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    const ControlesPrincipaux& c() const { return fenetre->controles(); }
+    const MenusPrincipaux& m() const { return fenetre->menus(); }
+    const CadresPrincipaux& f() const { return fenetre->cadres(); }
+    Mesures& mesures() { return p->mesures; }
+
+    void vitesse(QAction* action) { action->trigger(); }
+    void demarre() { QTest::mouseClick(c().btnstart, Qt::LeftButton); }
+    void tick() { fenetre->controleur().lancemesure(); }
+    // Sends a key to the window as a user would, shortcuts included.
+    void touche(QKeyCombination k) {
+        QTest::keyClick(fenetre.get(), k.key(), k.keyboardModifiers());
+    }
+
+    std::unique_ptr<Programme> p = std::make_unique<Programme>();
+    DialoguesScriptes dialogues;
+    HorlogeFixe horloge;
+    std::unique_ptr<Fprinc800> fenetre;
+};
+
+} // namespace orvane::test
