@@ -85,14 +85,23 @@ void TraitementGraphique::grilleordonnees() {
 }
 
 void TraitementGraphique::tracepoint(int i, int k) {
+    dessinepoint(i, k);
+    montrelectures(i, k);
+}
+
+void TraitementGraphique::dessinepoint(int i, int k) {
     const double y = m_.tabvaleur[i][k];
     const Couleur couleur = m_.couleurcourbe[k];
     if (i == 0)
         s_.zone->point(0, y, couleur);
     if (m_.moderepresentation != 2 || i % 5 == 0)
         s_.zone->ligneversa(i, y, couleur);
+}
+
+void TraitementGraphique::montrelectures(int i, int k) {
     if (!lecturesencours)
         return;
+    const double y = m_.tabvaleur[i][k];
     if (m_.moderepresentation != 0)
         lecturesencours(QString(), QString());
     else
@@ -101,13 +110,18 @@ void TraitementGraphique::tracepoint(int i, int k) {
 
 void TraitementGraphique::tracecourbes() {
     const int derniere = std::min<int>(m_.numexp, nbexperiences - 1);
+    int dernierk = -1;
     for (int k = 0; k <= derniere; ++k) {
         if (m_.courbeaffichee[k] != -1)
             continue;
         const int fin = dernierlisible(m_, k);
         for (int i = 0; i <= fin; ++i)
-            tracepoint(i, k);
+            dessinepoint(i, k);
+        dernierk = k;
     }
+    // Each sample drawn sets the read-outs; only the last one's texts remain to be seen.
+    if (dernierk >= 0)
+        montrelectures(dernierlisible(m_, dernierk), dernierk);
 }
 
 void TraitementGraphique::redessine() {

@@ -39,6 +39,9 @@ class TraitementGraphique {
     std::function<void(const QString&, const QString&)> lecturesencours;
 
   private:
+    void dessinepoint(int i, int k);
+    void montrelectures(int i, int k);
+
     Mesures& m_;
     SurfacesGraphique s_;
     int16_t pasx_ = 0;

@@ -23,7 +23,12 @@ int codebouton(Qt::MouseButtons boutons) {
 ZoneDessin::ZoneDessin(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    surface_.surmodification = [this](const QRectF& r) { update(r.toAlignedRect()); };
+    // Changes are gathered into one rectangle and shown once control returns to the event loop.
+    surface_.surmodification = [this](const QRectF& r) {
+        if (sale_.isEmpty())
+            QMetaObject::invokeMethod(this, &ZoneDessin::montremodifications, Qt::QueuedConnection);
+        sale_ |= r.toAlignedRect();
+    };
 }
 
 void ZoneDessin::ajustedensite() {
@@ -32,6 +37,11 @@ void ZoneDessin::ajustedensite() {
         return;
     surface_.redimensionne(size(), devicePixelRatioF());
     emit redessinrequis();
+}
+
+void ZoneDessin::montremodifications() {
+    update(sale_);
+    sale_ = {};
 }
 
 void ZoneDessin::resizeEvent(QResizeEvent*) {

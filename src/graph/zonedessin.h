@@ -39,10 +39,12 @@ class ZoneDessin : public QWidget {
 
   private:
     void ajustedensite();
+    void montremodifications();
     void peintlignesfixes(QPainter& p);
 
     SurfaceImage surface_;
     std::vector<QLineF> lignesfixes_;
+    QRect sale_;
 };
 
 } // namespace orvane

@@ -10,6 +10,7 @@ SurfaceImage::SurfaceImage(QSize taillelogique, double ratio, const QLocale& loc
 SurfaceImage::~SurfaceImage() = default;
 
 void SurfaceImage::redimensionne(QSize taillelogique, double ratio) {
+    effacetrace();
     peintre_.reset();
     taille_ = taillelogique.expandedTo({1, 1});
     image_ = QImage((QSizeF(taille_) * ratio).toSize(), QImage::Format_RGB32);
@@ -18,13 +19,16 @@ void SurfaceImage::redimensionne(QSize taillelogique, double ratio) {
 }
 
 const QImage& SurfaceImage::image() {
+    videtrace();
     peintre_.reset();
     return image_;
 }
 
 QPainter& SurfaceImage::peintre() {
-    if (!peintre_)
+    if (!peintre_) {
         peintre_ = std::make_unique<QPainter>(&image_);
+        oubliepinceau();
+    }
     return *peintre_;
 }
 

@@ -36,52 +36,85 @@ QPointF SurfaceQt::versutilisateur(QPointF l) const {
 }
 
 void SurfaceQt::efface() {
+    trace_.clear();
     QPainter& p = peintre();
-    p.save();
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(zone(), versqcolor(fond_));
-    p.restore();
     courant_ = {0, 0};
     modifie(zone());
 }
 
-void SurfaceQt::preparepeintre(QPainter& p, Couleur couleur, bool lisse) const {
-    QPen stylo(versqcolor(couleur));
-    stylo.setWidthF(largeur_ * unitelargeur_);
-    stylo.setStyle(style_ == StyleTrait::pointille ? Qt::DotLine : Qt::SolidLine);
-    stylo.setCapStyle(Qt::FlatCap);
-    p.setPen(stylo);
-    p.setBrush(Qt::NoBrush);
-    const bool inversion = mode_ == ModeDessin::inversion;
+void SurfaceQt::preparepeintre(QPainter& p, const ClePinceau& cle, bool inversion, bool lisse) {
+    // Only what changed is handed to the painter.
+    if (!(cle == clepinceau_)) {
+        QPen stylo(versqcolor(cle.couleur));
+        stylo.setWidthF(cle.largeur * unitelargeur_);
+        stylo.setStyle(cle.style == StyleTrait::pointille ? Qt::DotLine : Qt::SolidLine);
+        stylo.setCapStyle(Qt::FlatCap);
+        p.setPen(stylo);
+        clepinceau_ = cle;
+    }
     // Inverting twice must restore every pixel, which partial antialiased coverage would not.
     p.setRenderHint(QPainter::Antialiasing, lisse && !inversion);
     p.setCompositionMode(inversion ? QPainter::RasterOp_NotDestination
                                    : QPainter::CompositionMode_SourceOver);
-    p.setClipRect(zone());
 }
 
 void SurfaceQt::traceligne(QPointF de, QPointF a, Couleur couleur) {
     const QPointF l1 = verslogique(de);
     const QPointF l2 = verslogique(a);
+    const double marge = largeur_ * unitelargeur_ + 2;
+    modifie(QRectF(l1, l2).normalized().adjusted(-marge, -marge, marge, marge));
+    courant_ = a;
+    // Joined segments of one pen are stroked together: a curve is one polyline, not hundreds
+    // of separate strokes. Inverted lines are drawn at once so that a second pass undoes them.
+    const ClePinceau cle{couleur, largeur_, style_};
+    if (mode_ == ModeDessin::copie && !trace_.empty() && cle == cletrace_ && trace_.back() == l1) {
+        trace_.push_back(l2);
+        return;
+    }
+    videtrace();
+    if (mode_ == ModeDessin::copie) {
+        trace_ = {l1, l2};
+        cletrace_ = cle;
+        return;
+    }
     QPainter& p = peintre();
-    // Axis-parallel lines stay sharp; slanted ones are smoothed.
-    const bool oblique = l1.x() != l2.x() && l1.y() != l2.y();
-    preparepeintre(p, couleur, oblique);
+    preparepeintre(p, cle, true, false);
     if (l1 == l2)
         p.drawPoint(l1);
     else
         p.drawLine(l1, l2);
-    const double marge = largeur_ * unitelargeur_ + 2;
-    modifie(QRectF(l1, l2).normalized().adjusted(-marge, -marge, marge, marge));
-    courant_ = a;
+}
+
+void SurfaceQt::videtrace() {
+    if (trace_.empty())
+        return;
+    QPainter& p = peintre();
+    const QPointF& premier = trace_.front();
+    // Axis-parallel lines stay sharp; slanted ones are smoothed.
+    const bool droit =
+        trace_.size() == 2 && (premier.x() == trace_[1].x() || premier.y() == trace_[1].y());
+    preparepeintre(p, cletrace_, false, !droit);
+    if (trace_.size() == 2 && trace_[0] == trace_[1])
+        p.drawPoint(premier);
+    else
+        p.drawPolyline(trace_.data(), int(trace_.size()));
+    trace_.clear();
 }
 
 void SurfaceQt::point(double x, double y, Couleur couleur) {
+    videtrace();
     const QPointF l = verslogique({x, y});
     QPainter& p = peintre();
-    preparepeintre(p, couleur, false);
+    const bool inversion = mode_ == ModeDessin::inversion;
+    preparepeintre(p, {couleur, largeur_, style_}, inversion, false);
     const double cote = std::max(1.0, largeur_ * unitelargeur_);
-    p.fillRect(QRectF(l.x() - cote / 2, l.y() - cote / 2, cote, cote), versqcolor(couleur));
+    const QRectF carre(l.x() - cote / 2, l.y() - cote / 2, cote, cote);
+    if (inversion)
+        p.fillRect(carre, Qt::white); // the raster operation ignores the colour
+    else
+        p.fillRect(carre, versqcolor(couleur));
     modifie(QRectF(l.x() - cote, l.y() - cote, 2 * cote, 2 * cote));
     courant_ = {x, y};
 }
@@ -102,11 +135,12 @@ void SurfaceQt::imprime(const std::vector<ElementImpression>& elements) {
         else
             texte += std::get<QString>(e);
     }
+    videtrace();
     QPainter& p = peintre();
     p.setFont(police_);
     p.setPen(versqcolor(avant_));
+    clepinceau_ = {};
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.setClipRect(zone());
     const QFontMetricsF mesures(police_, p.device());
     const QPointF coin = verslogique(courant_);
     const QRectF cadre(coin, QSizeF(mesures.horizontalAdvance(texte), mesures.height()));

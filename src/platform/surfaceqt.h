@@ -35,15 +35,30 @@ class SurfaceQt : public SurfaceDessin {
     SurfaceQt(const QLocale& locale);
     virtual QPainter& peintre() = 0;
     virtual QRectF zone() const = 0;
+    // Strokes the segments still gathered; due before the picture is shown or the painter ends.
+    void videtrace();
+    // Drops the segments still gathered, for a picture that is discarded.
+    void effacetrace() { trace_.clear(); }
+    // Forget the pen handed to the painter, for a painter that was opened anew.
+    void oubliepinceau() { clepinceau_ = {}; }
     // Called with the logical rectangle each operation touched.
     virtual void modifie(const QRectF&) {}
 
   private:
     void traceligne(QPointF de, QPointF a, Couleur couleur);
-    void preparepeintre(QPainter& p, Couleur couleur, bool lisse) const;
+    struct ClePinceau {
+        Couleur couleur = 0;
+        int largeur = -1;
+        StyleTrait style = StyleTrait::plein;
+        bool operator==(const ClePinceau&) const = default;
+    };
+    void preparepeintre(QPainter& p, const ClePinceau& cle, bool inversion, bool lisse);
 
     double x1_ = 0, y1_ = 0, x2_ = 1, y2_ = 1;
     double unitelargeur_ = 1;
+    ClePinceau clepinceau_;
+    std::vector<QPointF> trace_;
+    ClePinceau cletrace_;
     QFont police_;
     QLocale locale_;
 };

@@ -71,10 +71,11 @@ void ControleurRun::presse() {
         arrete();
         return;
     }
-    c_.hscsubstrat->setEnabled(false);
-    c_.btnstart->setText(QStringLiteral("A&rrêter"));
-    if (menusautorises)
-        menusautorises(false);
+    // An instantaneous run starts and ends inside this press, with no event shown in between:
+    // the running state it would enter and leave at once is skipped.
+    const bool instantane = c_.mnuinstantane->isChecked();
+    if (!instantane)
+        entreenmarche();
     p_.run.numero = 0;
     if (p_.mesures.numexp + 1 > 9) {
         p_.mesures.numexp = 9;
@@ -92,11 +93,18 @@ void ControleurRun::presse() {
     c_.lblnumexp->setText(QString::number(k + 1));
     p_.run.temps = 0;
     enregistreconditions(p_, 0, k, curseurs(c_));
-    if (!c_.mnuinstantane->isChecked())
+    if (!instantane)
         return;
-    arrete();
+    activechrono(false);
     executioninstantanee(p_, curseurs(c_));
     graphique_.tracecourbes();
+}
+
+void ControleurRun::entreenmarche() {
+    c_.hscsubstrat->setEnabled(false);
+    c_.btnstart->setText(QStringLiteral("A&rrêter"));
+    if (menusautorises)
+        menusautorises(false);
 }
 
 void ControleurRun::calcule(int numeromesure) {

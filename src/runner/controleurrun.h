@@ -39,6 +39,7 @@ class ControleurRun : public QObject {
 
   private:
     void prepare();
+    void entreenmarche();
     void arrete();
     void activechrono(bool actif);
     void calcule(int numeromesure);

@@ -113,7 +113,7 @@ TEST(FrmSplash, ClosesOnAKeyWhateverHasTheFocusAndAfterFiveSeconds) {
     attente.show();
     attente.timer1.setInterval(1);
     attente.timer1.start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !attente.isVisible(); }, 2000));
+    EXPECT_TRUE(test::attends([&] { return !attente.isVisible(); }, 2000));
 }
 
 } // namespace

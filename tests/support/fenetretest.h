@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/attente.h"
 #include "support/dialoguesscriptes.h"
 #include "windows/fprinc800.h"
 

@@ -1,0 +1,111 @@
+#include "platform/dialogues.h"
+#include "platform/horloge.h"
+#include "windows/fprinc800.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace orvane {
+namespace {
+
+class DialoguesMuets : public Dialogues {
+  public:
+    ReponseMessage message(const QString&, const QString&, BoutonsMessage) override {
+        return ReponseMessage::non;
+    }
+    std::optional<QString> fichierouvrir(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> fichierenregistrer(const QString&, const QString&,
+                                              const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<Couleur> couleur(Couleur) override { return std::nullopt; }
+    bool configurerimprimante() override { return false; }
+};
+
+struct Banc {
+    Banc() : fenetre(*programme, dialogues, horloge) {
+        fenetre.chargement();
+        fenetre.show();
+        QCoreApplication::processEvents();
+    }
+    std::unique_ptr<Programme> programme = std::make_unique<Programme>();
+    DialoguesMuets dialogues;
+    HorlogeSysteme horloge;
+    Fprinc800 fenetre;
+};
+
+// Wall time of a whole "Très rapide" run: 362 ticks of 1 ms, so 0.362 s at best.
+void BM_veryFastRunWallTime(benchmark::State& state) {
+    Banc banc;
+    banc.fenetre.menus().mnurapide2->trigger();
+    for (auto _ : state) {
+        banc.programme->mesures.numexp = -1;
+        QEventLoop boucle;
+        QObject::connect(&banc.fenetre.controleur().chrono(), &QTimer::timeout, &boucle, [&] {
+            if (!banc.fenetre.controleur().enmarche())
+                boucle.quit();
+        });
+        banc.fenetre.controles().btnstart->click();
+        boucle.exec();
+    }
+}
+BENCHMARK(BM_veryFastRunWallTime)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// A press at "Instantané": 361 samples computed, the curve drawn and shown on screen.
+void BM_instantaneousRunWithRedraw(benchmark::State& state) {
+    Banc banc;
+    for (auto _ : state) {
+        banc.programme->mesures.numexp = -1;
+        banc.fenetre.controles().btnstart->click();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_instantaneousRunWithRedraw)->Unit(benchmark::kMicrosecond);
+
+// The pieces of the above: the graph rebuilt from the store, and the screen update.
+void BM_redrawOneCurve(benchmark::State& state) {
+    Banc banc;
+    banc.fenetre.controles().btnstart->click();
+    for (auto _ : state)
+        banc.fenetre.cadregraphique()->redessine();
+}
+BENCHMARK(BM_redrawOneCurve)->Unit(benchmark::kMicrosecond);
+
+void BM_redrawEmptyGraph(benchmark::State& state) {
+    Banc banc;
+    for (auto _ : state)
+        banc.fenetre.cadregraphique()->redessine();
+}
+BENCHMARK(BM_redrawEmptyGraph)->Unit(benchmark::kMicrosecond);
+
+void BM_screenUpdateAfterRedraw(benchmark::State& state) {
+    Banc banc;
+    banc.fenetre.controles().btnstart->click();
+    for (auto _ : state) {
+        state.PauseTiming();
+        banc.fenetre.cadregraphique()->redessine();
+        state.ResumeTiming();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_screenUpdateAfterRedraw)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace orvane
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
