@@ -97,6 +97,31 @@ void BM_screenUpdateAfterRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_screenUpdateAfterRedraw)->Unit(benchmark::kMicrosecond);
 
+// One press in the substrate sweep: 601 points, each with Km/Vm and a drawing step.
+void BM_substrateSweepWithDrawing(benchmark::State& state) {
+    Banc banc;
+    banc.fenetre.menus().mnuvisubstrat->trigger();
+    for (auto _ : state) {
+        banc.programme->mesures.numexp = -1;
+        banc.fenetre.controles().btnstart->click();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_substrateSweepWithDrawing)->Unit(benchmark::kMicrosecond);
+
+// The full redraw of ten 601-sample curves, shown on screen.
+void BM_redrawTenFullCurves(benchmark::State& state) {
+    Banc banc;
+    banc.fenetre.menus().mnuvisubstrat->trigger();
+    for (int k = 0; k < 10; ++k)
+        banc.fenetre.controles().btnstart->click();
+    for (auto _ : state) {
+        banc.fenetre.cadregraphique()->redessine();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_redrawTenFullCurves)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 } // namespace orvane
 

@@ -27,7 +27,7 @@ ZoneDessin::ZoneDessin(QWidget* parent) : QWidget(parent) {
     surface_.surmodification = [this](const QRectF& r) {
         if (sale_.isEmpty())
             QMetaObject::invokeMethod(this, &ZoneDessin::montremodifications, Qt::QueuedConnection);
-        sale_ |= r.toAlignedRect();
+        sale_ |= r;
     };
 }
 
@@ -40,7 +40,7 @@ void ZoneDessin::ajustedensite() {
 }
 
 void ZoneDessin::montremodifications() {
-    update(sale_);
+    update(sale_.toAlignedRect());
     sale_ = {};
 }
 

@@ -44,7 +44,7 @@ class ZoneDessin : public QWidget {
 
     SurfaceImage surface_;
     std::vector<QLineF> lignesfixes_;
-    QRect sale_;
+    QRectF sale_;
 };
 
 } // namespace orvane

@@ -4,10 +4,17 @@
 
 namespace orvane {
 
-QLocale localeaffichage() {
-    QLocale locale;
+namespace {
+
+QLocale sansgroupes(QLocale locale) {
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return locale;
+}
+
+} // namespace
+
+QLocale localeaffichage() {
+    return sansgroupes(QLocale());
 }
 
 QString texteimpression(double valeur, const QLocale& locale) {
@@ -18,12 +25,12 @@ QString texteimpression(double valeur, const QLocale& locale) {
 QString textedecimal(double valeur, const QLocale& locale) {
     if (valeur == 0)
         valeur = 0; // no "-0"
-    return locale.toString(valeur, 'g', 15);
+    return sansgroupes(locale).toString(valeur, 'g', 15);
 }
 
 QString textefixe(double valeur, int decimales, const QLocale& locale) {
     const double arrondi = std::round(valeur * std::pow(10, decimales)) / std::pow(10, decimales);
-    return locale.toString(arrondi == 0 ? 0.0 : arrondi, 'f', decimales);
+    return sansgroupes(locale).toString(arrondi == 0 ? 0.0 : arrondi, 'f', decimales);
 }
 
 QString textesubstratencours(double valeur, const QLocale& locale) {
@@ -38,6 +45,13 @@ QString textehhmm(double fractionjour) {
     return QStringLiteral("%1:%2")
         .arg(heures, 2, 10, QLatin1Char('0'))
         .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString texteentier(double valeur, int chiffres, const QLocale& locale) {
+    const long long arrondi = std::llround(valeur);
+    const QString texte = sansgroupes(locale).toString(std::llabs(arrondi));
+    const QString complete = texte.rightJustified(chiffres, locale.zeroDigit().at(0));
+    return arrondi < 0 ? locale.negativeSign() + complete : complete;
 }
 
 double arrondidixieme(double y) {

@@ -17,6 +17,9 @@ QString textedecimal(double valeur, const QLocale& locale = localeaffichage());
 // Fixed decimals with at least one integer digit ("0.0", "###0.00", "###0.000").
 QString textefixe(double valeur, int decimales, const QLocale& locale = localeaffichage());
 
+// "#0" and "#00": a rounded integer with at least `chiffres` digits.
+QString texteentier(double valeur, int chiffres, const QLocale& locale = localeaffichage());
+
 // "#0. 00": two decimals separated from the decimal separator by one blank.
 QString textesubstratencours(double valeur, const QLocale& locale = localeaffichage());
 

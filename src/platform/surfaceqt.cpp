@@ -79,12 +79,12 @@ void SurfaceQt::traceligne(QPointF de, QPointF a, Couleur couleur) {
         cletrace_ = cle;
         return;
     }
+    // A zero-length inverted line draws nothing, so a rubber band leaves no stray pixel.
+    if (l1 == l2)
+        return;
     QPainter& p = peintre();
     preparepeintre(p, cle, true, false);
-    if (l1 == l2)
-        p.drawPoint(l1);
-    else
-        p.drawLine(l1, l2);
+    p.drawLine(l1, l2);
 }
 
 void SurfaceQt::videtrace() {
@@ -96,10 +96,15 @@ void SurfaceQt::videtrace() {
     const bool droit =
         trace_.size() == 2 && (premier.x() == trace_[1].x() || premier.y() == trace_[1].y());
     preparepeintre(p, cletrace_, false, !droit);
-    if (trace_.size() == 2 && trace_[0] == trace_[1])
+    if (trace_.size() == 2 && trace_[0] == trace_[1]) {
         p.drawPoint(premier);
-    else
-        p.drawPolyline(trace_.data(), int(trace_.size()));
+    } else {
+        // Separate segments: a polyline's joins cost more to stroke than the lines themselves.
+        segments_.clear();
+        for (size_t i = 1; i < trace_.size(); ++i)
+            segments_.emplace_back(trace_[i - 1], trace_[i]);
+        p.drawLines(segments_.data(), int(segments_.size()));
+    }
     trace_.clear();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/surfacedessin.h"
 
 #include <QFont>
+#include <QLineF>
 #include <QLocale>
 #include <QRectF>
 
@@ -58,6 +59,7 @@ class SurfaceQt : public SurfaceDessin {
     double unitelargeur_ = 1;
     ClePinceau clepinceau_;
     std::vector<QPointF> trace_;
+    std::vector<QLineF> segments_;
     ClePinceau cletrace_;
     QFont police_;
     QLocale locale_;

@@ -28,6 +28,7 @@ class ControleurRun : public QObject {
     void presse();
     void lancemesure();
     void traitetemps();
+    void arretechrono() { activechrono(false); }
     bool enmarche() const { return actif_; }
     int interval() const { return chrono_.interval(); }
     QTimer& chrono() { return chrono_; }

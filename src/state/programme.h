@@ -16,6 +16,15 @@ struct EtatRun {
     double temps = 0;
 };
 
+// State of the measuring pointer on the plot.
+struct EtatPointeur {
+    int16_t sourisdn = 0; // -1 while a button pressed on the plot is held
+    float leXpointe = 0, leYpointe = 0;
+    float gardememoireX = 0, gardememoireY = 0;
+    int16_t reservewidth = 2;
+    int16_t reservestyle = 0;
+};
+
 // The whole program state, created once at start-up and passed by reference.
 struct Programme {
     Mesures mesures;
@@ -24,6 +33,7 @@ struct Programme {
     TablesPh tableph{};
     Aleatoire alea;
     EtatRun run;
+    EtatPointeur pointeur;
 };
 
 } // namespace orvane

@@ -4,6 +4,7 @@
 #include "model/catalogue.h"
 #include "platform/centrefenetre.h"
 #include "platform/twips.h"
+#include "windows/filtresouris.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -36,14 +37,55 @@ Fprinc800::Fprinc800(Programme& programme, Dialogues& dialogues, const Horloge& 
     };
     f_.frtableau->raise();
 
+    construitmodules();
+    relieactions();
+    reliepointeur();
+}
+
+Fprinc800::~Fprinc800() = default;
+
+void Fprinc800::construitmodules() {
+    tableau_ = new TableauDonnees(p_.mesures, f_.frtableau);
+    tableau_->setGeometry(f_.frtableau->rect());
     parametres_ = new Parametres(p_, c_, this);
     controleur_ =
         new ControleurRun(p_, c_, *parametres_, graphique_->graphique(), dialogues_, this);
     controleur_->menusautorises = [this](bool v) { menusautorises(v); };
-    relieactions();
+    effacements_ = std::make_unique<Effacements>(p_, c_, *controleur_, *graphique_, *tableau_,
+                                                 [this] { reinitialisation(); });
+    pointeur_ = new Pointeur(p_, *graphique_->zone(),
+                             {f_.titrelabelXpointeur, f_.titrelabelYpointeur, f_.lblptrx,
+                              f_.lblptry, graphique_->lblordonnees(), graphique_->lblaxetemps()},
+                             this);
+    pointeur_->runenmarche = [this] { return controleur_->chrono().isActive(); };
+    ControlesModes cm;
+    cm.mnumodes = {m_.mnusubstrattemps, m_.mnuvitemperature, m_.mnuviph, m_.mnuvienzyme,
+                   m_.mnuvisubstrat};
+    cm.legendes = f_.legendesparametres;
+    cm.titrelabelXencours = f_.titrelabelXencours;
+    cm.lblptrxencours = f_.lblptrxencours;
+    modes_ = new ModesRepresentation(
+        p_, c_, cm, *parametres_, *graphique_, *pointeur_, dialogues_,
+        [this] { effacements_->effacetout(); }, this);
+    controleur_->pressebalayage = [this](const QStringList& noms) { modes_->pressebalayage(noms); };
 }
 
-Fprinc800::~Fprinc800() = default;
+// Moving over the window's background or the frames around the plot, or clicking the y axis,
+// empties the pointer read-outs; the "Enzyme" caption shows the hover read-out of (120, 240).
+void Fprinc800::reliepointeur() {
+    auto* deplacement = new FiltreSouris(
+        QEvent::MouseMove, [this] { pointeur_->effacelectures(); }, this);
+    for (QWidget* w : std::initializer_list<QWidget*>{centralWidget(), f_.frparametres, graphique_,
+                                                      f_.frpointeur, graphique_->axex()})
+        deplacement->surveille(w);
+    auto* clic = new FiltreSouris(
+        QEvent::MouseButtonPress, [this] { pointeur_->effacelectures(); }, this);
+    clic->surveille(graphique_->axey());
+    clic->surveille(graphique_->conteneurboutonsy());
+    auto* legende = new FiltreSouris(
+        QEvent::MouseMove, [this] { pointeur_->deplace(0, 120, 240); }, this);
+    legende->surveille(f_.label8);
+}
 
 void Fprinc800::relieactions() {
     connect(c_.btnstart, &QPushButton::clicked, controleur_, &ControleurRun::presse);
@@ -51,6 +93,12 @@ void Fprinc800::relieactions() {
         connect(vitesse, &QAction::triggered, controleur_, &ControleurRun::traitetemps);
     for (QAction* vue : {m_.mnugraphique, m_.mnuvaleurs, m_.mnutableau})
         connect(vue, &QAction::triggered, this, [this, vue] { choisitvue(vue); });
+    connect(f_.btnRAZ, &QPushButton::clicked, this, [this] { effacements_->effacetout(); });
+    connect(m_.mnueffacertout, &QAction::triggered, this, [this] { effacements_->effacetout(); });
+    connect(m_.mnueffacerderniere, &QAction::triggered, this,
+            [this] { effacements_->effacederniere(); });
+    connect(tableau_->btneffacerbis, &QPushButton::clicked, this,
+            [this] { effacements_->effacetableau(); });
     connect(m_.mnuquitter, &QAction::triggered, this, [this] {
         if (confirmequitter()) {
             quitteconfirme_ = true;
@@ -107,6 +155,8 @@ void Fprinc800::choisitvue(QAction* vue) {
         controleur_->traitetemps();
     }
     traiteaffichage();
+    if (vue == m_.mnutableau)
+        tableau_->affichelecontenudutableau();
 }
 
 void Fprinc800::traiteaffichage() {

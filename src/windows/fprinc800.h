@@ -1,17 +1,22 @@
 #pragma once
 
 #include "graph/cadregraphique.h"
+#include "graph/pointeur.h"
 #include "platform/dialogues.h"
 #include "platform/horloge.h"
 #include "runner/controles.h"
 #include "runner/controleurrun.h"
+#include "runner/modesrepresentation.h"
 #include "runner/parametres.h"
 #include "state/programme.h"
+#include "tables/tableaudonnees.h"
 #include "windows/cadresprincipaux.h"
+#include "windows/effacements.h"
 #include "windows/menusprincipaux.h"
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 namespace orvane {
 
@@ -39,12 +44,18 @@ class Fprinc800 : public QMainWindow {
     CadreGraphique* cadregraphique() const { return graphique_; }
     ControleurRun& controleur() { return *controleur_; }
     Parametres& parametres() { return *parametres_; }
+    TableauDonnees* tableau() const { return tableau_; }
+    Effacements& effacements() { return *effacements_; }
+    Pointeur& pointeur() { return *pointeur_; }
+    ModesRepresentation& modes() { return *modes_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void construitmodules();
     void relieactions();
+    void reliepointeur();
     void choisitvue(QAction* vue);
     bool confirmequitter();
 
@@ -57,6 +68,10 @@ class Fprinc800 : public QMainWindow {
     CadreGraphique* graphique_ = nullptr;
     Parametres* parametres_ = nullptr;
     ControleurRun* controleur_ = nullptr;
+    TableauDonnees* tableau_ = nullptr;
+    std::unique_ptr<Effacements> effacements_;
+    Pointeur* pointeur_ = nullptr;
+    ModesRepresentation* modes_ = nullptr;
     bool quitteconfirme_ = false;
 };
 

@@ -58,9 +58,7 @@ TEST_F(FenetreTest, StartUpLeavesTheDefaults) {
     EXPECT_EQ(titres, (QStringList{"&Fichier", "&Edition", "&Affichage", "&Graphique",
                                    "Para&métrages", "&Schémas", "A-&propos"}));
 
-    const QString dossier = qEnvironmentVariable("ORVANE_TEST_OUTPUT", QDir::tempPath());
-    QDir().mkpath(dossier);
-    fenetre->grab().save(dossier + QStringLiteral("/main-window.png"));
+    sauve(QStringLiteral("main-window"));
 }
 
 TEST_F(FenetreTest, ViewsSwitchTheStartButtonAndTheSpeed) {

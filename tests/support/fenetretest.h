@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -42,6 +43,13 @@ class FenetreTest : public ::testing::Test {
     // Sends a key to the window as a user would, shortcuts included.
     void touche(QKeyCombination k) {
         QTest::keyClick(fenetre.get(), k.key(), k.keyboardModifiers());
+    }
+
+    // Saves what the window shows under the build's test output folder, to be looked at.
+    void sauve(const QString& nom) {
+        const QString dossier = qEnvironmentVariable("ORVANE_TEST_OUTPUT", QDir::tempPath());
+        QDir().mkpath(dossier);
+        fenetre->grab().save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
     }
 
     std::unique_ptr<Programme> p = std::make_unique<Programme>();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace orvane {
+
+// Titles of the pointer read-outs and of both axes for a representation mode.
+struct TitresPointeur {
+    QString x;         // first read-out
+    QString y;         // second read-out
+    QString ordonnees; // y-axis title
+    QString abscisses; // x-axis title
+};
+std::optional<TitresPointeur> titrespointeur(int mode);
+
+// Hover read-outs at plot point (x, y).
+QString textexpointeur(int mode, double x);
+QString texteypointeur(double y);
+
+// Slope and intercept of the line from (x0, y0) to (x1, y1), per pH unit in mode 2; none for
+// a vertical line.
+struct Droite {
+    double pente;
+    double ordonnee;
+};
+std::optional<Droite> droitepointeur(int mode, double x0, double y0, double x1, double y1);
+
+} // namespace orvane

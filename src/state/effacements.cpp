@@ -1,0 +1,20 @@
+#include "state/effacements.h"
+
+namespace orvane {
+
+void videstore(Mesures& m, bool reaffichecourbes) {
+    m.numexp = -1;
+    m.dernierpoint.fill(0);
+    if (reaffichecourbes)
+        m.courbeaffichee.fill(-1);
+}
+
+bool retiredernier(Mesures& m) {
+    if (m.numexp < 0)
+        return false;
+    --m.numexp;
+    m.dernierpoint[size_t(m.numexp + 1)] = 0;
+    return true;
+}
+
+} // namespace orvane

@@ -1,0 +1,76 @@
+#include "tables/tableaudonnees.h"
+
+#include "graph/couleurs.h"
+#include "model/formats.h"
+#include "platform/surfaceqt.h"
+#include "platform/twips.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace orvane {
+
+TableauDonnees::TableauDonnees(const Mesures& mesures, QWidget* parent)
+    : QWidget(parent), m_(mesures) {
+    sstab1_ = new QTabWidget(this);
+    sstab1_->setGeometry(rectwips(240, 360, 9255, 7815));
+    for (int k = 0; k < nbexperiences; ++k) {
+        auto* page = new QWidget;
+        grilles_[size_t(k)] = new GrilleTexte(versqcolor(couleurscourbes[size_t(k)]), this);
+        auto* vue = new QTableView(page);
+        vue->setModel(grilles_[size_t(k)]);
+        vue->setGeometry(rectwips(120, 0, 9015, 7335));
+        vue->horizontalHeader()->hide();
+        vue->verticalHeader()->hide();
+        vue->verticalHeader()->setDefaultSectionSize(vue->fontMetrics().height() + 4);
+        vue->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        vues_[size_t(k)] = vue;
+        sstab1_->addTab(page, QStringLiteral("Exp. %1").arg(k + 1));
+    }
+    btnimprtableau = new QPushButton(QStringLiteral("&Imprimer"), this);
+    btnimprtableau->setGeometry(rectwips(9720, 360, 1695, 495));
+    btneffacerbis = new QPushButton(QStringLiteral("&Effacer"), this);
+    btneffacerbis->setGeometry(rectwips(9720, 960, 1695, 495));
+}
+
+void TableauDonnees::initialisetableau() {
+    const LigneTableau entetes = entetestableau(m_.moderepresentation);
+    for (int k = 0; k < nbexperiences; ++k) {
+        grilles_[size_t(k)]->definirligne(0, entetes);
+        grilles_[size_t(k)]->signalemodification(0, 0);
+        for (int c = 0; c < colonnestableau; ++c)
+            vues_[size_t(k)]->setColumnWidth(c, pixels(largeurscolonnes[size_t(c)]));
+        vues_[size_t(k)]->setCurrentIndex(grilles_[size_t(k)]->index(0, 0));
+    }
+}
+
+void TableauDonnees::affichelecontenudutableau() {
+    const int pas = pastableau(m_.moderepresentation);
+    effacetableau();
+    initialisetableau();
+    const QLocale locale = localeaffichage();
+    for (int k = 0; k < nbexperiences; ++k) {
+        // A file may bring counts that do not fit the grid: rows past its end are not shown.
+        const int dernier = std::min<int>(m_.dernierpoint[size_t(k)], nbechantillons - 1);
+        if (dernier <= 0)
+            continue;
+        GrilleTexte& g = *grilles_[size_t(k)];
+        int derniererangee = 0;
+        for (int i = 0; i <= dernier && i / pas + 1 < rangeestableau; i += pas) {
+            derniererangee = i / pas + 1;
+            g.definirligne(derniererangee, lignetableau(m_, i, k, locale));
+        }
+        g.signalemodification(1, derniererangee);
+    }
+}
+
+void TableauDonnees::effacetableau() {
+    for (int k = 0; k < nbexperiences; ++k) {
+        grilles_[size_t(k)]->efface();
+        vues_[size_t(k)]->setCurrentIndex(grilles_[size_t(k)]->index(0, 0));
+    }
+}
+
+} // namespace orvane

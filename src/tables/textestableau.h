@@ -1,0 +1,26 @@
+#pragma once
+
+#include "state/mesures.h"
+
+#include <QLocale>
+#include <QString>
+#include <array>
+
+namespace orvane {
+
+inline constexpr int colonnestableau = 8;
+inline constexpr int rangeestableau = 362; // the heading row and 361 data rows
+using LigneTableau = std::array<QString, colonnestableau>;
+
+// Column headings of the data table for a representation mode, trailing blanks included.
+LigneTableau entetestableau(int mode);
+// Column widths in twips.
+inline constexpr std::array<int, colonnestableau> largeurscolonnes{600,  600,  900,  1500,
+                                                                   1500, 1500, 1100, 900};
+// Samples per row: every fifth substrate quantity in the substrate sweep, else each sample.
+int pastableau(int mode);
+
+// The cells of the row showing sample i of slot k.
+LigneTableau lignetableau(const Mesures& m, int i, int k, const QLocale& locale);
+
+} // namespace orvane
