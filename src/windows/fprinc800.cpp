@@ -68,6 +68,8 @@ void Fprinc800::construitmodules() {
         p_, c_, cm, *parametres_, *graphique_, *pointeur_, dialogues_,
         [this] { effacements_->effacetout(); }, this);
     controleur_->pressebalayage = [this](const QStringList& noms) { modes_->pressebalayage(noms); };
+    fichiers_ = std::make_unique<CommandesFichier>(p_, c_, dialogues_, *modes_, *graphique_,
+                                                   [this] { m_.mnugraphique->trigger(); });
 }
 
 // Moving over the window's background or the frames around the plot, or clicking the y axis,
@@ -99,6 +101,9 @@ void Fprinc800::relieactions() {
             [this] { effacements_->effacederniere(); });
     connect(tableau_->btneffacerbis, &QPushButton::clicked, this,
             [this] { effacements_->effacetableau(); });
+    connect(m_.mnuenregistrer, &QAction::triggered, this, [this] { fichiers_->enregistrer(); });
+    connect(m_.mnuouvrir, &QAction::triggered, this, [this] { fichiers_->ouvrir(); });
+    connect(m_.mnuexporter, &QAction::triggered, this, [this] { fichiers_->exportercsv(); });
     connect(m_.mnuquitter, &QAction::triggered, this, [this] {
         if (confirmequitter()) {
             quitteconfirme_ = true;

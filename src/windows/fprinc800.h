@@ -11,6 +11,7 @@
 #include "state/programme.h"
 #include "tables/tableaudonnees.h"
 #include "windows/cadresprincipaux.h"
+#include "windows/commandesfichier.h"
 #include "windows/effacements.h"
 #include "windows/menusprincipaux.h"
 
@@ -48,6 +49,7 @@ class Fprinc800 : public QMainWindow {
     Effacements& effacements() { return *effacements_; }
     Pointeur& pointeur() { return *pointeur_; }
     ModesRepresentation& modes() { return *modes_; }
+    CommandesFichier& fichiers() { return *fichiers_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -72,6 +74,7 @@ class Fprinc800 : public QMainWindow {
     std::unique_ptr<Effacements> effacements_;
     Pointeur* pointeur_ = nullptr;
     ModesRepresentation* modes_ = nullptr;
+    std::unique_ptr<CommandesFichier> fichiers_;
     bool quitteconfirme_ = false;
 };
 

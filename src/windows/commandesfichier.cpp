@@ -1,0 +1,104 @@
+#include "windows/commandesfichier.h"
+
+#include "files/ecritureatomique.h"
+#include "files/exportcsv.h"
+#include "files/fichierexperiences.h"
+#include "graph/couleurs.h"
+
+#include <QComboBox>
+#include <QFile>
+
+namespace orvane {
+
+namespace {
+
+const QString filtreorvane = QStringLiteral("Orvane|*.orv");
+
+QString messagesauvegarde() {
+    return QStringLiteral("Impossible de sauvegarder le fichier");
+}
+QString messagechargement() {
+    return QStringLiteral("Impossible de charger le fichier");
+}
+
+std::unique_ptr<ContenuFichier> charge(const QString& chemin) {
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly) || fichier.size() > taillemaximalefichier)
+        return nullptr;
+    return litfichier(fichier.read(taillemaximalefichier));
+}
+
+} // namespace
+
+CommandesFichier::CommandesFichier(Programme& p, const ControlesPrincipaux& c, Dialogues& dialogues,
+                                   ModesRepresentation& modes, CadreGraphique& graphique,
+                                   std::function<void()> vuegraphique)
+    : p_(p), c_(c), dialogues_(dialogues), modes_(modes), graphique_(graphique),
+      vuegraphique_(std::move(vuegraphique)) {}
+
+void CommandesFichier::ecrit(const QString& titre, const QString& filtre, const QString& nominitial,
+                             const std::function<QByteArray()>& contenu) {
+    const auto chemin = dialogues_.fichierenregistrer(titre, filtre, nominitial);
+    if (!chemin)
+        return;
+    if (!ecritatomique(*chemin, contenu()))
+        dialogues_.message(messagesauvegarde());
+}
+
+void CommandesFichier::enregistrer() {
+    ecrit(QStringLiteral("Enregistrer"), filtreorvane, QStringLiteral("*.orv"), [this] {
+        return ecritfichier(p_.reglages, p_.mesures,
+                            {c_.cboenzyme->currentText(), c_.cbosubstrat->currentText(),
+                             c_.cboautremol->currentText()});
+    });
+}
+
+void CommandesFichier::exportercsv() {
+    ecrit(QStringLiteral("Exporter CSV"), QStringLiteral("Format CSV|*.csv"),
+          QStringLiteral("*.csv"), [this] { return ecritcsv(p_.mesures); });
+}
+
+void CommandesFichier::selectionne(QComboBox* liste, const QString& texte) {
+    const int index = liste->findText(texte);
+    if (index >= 0)
+        liste->setCurrentIndex(index);
+}
+
+void CommandesFichier::ouvrir() {
+    const auto chemin =
+        dialogues_.fichierouvrir(QStringLiteral("Ouvrir"), filtreorvane, QStringLiteral("*.orv"));
+    if (!chemin)
+        return;
+    // The whole file is read and checked before anything of the program changes.
+    const std::unique_ptr<ContenuFichier> contenu = charge(*chemin);
+    if (!contenu) {
+        dialogues_.message(messagechargement());
+        return;
+    }
+    Reglages reglages = contenu->reglages;
+    reglages.tdenat = p_.reglages.tdenat;
+    p_.reglages = reglages;
+    const Mesures& lu = contenu->mesures;
+    modes_.changemode(lu.moderepresentation);
+    selectionne(c_.cboenzyme, contenu->listes[0]);
+    selectionne(c_.cbosubstrat, contenu->listes[1]);
+    selectionne(c_.cboautremol, contenu->listes[2]);
+
+    Mesures& m = p_.mesures;
+    m.dernierpoint = lu.dernierpoint;
+    m.nomenzyme = lu.nomenzyme;
+    m.nomsubstrat = lu.nomsubstrat;
+    m.nomautremol = lu.nomautremol;
+    m.tabvaleur = lu.tabvaleur;
+    m.tabtemperature = lu.tabtemperature;
+    m.tabph = lu.tabph;
+    m.tabsubstrat = lu.tabsubstrat;
+    m.tabenzyme = lu.tabenzyme;
+    m.tabautremol = lu.tabautremol;
+    vuegraphique_();
+    couleursdefaut(m);
+    m.numexp = lu.numexp;
+    graphique_.redessine();
+}
+
+} // namespace orvane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "graph/cadregraphique.h"
+#include "platform/dialogues.h"
+#include "runner/controles.h"
+#include "runner/modesrepresentation.h"
+#include "state/programme.h"
+
+#include <functional>
+
+namespace orvane {
+
+// "Enregistrer", "Ouvrir" and "Exporter CSV".
+class CommandesFichier {
+  public:
+    CommandesFichier(Programme& p, const ControlesPrincipaux& c, Dialogues& dialogues,
+                     ModesRepresentation& modes, CadreGraphique& graphique,
+                     std::function<void()> vuegraphique);
+
+    void enregistrer();
+    void ouvrir();
+    void exportercsv();
+
+  private:
+    void ecrit(const QString& titre, const QString& filtre, const QString& nominitial,
+               const std::function<QByteArray()>& contenu);
+    void selectionne(QComboBox* liste, const QString& texte);
+
+    Programme& p_;
+    const ControlesPrincipaux& c_;
+    Dialogues& dialogues_;
+    ModesRepresentation& modes_;
+    CadreGraphique& graphique_;
+    std::function<void()> vuegraphique_;
+};
+
+} // namespace orvane
