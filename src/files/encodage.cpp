@@ -183,8 +183,7 @@ std::optional<int16_t> LecteurChamps::booleen() {
 }
 
 // Integers are read in any notation and rounded, as long as they fit the type.
-template <typename T>
-std::optional<T> LecteurChamps::entier() {
+template <typename T> std::optional<T> LecteurChamps::entier() {
     const auto v = nombrebrut();
     if (!v)
         return std::nullopt;
@@ -194,9 +193,13 @@ std::optional<T> LecteurChamps::entier() {
     return T(arrondi);
 }
 
-std::optional<int16_t> LecteurChamps::entier16() { return entier<int16_t>(); }
+std::optional<int16_t> LecteurChamps::entier16() {
+    return entier<int16_t>();
+}
 
-std::optional<uint8_t> LecteurChamps::entier8() { return entier<uint8_t>(); }
+std::optional<uint8_t> LecteurChamps::entier8() {
+    return entier<uint8_t>();
+}
 
 std::optional<float> LecteurChamps::flottant() {
     const auto v = nombrebrut();

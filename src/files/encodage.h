@@ -48,8 +48,7 @@ class LecteurChamps {
   private:
     std::optional<QByteArray> champ();
     std::optional<double> nombrebrut();
-    template <typename T>
-    std::optional<T> entier();
+    template <typename T> std::optional<T> entier();
     void passeblancs();
     void passefinchamp();
 

@@ -47,6 +47,7 @@ TEST_F(TableauTest, InstantaneousRunFillsEveryRow) {
     EXPECT_EQ(grille(0).texte(361, 0), QStringLiteral("360"));
     EXPECT_EQ(grille(0).texte(1, 4), QStringLiteral("Amidon : 50"));
     EXPECT_EQ(rangeesremplies(1), 0);
+    sauve(QStringLiteral("table-view"));
 }
 
 TEST_F(TableauTest, SubstrateSweepShowsEveryFifthQuantity) {
