@@ -33,18 +33,32 @@ ReponseMessage DialoguesQt::message(const QString& texte, const QString& titre,
     return ReponseMessage::ok;
 }
 
+namespace {
+
+// The name is used as typed: no suffix is added, and opening does not insist that it exist
+// (a missing file is then reported by the caller like any unreadable one).
+std::optional<QString> fichier(QWidget* parent, QFileDialog::AcceptMode mode, const QString& titre,
+                               const QString& filtre, const QString& nominitial) {
+    QFileDialog dialogue(parent, titre, QString(), filtreqt(filtre));
+    dialogue.setAcceptMode(mode);
+    dialogue.setFileMode(QFileDialog::AnyFile);
+    if (!nominitial.contains(QLatin1Char('*')))
+        dialogue.selectFile(nominitial);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialogue.selectedFiles().constFirst();
+}
+
+} // namespace
+
 std::optional<QString> DialoguesQt::fichierouvrir(const QString& titre, const QString& filtre,
                                                   const QString& nominitial) {
-    const QString nom = QFileDialog::getOpenFileName(
-        parent_, titre, nominitial.contains('*') ? QString() : nominitial, filtreqt(filtre));
-    return nom.isEmpty() ? std::nullopt : std::optional(nom);
+    return fichier(parent_, QFileDialog::AcceptOpen, titre, filtre, nominitial);
 }
 
 std::optional<QString> DialoguesQt::fichierenregistrer(const QString& titre, const QString& filtre,
                                                        const QString& nominitial) {
-    const QString nom = QFileDialog::getSaveFileName(
-        parent_, titre, nominitial.contains('*') ? QString() : nominitial, filtreqt(filtre));
-    return nom.isEmpty() ? std::nullopt : std::optional(nom);
+    return fichier(parent_, QFileDialog::AcceptSave, titre, filtre, nominitial);
 }
 
 std::optional<Couleur> DialoguesQt::couleur(Couleur initiale) {
