@@ -106,9 +106,4 @@ void CadreGraphique::redessine() {
     emit redessine_fait();
 }
 
-void CadreGraphique::definircouleurfond(Couleur couleur) {
-    zone_->surface().definircouleurfond(couleur);
-    redessine();
-}
-
 } // namespace orvane

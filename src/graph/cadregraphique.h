@@ -35,8 +35,6 @@ class CadreGraphique : public QGroupBox {
 
     // The full redraw of the graph.
     void redessine();
-    // Plot background colour (0x00BBGGRR).
-    void definircouleurfond(Couleur couleur);
 
   signals:
     void redessine_fait();

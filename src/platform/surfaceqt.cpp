@@ -48,7 +48,7 @@ void SurfaceQt::preparepeintre(QPainter& p, const ClePinceau& cle, bool inversio
     // Only what changed is handed to the painter.
     if (!(cle == clepinceau_)) {
         QPen stylo(versqcolor(cle.couleur));
-        stylo.setWidthF(cle.largeur * unitelargeur_);
+        stylo.setWidthF(cle.largeur);
         stylo.setStyle(cle.style == StyleTrait::pointille ? Qt::DotLine : Qt::SolidLine);
         stylo.setCapStyle(Qt::FlatCap);
         p.setPen(stylo);
@@ -63,7 +63,7 @@ void SurfaceQt::preparepeintre(QPainter& p, const ClePinceau& cle, bool inversio
 void SurfaceQt::traceligne(QPointF de, QPointF a, Couleur couleur) {
     const QPointF l1 = verslogique(de);
     const QPointF l2 = verslogique(a);
-    const double marge = largeur_ * unitelargeur_ + 2;
+    const double marge = largeur_ + 2;
     modifie(QRectF(l1, l2).normalized().adjusted(-marge, -marge, marge, marge));
     courant_ = a;
     // Joined segments of one pen are stroked together: a curve is one polyline, not hundreds
@@ -114,7 +114,7 @@ void SurfaceQt::point(double x, double y, Couleur couleur) {
     QPainter& p = peintre();
     const bool inversion = mode_ == ModeDessin::inversion;
     preparepeintre(p, {couleur, largeur_, style_}, inversion, false);
-    const double cote = std::max(1.0, largeur_ * unitelargeur_);
+    const double cote = std::max(1.0, double(largeur_));
     const QRectF carre(l.x() - cote / 2, l.y() - cote / 2, cote, cote);
     if (inversion)
         p.fillRect(carre, Qt::white); // the raster operation ignores the colour

@@ -26,7 +26,6 @@ class SurfaceQt : public SurfaceDessin {
 
     void definirpolice(const QFont& police) { police_ = police; }
     void definirlocale(const QLocale& locale) { locale_ = locale; }
-    void definirlargeurunite(double pixelsparlargeur) { unitelargeur_ = pixelsparlargeur; }
 
     // Position in user units of a point given in the painter's logical units, and back.
     QPointF versutilisateur(QPointF logique) const;
@@ -56,7 +55,6 @@ class SurfaceQt : public SurfaceDessin {
     void preparepeintre(QPainter& p, const ClePinceau& cle, bool inversion, bool lisse);
 
     double x1_ = 0, y1_ = 0, x2_ = 1, y2_ = 1;
-    double unitelargeur_ = 1;
     ClePinceau clepinceau_;
     std::vector<QPointF> trace_;
     std::vector<QLineF> segments_;

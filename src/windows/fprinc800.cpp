@@ -1,7 +1,6 @@
 #include "windows/fprinc800.h"
 
 #include "graph/couleurs.h"
-#include "model/catalogue.h"
 #include "platform/centrefenetre.h"
 #include "platform/twips.h"
 #include "windows/filtresouris.h"
