@@ -1,6 +1,7 @@
 #include "platform/affichage.h"
 #include "platform/dialoguesqt.h"
 #include "platform/horloge.h"
+#include "platform/prepareapplication.h"
 #include "state/programme.h"
 #include "windows/fprinc800.h"
 #include "windows/frmsplash.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication application(argc, argv);
+    orvane::prepareapplication(application);
     // The whole program state lives here for the life of the program.
     auto programme = std::make_unique<orvane::Programme>();
     orvane::DialoguesQt dialogues;

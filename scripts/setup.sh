@@ -8,6 +8,7 @@ paquets=(
     libgtest-dev libbenchmark-dev
     poppler-utils
     fonts-liberation fonts-dejavu-core
+    qt6-translations-l10n
 )
 
 manquants=()

@@ -3,6 +3,9 @@
 #include "graph/bornes.h"
 #include "platform/twips.h"
 
+#include <QPainter>
+#include <algorithm>
+
 namespace orvane {
 
 namespace {
@@ -26,6 +29,25 @@ ZoneDessin* bandeaxe(QWidget* parent, QRect place) {
     return bande;
 }
 
+// The picture of a bound button: a plus or a minus drawn at the screen's density.
+QIcon iconesigne(Signe signe) {
+    QIcon icone;
+    for (const double ratio : {1.0, 2.0}) {
+        const int cote = 11;
+        QPixmap image(QSize(cote, cote) * ratio);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QLineF(2, cote / 2.0, cote - 2, cote / 2.0));
+        if (signe == Signe::plus)
+            p.drawLine(QLineF(cote / 2.0, 2, cote / 2.0, cote - 2));
+        p.end();
+        icone.addPixmap(image);
+    }
+    return icone;
+}
+
 } // namespace
 
 void legendebleue(QGroupBox* cadre) {
@@ -44,6 +66,7 @@ CadreGraphique::CadreGraphique(Mesures& mesures, QWidget* parent)
     zone_->setObjectName(QStringLiteral("pctzonegraphique"));
     zone_->setGeometry(rectwips(1320, 360, 7575, 4575));
     zone_->setCursor(Qt::CrossCursor);
+    zone_->setAccessibleName(QStringLiteral("Graphique des expériences"));
     zone_->surface().definircouleurfond(blanc);
     zone_->surface().definirlargeur(2);
     zone_->definirlignesfixes({lignetwips(15, 0, 15, 4560), lignetwips(0, 4560, 7560, 4560),
@@ -51,9 +74,11 @@ CadreGraphique::CadreGraphique(Mesures& mesures, QWidget* parent)
 
     axex_ = bandeaxe(this, rectwips(1320, 4920, 7575, 375));
     axex_->setObjectName(QStringLiteral("pctaxetemps"));
+    axex_->setAccessibleName(QStringLiteral("Axe des abscisses"));
     axex_->definirlignesfixes({lignetwips(7440, 120, 7560, 0)});
     axey_ = bandeaxe(this, rectwips(960, 360, 375, 4575));
     axey_->setObjectName(QStringLiteral("pctoxygene"));
+    axey_->setAccessibleName(QStringLiteral("Axe des ordonnées"));
     axey_->definirlignesfixes({lignetwips(240, 120, 360, 0)});
 
     graphique_.definirsurfaces({&zone_->surface(), &axex_->surface(), &axey_->surface()});
@@ -64,18 +89,41 @@ CadreGraphique::CadreGraphique(Mesures& mesures, QWidget* parent)
     conteneury_ = new QWidget(this);
     conteneury_->setObjectName(QStringLiteral("pctconteneurbtnoxygene"));
     conteneury_->setGeometry(rectwips(720, 360, 255, 4575));
-    btnmaxplusconco2 = boutonborne(conteneury_, 0, 0, QStringLiteral("+"), augmenteymax);
-    btnmaxmoinsconco2 = boutonborne(conteneury_, 0, 240, QStringLiteral("-"), diminueymax);
-    btnminplusconco2 = boutonborne(conteneury_, 0, 4080, QStringLiteral("+"), augmenteymin);
-    btnminmoinsconco2 = boutonborne(conteneury_, 0, 4320, QStringLiteral("-"), diminueymin);
-    btnminmoinstemps = boutonborne(this, 1320, 5400, QStringLiteral("-"), diminuexmin);
-    btnminplustemps = boutonborne(this, 1560, 5400, QStringLiteral("+"), augmentexmin);
-    btnmaxmoinstemps = boutonborne(this, 8400, 5400, QStringLiteral("-"), diminuexmax);
-    btnmaxplustemps = boutonborne(this, 8640, 5400, QStringLiteral("+"), augmentexmax);
+    struct Bouton {
+        QToolButton* CadreGraphique::*membre;
+        bool axey; // in the y button column, else in the frame
+        int gauche, haut;
+        Signe signe;
+        const char* nom;
+        bool (*action)(Mesures&);
+    };
+    static constexpr Bouton boutons[] = {
+        {&CadreGraphique::btnmaxplusconco2, true, 0, 0, Signe::plus,
+         "Augmenter le maximum des ordonnées", augmenteymax},
+        {&CadreGraphique::btnmaxmoinsconco2, true, 0, 240, Signe::moins,
+         "Diminuer le maximum des ordonnées", diminueymax},
+        {&CadreGraphique::btnminplusconco2, true, 0, 4080, Signe::plus,
+         "Augmenter le minimum des ordonnées", augmenteymin},
+        {&CadreGraphique::btnminmoinsconco2, true, 0, 4320, Signe::moins,
+         "Diminuer le minimum des ordonnées", diminueymin},
+        {&CadreGraphique::btnminmoinstemps, false, 1320, 5400, Signe::moins,
+         "Diminuer le minimum des abscisses", diminuexmin},
+        {&CadreGraphique::btnminplustemps, false, 1560, 5400, Signe::plus,
+         "Augmenter le minimum des abscisses", augmentexmin},
+        {&CadreGraphique::btnmaxmoinstemps, false, 8400, 5400, Signe::moins,
+         "Diminuer le maximum des abscisses", diminuexmax},
+        {&CadreGraphique::btnmaxplustemps, false, 8640, 5400, Signe::plus,
+         "Augmenter le maximum des abscisses", augmentexmax},
+    };
+    for (const Bouton& b : boutons)
+        this->*b.membre = boutonborne(b.axey ? conteneury_ : this, b.gauche, b.haut, b.signe,
+                                      QString::fromUtf8(b.nom), b.action);
 
     lblordonnees_ = new QLabel(QStringLiteral("substrat (g/l)"), this);
     lblordonnees_->setObjectName(QStringLiteral("lblordonnees"));
-    lblordonnees_->setGeometry(rectwips(30, 360, 585, 975));
+    // Wider than the 585 twips of the layout by the least that holds "Substrat" in the
+    // application font, into the free space before the button column.
+    lblordonnees_->setGeometry(rectwips(30, 360, 615, 975));
     lblordonnees_->setWordWrap(true);
     lblordonnees_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblaxetemps_ = new QLabel(QStringLiteral("temps"), this);
@@ -84,16 +132,15 @@ CadreGraphique::CadreGraphique(Mesures& mesures, QWidget* parent)
     lblaxetemps_->setAlignment(Qt::AlignRight | Qt::AlignTop);
 }
 
-QToolButton* CadreGraphique::boutonborne(QWidget* parent, int gauche, int haut,
-                                         const QString& texte, bool (*action)(Mesures&)) {
+QToolButton* CadreGraphique::boutonborne(QWidget* parent, int gauche, int haut, Signe signe,
+                                         const QString& nom, bool (*action)(Mesures&)) {
     auto* bouton = new QToolButton(parent);
     bouton->setGeometry(rectwips(gauche, haut, 195, 195));
-    bouton->setText(texte);
+    bouton->setIcon(iconesigne(signe));
+    bouton->setIconSize(bouton->size() - QSize(2, 2));
+    bouton->setAccessibleName(nom);
+    bouton->setToolTip(nom);
     bouton->setAutoRaise(false);
-    QFont police = bouton->font();
-    police.setPixelSize(11);
-    police.setBold(true);
-    bouton->setFont(police);
     connect(bouton, &QToolButton::clicked, this, [this, action] {
         if (action(m_))
             redessine();
@@ -103,7 +150,21 @@ QToolButton* CadreGraphique::boutonborne(QWidget* parent, int gauche, int haut,
 
 void CadreGraphique::redessine() {
     graphique_.redessine();
+    decritgraphique();
     emit redessine_fait();
+}
+
+// What a screen reader says of the plot: what is drawn against what, and how many curves.
+void CadreGraphique::decritgraphique() {
+    int affichees = 0;
+    for (int k = 0; k <= std::min<int>(m_.numexp, nbexperiences - 1); ++k)
+        affichees += m_.courbeaffichee[size_t(k)] == -1;
+    const QString courbes = affichees == 0 ? QStringLiteral("aucune courbe affichée")
+                            : affichees == 1
+                                ? QStringLiteral("1 courbe affichée")
+                                : QStringLiteral("%1 courbes affichées").arg(affichees);
+    zone_->setAccessibleDescription(QStringLiteral("%1 en fonction de %2 : %3")
+                                        .arg(lblordonnees_->text(), lblaxetemps_->text(), courbes));
 }
 
 } // namespace orvane

@@ -9,6 +9,9 @@
 
 namespace orvane {
 
+// The picture on a bound button.
+enum class Signe { plus, moins };
+
 // The "Représentation graphique" frame: plot area, axis strips, axis titles and the eight
 // bound buttons, drawing the store through the graph module.
 class CadreGraphique : public QGroupBox {
@@ -40,8 +43,9 @@ class CadreGraphique : public QGroupBox {
     void redessine_fait();
 
   private:
-    QToolButton* boutonborne(QWidget* parent, int gauche, int haut, const QString& texte,
+    QToolButton* boutonborne(QWidget* parent, int gauche, int haut, Signe signe, const QString& nom,
                              bool (*action)(Mesures&));
+    void decritgraphique();
 
     Mesures& m_;
     TraitementGraphique graphique_;

@@ -1,5 +1,6 @@
 #include "graph/pointeur.h"
 
+#include "graph/lectures.h"
 #include "graph/textespointeur.h"
 #include "model/formats.h"
 
@@ -19,8 +20,8 @@ void Pointeur::choisislabelpointeur() {
     const auto titres = titrespointeur(p_.mesures.moderepresentation);
     if (!titres)
         return;
-    l_.titrex->setText(titres->x);
-    l_.titrey->setText(titres->y);
+    titrelecture(l_.titrex, l_.lblptrx, titres->x);
+    titrelecture(l_.titrey, l_.lblptry, titres->y);
     l_.lblordonnees->setText(titres->ordonnees);
     l_.lblaxetemps->setText(titres->abscisses);
 }
@@ -54,8 +55,8 @@ void Pointeur::deplace(int, double x, double y) {
         l_.lblptrx->setText(textexpointeur(mode, x));
         return;
     }
-    l_.titrex->setText(QStringLiteral("Pente "));
-    l_.titrey->setText(QStringLiteral("Ord. origine"));
+    titrelecture(l_.titrex, l_.lblptrx, QStringLiteral("Pente "));
+    titrelecture(l_.titrey, l_.lblptry, QStringLiteral("Ord. origine"));
     ligneelastique(); // in invert mode this takes away the line of the previous move
     e.gardememoireX = float(x);
     e.gardememoireY = float(y);

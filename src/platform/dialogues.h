@@ -19,7 +19,9 @@ class Dialogues {
     // An empty title shows the application title.
     virtual ReponseMessage message(const QString& texte, const QString& titre = {},
                                    BoutonsMessage boutons = BoutonsMessage::ok) = 0;
-    // `filtre` is "Description|*.ext"; the save dialog confirms an overwrite itself.
+    // `filtre` is "Description|*.ext". The save dialog adds that extension to a name typed
+    // without it and confirms the overwrite of the final name itself. Both dialogs start in
+    // the folder last used.
     virtual std::optional<QString> fichierouvrir(const QString& titre, const QString& filtre,
                                                  const QString& nominitial) = 0;
     virtual std::optional<QString> fichierenregistrer(const QString& titre, const QString& filtre,

@@ -1,9 +1,13 @@
 #include "platform/dialoguesqt.h"
 
+#include "platform/dernierdossier.h"
+#include "platform/nomsfichiers.h"
 #include "platform/surfaceqt.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -35,18 +39,56 @@ ReponseMessage DialoguesQt::message(const QString& texte, const QString& titre,
 
 namespace {
 
-// The name is used as typed: no suffix is added, and opening does not insist that it exist
-// (a missing file is then reported by the caller like any unreadable one).
+// A file dialog that saves under the final name: the filter's extension is added to a name
+// typed without it, and the overwrite question is asked about that final name.
+class DialogueFichier : public QFileDialog {
+  public:
+    DialogueFichier(QWidget* parent, const QString& titre, const QString& filtre)
+        : QFileDialog(parent, titre, dernierdossier(), filtreqt(filtre)),
+          extension_(extensionfiltre(filtre)) {
+        setOption(QFileDialog::DontConfirmOverwrite);
+    }
+
+    QString nomfinal() const { return nomfinal_.isEmpty() ? selectedFiles().value(0) : nomfinal_; }
+
+    void accept() override {
+        const QString tape = selectedFiles().value(0);
+        if (acceptMode() == AcceptSave && !tape.isEmpty() && !QFileInfo(tape).isDir()) {
+            const QString nom = nomavecextension(tape, extension_);
+            if (QFileInfo::exists(nom) && !confirmeecrasement(nom))
+                return;
+            nomfinal_ = nom;
+        }
+        QFileDialog::accept();
+    }
+
+  private:
+    // The toolkit's own question, in its own (French) words.
+    bool confirmeecrasement(const QString& nom) {
+        const QString texte = QCoreApplication::translate(
+                                  "QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                                  .arg(QFileInfo(nom).fileName());
+        return QMessageBox::warning(this, windowTitle(), texte, QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::No) == QMessageBox::Yes;
+    }
+
+    QString extension_;
+    QString nomfinal_;
+};
+
+// Opening does not insist that the file exist: a missing file is reported by the caller like
+// any unreadable one.
 std::optional<QString> fichier(QWidget* parent, QFileDialog::AcceptMode mode, const QString& titre,
                                const QString& filtre, const QString& nominitial) {
-    QFileDialog dialogue(parent, titre, QString(), filtreqt(filtre));
+    DialogueFichier dialogue(parent, titre, filtre);
     dialogue.setAcceptMode(mode);
     dialogue.setFileMode(QFileDialog::AnyFile);
     if (!nominitial.contains(QLatin1Char('*')))
         dialogue.selectFile(nominitial);
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+    if (dialogue.exec() != QDialog::Accepted || dialogue.nomfinal().isEmpty())
         return std::nullopt;
-    return dialogue.selectedFiles().constFirst();
+    retientdossier(dialogue.nomfinal());
+    return dialogue.nomfinal();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "runner/modesrepresentation.h"
 
+#include "graph/lectures.h"
 #include "model/catalogue.h"
 #include "model/loisvitesse.h"
 #include "runner/controleurrun.h"
@@ -72,7 +73,7 @@ void ModesRepresentation::changemode(int mode) {
     graphique_.lblaxetemps()->setText(QString::fromUtf8(legendesaxes[size_t(mode)].first));
     graphique_.lblordonnees()->setText(QString::fromUtf8(legendesaxes[size_t(mode)].second));
     if (mode == 0)
-        cm_.titrelabelXencours->setText(QStringLiteral("temps"));
+        titrelecture(cm_.titrelabelXencours, cm_.lblptrxencours, QStringLiteral("temps"));
     else
         cm_.lblptrxencours->setText(QString());
     grisedegriseparametres();

@@ -15,20 +15,29 @@ namespace orvane {
 TableauDonnees::TableauDonnees(const Mesures& mesures, QWidget* parent)
     : QWidget(parent), m_(mesures) {
     sstab1_ = new QTabWidget(this);
-    sstab1_->setGeometry(rectwips(240, 360, 9255, 7815));
+    // 360 twips shorter than the layout's, with the frame that now shows its caption.
+    sstab1_->setGeometry(rectwips(240, 360, 9255, 7455));
     for (int k = 0; k < nbexperiences; ++k) {
         auto* page = new QWidget;
         grilles_[size_t(k)] = new GrilleTexte(versqcolor(couleurscourbes[size_t(k)]), this);
         auto* vue = new QTableView(page);
         vue->setModel(grilles_[size_t(k)]);
-        vue->setGeometry(rectwips(120, 0, 9015, 7335));
+        // Wider than the layout's 9015 twips, into the tab's margins, for the wider columns.
+        vue->setGeometry(rectwips(60, 0, 9135, 6975));
         vue->horizontalHeader()->hide();
         vue->verticalHeader()->hide();
         vue->verticalHeader()->setDefaultSectionSize(vue->fontMetrics().height() + 4);
         vue->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // The grid holds text to read: no selection colour hides the heading row's own.
+        vue->setSelectionMode(QAbstractItemView::NoSelection);
+        vue->setFocusPolicy(Qt::NoFocus);
+        vue->setAccessibleName(QStringLiteral("Expérience %1").arg(k + 1));
         vues_[size_t(k)] = vue;
         sstab1_->addTab(page, QStringLiteral("Exp. %1").arg(k + 1));
     }
+    // Ten tabs on one row, all in view: no scroll arrows, no shortened captions.
+    sstab1_->setUsesScrollButtons(false);
+    sstab1_->setElideMode(Qt::ElideNone);
     btnimprtableau = new QPushButton(QStringLiteral("&Imprimer"), this);
     btnimprtableau->setGeometry(rectwips(9720, 360, 1695, 495));
     btneffacerbis = new QPushButton(QStringLiteral("&Effacer"), this);

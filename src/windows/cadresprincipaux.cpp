@@ -1,6 +1,7 @@
 #include "windows/cadresprincipaux.h"
 
 #include "graph/cadregraphique.h"
+#include "graph/lectures.h"
 #include "model/catalogue.h"
 #include "platform/twips.h"
 
@@ -44,9 +45,15 @@ QPushButton* bouton(QWidget* parent, const QString& texte, int rang) {
     return b;
 }
 
+// The lists are 150 twips wider than the layout's 1935, taken from the frame's margins, so that
+// "Thréonine désaminase" shows whole in the application font.
+QRect placeliste(int haut) {
+    return rectwips(45, haut, 2085, 315);
+}
+
 QComboBox* liste(QWidget* parent, int haut, const auto& textes, int nombre) {
     auto* l = new QComboBox(parent);
-    l->setGeometry(rectwips(120, haut, 1935, 315));
+    l->setGeometry(placeliste(haut));
     for (int i = 0; i < nombre; ++i)
         l->addItem(QString::fromUtf8(textes[i]));
     return l;
@@ -54,24 +61,40 @@ QComboBox* liste(QWidget* parent, int haut, const auto& textes, int nombre) {
 
 void lecturesdeux(QGroupBox* c, const QString& titrex, const QString& titrey, QLabel*& tx,
                   QLabel*& ty, QLabel*& lx, QLabel*& ly) {
-    tx = etiquette(c, titrex, rectwips(120, 360, 1095, 300));
-    ty = etiquette(c, titrey, rectwips(120, 720, 1095, 255));
+    tx = etiquette(c, QString(), rectwips(120, 360, 1095, 300));
+    ty = etiquette(c, QString(), rectwips(120, 720, 1095, 255));
     lx = lecture(c, rectwips(1200, 360, 855, 300));
     ly = lecture(c, rectwips(1200, 720, 855, 300));
+    titrelecture(tx, lx, titrex);
+    titrelecture(ty, ly, titrey);
+}
+
+// A caption that names the control under or beside it, for keyboard access and screen readers.
+QLabel* legendede(QWidget* parent, const QString& texte, QRect place, QWidget* controle) {
+    QLabel* l = etiquette(parent, texte, place);
+    l->setBuddy(controle);
+    return l;
 }
 
 void construitmolecules(CadresPrincipaux& f, ControlesPrincipaux& c, QWidget* parent) {
     f.frmolecules = cadre(parent, QStringLiteral("Molécules"), rectwips(9600, 4080, 2175, 2115));
-    f.label8 = etiquette(f.frmolecules, QStringLiteral("Enzyme"), rectwips(120, 240, 1935, 255));
-    etiquette(f.frmolecules, QStringLiteral("Substrat"), rectwips(120, 840, 1935, 255));
-    etiquette(f.frmolecules, QStringLiteral("Autre molécule"), rectwips(120, 1440, 1935, 255));
     c.cboenzyme = liste(f.frmolecules, 480, textesenzymes, 7);
     c.cbosubstrat = liste(f.frmolecules, 1080, textessubstrats, nbsubstratspermanents);
     c.cboautremol = liste(f.frmolecules, 1680, textesautresmolecules, 7);
     c.cbocreerautre = liste(f.frmolecules, 1680, textesinhibiteurscrees, 3);
     c.cbocreerautre->hide();
-    f.lblcreerenzyme = lecture(f.frmolecules, rectwips(120, 480, 1935, 315));
-    f.lblcreersubstrat = lecture(f.frmolecules, rectwips(120, 1080, 1935, 315));
+    f.label8 = legendede(f.frmolecules, QStringLiteral("Enzyme"), rectwips(120, 240, 1935, 255),
+                         c.cboenzyme);
+    legendede(f.frmolecules, QStringLiteral("Substrat"), rectwips(120, 840, 1935, 255),
+              c.cbosubstrat);
+    legendede(f.frmolecules, QStringLiteral("Autre molécule"), rectwips(120, 1440, 1935, 255),
+              c.cboautremol);
+    // The custom enzyme's controls take the places, and the names, of the lists they replace.
+    c.cbocreerautre->setAccessibleName(QStringLiteral("Autre molécule"));
+    f.lblcreerenzyme = lecture(f.frmolecules, placeliste(480));
+    f.lblcreerenzyme->setAccessibleName(QStringLiteral("Enzyme"));
+    f.lblcreersubstrat = lecture(f.frmolecules, placeliste(1080));
+    f.lblcreersubstrat->setAccessibleName(QStringLiteral("Substrat"));
     f.lblcreerenzyme->hide();
     f.lblcreersubstrat->hide();
 }
@@ -95,12 +118,12 @@ void construitparametres(CadresPrincipaux& f, ControlesPrincipaux& c, QWidget* p
     for (int i = 0; i < 5; ++i) {
         const Curseur& d = curseurs[i];
         const int gauche = 120 + i * colonne;
-        QLabel* legende = etiquette(f.frparametres, QString::fromUtf8(d.legende),
-                                    rectwips(gauche, 240, colonne - 240, 255));
+        auto* s = new QSlider(Qt::Horizontal, f.frparametres);
+        QLabel* legende = legendede(f.frparametres, QString::fromUtf8(d.legende),
+                                    rectwips(gauche, 240, colonne - 240, 255), s);
         legende->setAlignment(Qt::AlignHCenter);
         if (i < 4)
             f.legendesparametres[size_t(i)] = legende;
-        auto* s = new QSlider(Qt::Horizontal, f.frparametres);
         s->setGeometry(rectwips(gauche, 600, colonne - 240, 450));
         s->setRange(d.min, d.max);
         s->setValue(d.valeur);
@@ -113,6 +136,7 @@ void construitparametres(CadresPrincipaux& f, ControlesPrincipaux& c, QWidget* p
             lecture(f.frparametres, rectwips(gauche + (colonne - 240) / 2 - 360, 1140, 720, 300));
         v->setAlignment(Qt::AlignCenter);
         v->setText(QString::number(i == 1 ? d.valeur / 10 : d.valeur));
+        v->setAccessibleName(legende->text());
         *d.valeurlbl = v;
     }
 }
@@ -131,12 +155,15 @@ QLabel* grandelecture(QWidget* parent, QRect place, bool gras) {
 
 void construitvaleurs(CadresPrincipaux& f, ControlesPrincipaux& c, QWidget* parent) {
     f.frvaleurs = cadre(parent, QStringLiteral("Valeurs numériques"), rectwips(120, 0, 9375, 6195));
-    etiquette(f.frvaleurs, QStringLiteral("Expérience"), rectwips(600, 600, 3000, 375));
     c.lblnumexp = grandelecture(f.frvaleurs, rectwips(600, 1000, 3000, 800), false);
-    etiquette(f.frvaleurs, QStringLiteral("Temps"), rectwips(600, 2200, 3000, 375));
+    titrelecture(etiquette(f.frvaleurs, QString(), rectwips(600, 600, 3000, 375)), c.lblnumexp,
+                 QStringLiteral("Expérience"));
     c.lbltemps = grandelecture(f.frvaleurs, rectwips(600, 2600, 3000, 800), true);
-    etiquette(f.frvaleurs, QStringLiteral("Quantité de substrat"), rectwips(600, 3800, 3000, 375));
+    titrelecture(etiquette(f.frvaleurs, QString(), rectwips(600, 2200, 3000, 375)), c.lbltemps,
+                 QStringLiteral("Temps"));
     c.lblIPinterpolee = grandelecture(f.frvaleurs, rectwips(600, 4200, 3000, 800), false);
+    titrelecture(etiquette(f.frvaleurs, QString(), rectwips(600, 3800, 3000, 375)),
+                 c.lblIPinterpolee, QStringLiteral("Quantité de substrat"));
     etiquette(f.frvaleurs, QStringLiteral("g/l"), rectwips(3700, 4500, 1000, 375));
 }
 
@@ -164,8 +191,10 @@ CadresPrincipaux construitcadres(QWidget* parent, ControlesPrincipaux& c) {
     construitmolecules(f, c, parent);
     construitparametres(f, c, parent);
 
+    // The layout puts the table's frame 360 twips above the working area, where its caption is
+    // cut off; it starts at the top of the area instead, with the same bottom edge.
     f.frtableau =
-        cadre(parent, QStringLiteral("Tableau des données"), rectwips(120, -360, 11655, 8235));
+        cadre(parent, QStringLiteral("Tableau des données"), rectwips(120, 0, 11655, 7875));
     f.frtableau->hide();
     return f;
 }

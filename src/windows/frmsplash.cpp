@@ -1,8 +1,10 @@
 #include "windows/frmsplash.h"
 
 #include "platform/centrefenetre.h"
+#include "platform/policeapplication.h"
 #include "platform/twips.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -19,8 +21,7 @@ namespace {
 
 QLabel* titre(QWidget* parent, int taille, const QColor& couleur) {
     auto* l = new QLabel(parent);
-    QFont police(QStringLiteral("Arial"), taille, QFont::Bold);
-    l->setFont(police);
+    l->setFont(policearial(taille, true));
     QPalette palette = l->palette();
     palette.setColor(QPalette::WindowText, couleur);
     l->setPalette(palette);
@@ -48,9 +49,6 @@ FrmSplash::FrmSplash(QWidget* parent)
     for (QLabel* l : {lblombre, lblProductName, lblVersion})
         l->adjustSize();
 
-    // Key presses reach the window before any of its controls.
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
     timer1.setSingleShot(true);
     timer1.setInterval(5000);
     connect(&timer1, &QTimer::timeout, this, &QDialog::accept);
@@ -79,12 +77,22 @@ void FrmSplash::paintEvent(QPaintEvent*) {
     }
 }
 
-void FrmSplash::mousePressEvent(QMouseEvent*) {
-    accept();
+// While the splash shows, any key closes it, whichever widget has the focus, and a click on
+// the splash closes it too: it sees the application's events before anyone else.
+void FrmSplash::showEvent(QShowEvent* event) {
+    qApp->installEventFilter(this);
+    QDialog::showEvent(event);
+}
+
+void FrmSplash::hideEvent(QHideEvent* event) {
+    qApp->removeEventFilter(this);
+    QDialog::hideEvent(event);
 }
 
 bool FrmSplash::eventFilter(QObject* objet, QEvent* event) {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) {
+    const bool clicici = event->type() == QEvent::MouseButtonPress && objet->isWidgetType() &&
+                         (objet == this || isAncestorOf(static_cast<QWidget*>(objet)));
+    if (event->type() == QEvent::KeyPress || clicici) {
         accept();
         return true;
     }

@@ -24,7 +24,8 @@ class FrmSplash : public QDialog {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
 };
 

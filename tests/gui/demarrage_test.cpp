@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <functional>
 
 namespace orvane {
 namespace {
@@ -96,16 +97,32 @@ TEST_F(FenetreTest, QuitQuestionGuardsEveryWayOut) {
     EXPECT_EQ(dialogues.messages().size(), 3u);
 }
 
-TEST(FrmSplash, ClosesOnAKeyWhateverHasTheFocusAndAfterFiveSeconds) {
+TEST(FrmSplash, ClosesOnAnyKeyWhateverHasTheFocusAndAfterFiveSeconds) {
     FrmSplash splash;
     EXPECT_EQ(splash.lblProductName->text(), QStringLiteral("Orvane"));
     EXPECT_EQ(splash.lblombre->text(), splash.lblProductName->text());
     EXPECT_EQ(splash.lblVersion->text(), QStringLiteral("Version 3.2.0"));
     EXPECT_EQ(splash.timer1.interval(), 5000);
-    splash.show();
-    QTest::keyClick(splash.lblVersion, Qt::Key_Space);
-    EXPECT_EQ(splash.result(), QDialog::Accepted);
-    EXPECT_FALSE(splash.isVisible());
+
+    QWidget ailleurs;
+    const std::pair<const char*, std::function<QWidget*(FrmSplash&)>> cibles[] = {
+        {"the splash itself", [](FrmSplash& s) -> QWidget* { return &s; }},
+        {"one of its labels", [](FrmSplash& s) -> QWidget* { return s.lblVersion; }},
+        {"another window", [&](FrmSplash&) -> QWidget* { return &ailleurs; }},
+    };
+    for (const auto& [nom, cible] : cibles) {
+        SCOPED_TRACE(nom);
+        FrmSplash s;
+        s.show();
+        QTest::keyClick(cible(s), Qt::Key_A);
+        EXPECT_EQ(s.result(), QDialog::Accepted);
+        EXPECT_FALSE(s.isVisible());
+    }
+
+    FrmSplash clic;
+    clic.show();
+    QTest::mouseClick(clic.lblProductName, Qt::LeftButton);
+    EXPECT_FALSE(clic.isVisible());
 
     FrmSplash attente;
     attente.show();

@@ -2,9 +2,13 @@
 #include "support/imprimeqt.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -19,6 +23,35 @@ void surlemodal(std::function<void(QWidget*)> action) {
         ASSERT_NE(modal, nullptr);
         action(modal);
     });
+}
+
+// Acts on the modal window of kind T as soon as it is the active one, for dialogs that open
+// one another.
+template <typename T> void quand(std::function<void(T*)> action) {
+    auto* attente = new QTimer;
+    attente->setInterval(5);
+    QObject::connect(attente, &QTimer::timeout, [attente, action] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            attente->stop();
+            attente->deleteLater();
+            action(w);
+        }
+    });
+    attente->start();
+}
+
+QString sanstouche(QString texte) {
+    return texte.remove(QLatin1Char('&'));
+}
+
+// Types a name in the file dialog and presses its accept button, as a user would.
+void tapeetvalide(QWidget* w, const QString& nom) {
+    auto* dialogue = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialogue, nullptr);
+    auto* saisie = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(saisie, nullptr);
+    saisie->setText(nom);
+    QMetaObject::invokeMethod(dialogue, "accept");
 }
 
 TEST(DialoguesQt, MessagesCarryTheApplicationTitleWhenTheyHaveNone) {
@@ -46,7 +79,37 @@ TEST(DialoguesQt, MessagesCarryTheApplicationTitleWhenTheyHaveNone) {
     EXPECT_EQ(titre, QStringLiteral("Orvane"));
 }
 
-TEST(DialoguesQt, FileDialogsTakeTheNameAsTypedAndReportCancel) {
+// The toolkit's own texts are French even where the system speaks English.
+TEST(DialoguesQt, ToolkitTextsAreFrenchUnderAnEnglishLocale) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    DialoguesQt d;
+    QStringList boutons;
+    surlemodal([&](QWidget* w) {
+        auto* boite = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(boite, nullptr);
+        for (QAbstractButton* b : boite->buttons())
+            boutons << sanstouche(b->text());
+        boite->button(QMessageBox::No)->click();
+    });
+    d.message(QStringLiteral("Voulez vous vraîment quitter?"), QStringLiteral("Orvane"),
+              BoutonsMessage::ouinon);
+    boutons.sort();
+    EXPECT_EQ(boutons, (QStringList{"Non", "Oui"}));
+
+    QStringList textes;
+    surlemodal([&](QWidget* w) {
+        for (const QPushButton* b : w->findChildren<QPushButton*>())
+            textes << sanstouche(b->text());
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    d.fichierenregistrer(QStringLiteral("Enregistrer"), QStringLiteral("Orvane|*.orv"),
+                         QStringLiteral("*.orv"));
+    EXPECT_TRUE(textes.contains(QStringLiteral("Annuler"))) << textes.join(',').toStdString();
+    EXPECT_FALSE(textes.contains(QStringLiteral("Cancel"))) << textes.join(',').toStdString();
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(DialoguesQt, OpeningTakesTheNameAsTypedAndReportsCancel) {
     DialoguesQt d;
     QString titre;
     QStringList filtres;
@@ -55,8 +118,7 @@ TEST(DialoguesQt, FileDialogsTakeTheNameAsTypedAndReportCancel) {
         ASSERT_NE(dialogue, nullptr);
         titre = dialogue->windowTitle();
         filtres = dialogue->nameFilters();
-        dialogue->selectFile(QStringLiteral("/tmp/absent-sans-extension"));
-        QMetaObject::invokeMethod(dialogue, "accept");
+        tapeetvalide(w, QStringLiteral("/tmp/absent-sans-extension"));
     });
     const auto nom = d.fichierouvrir(QStringLiteral("Ouvrir"), QStringLiteral("Orvane|*.orv"),
                                      QStringLiteral("*.orv"));
@@ -68,6 +130,56 @@ TEST(DialoguesQt, FileDialogsTakeTheNameAsTypedAndReportCancel) {
     surlemodal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_FALSE(d.fichierenregistrer(QStringLiteral("Enregistrer"), QStringLiteral("Orvane|*.orv"),
                                       QStringLiteral("*.orv")));
+}
+
+TEST(DialoguesQt, SavingAddsTheExtensionAndAsksAboutTheFinalName) {
+    QTemporaryDir dossier;
+    const QString existant = dossier.filePath(QStringLiteral("TP1.orv"));
+    QFile f(existant);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    DialoguesQt d;
+    const auto enregistre = [&](const QString& tape) {
+        surlemodal([=](QWidget* w) { tapeetvalide(w, tape); });
+        return d.fichierenregistrer(QStringLiteral("Enregistrer"), QStringLiteral("Orvane|*.orv"),
+                                    QStringLiteral("*.orv"));
+    };
+    EXPECT_EQ(enregistre(dossier.filePath(QStringLiteral("TP1.2"))),
+              dossier.filePath(QStringLiteral("TP1.2.orv")));
+    EXPECT_EQ(enregistre(dossier.filePath(QStringLiteral("Essai.ORV"))),
+              dossier.filePath(QStringLiteral("Essai.ORV")));
+
+    // "TP1" names an existing file once completed: the question is about TP1.orv, in French;
+    // answering no leaves the file dialog open.
+    QString question;
+    quand<QFileDialog>([&](QFileDialog* w) {
+        quand<QMessageBox>([&](QMessageBox* boite) {
+            question = boite->text();
+            boite->button(QMessageBox::No)->click();
+            quand<QFileDialog>([](QFileDialog* w) { w->reject(); });
+        });
+        tapeetvalide(w, dossier.filePath(QStringLiteral("TP1")));
+    });
+    EXPECT_FALSE(d.fichierenregistrer(QStringLiteral("Enregistrer"), QStringLiteral("Orvane|*.orv"),
+                                      QStringLiteral("*.orv")));
+    EXPECT_TRUE(question.contains(QStringLiteral("TP1.orv"))) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("existe déjà"))) << question.toStdString();
+}
+
+TEST(DialoguesQt, DialogsStartInTheFolderLastUsed) {
+    QTemporaryDir dossier;
+    DialoguesQt d;
+    surlemodal([&](QWidget* w) { tapeetvalide(w, dossier.filePath(QStringLiteral("a.csv"))); });
+    ASSERT_TRUE(d.fichierenregistrer(QStringLiteral("Exporter CSV"),
+                                     QStringLiteral("Format CSV|*.csv"), QStringLiteral("*.csv")));
+    QString depart;
+    surlemodal([&](QWidget* w) {
+        depart = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    d.fichierouvrir(QStringLiteral("Ouvrir"), QStringLiteral("Orvane|*.orv"),
+                    QStringLiteral("*.orv"));
+    EXPECT_EQ(depart, QDir(dossier.path()).absolutePath());
 }
 
 } // namespace

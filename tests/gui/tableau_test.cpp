@@ -32,7 +32,7 @@ TEST_F(TableauTest, EmptyStoreShowsTenTabsWithHeadingsOnly) {
     // The heading row carries the slot's curve colour.
     EXPECT_EQ(grille(1).data(grille(1).index(0, 3), Qt::BackgroundRole).value<QColor>(),
               QColor(0, 0, 255));
-    EXPECT_EQ(fenetre->tableau()->grdexp(0)->columnWidth(3), 100);
+    EXPECT_EQ(fenetre->tableau()->grdexp(0)->columnWidth(3), 102);
 }
 
 TEST_F(TableauTest, InstantaneousRunFillsEveryRow) {
@@ -48,6 +48,21 @@ TEST_F(TableauTest, InstantaneousRunFillsEveryRow) {
     EXPECT_EQ(grille(0).texte(1, 4), QStringLiteral("Amidon : 50"));
     EXPECT_EQ(rangeesremplies(1), 0);
     sauve(QStringLiteral("table-view"));
+}
+
+// The whole heading row shows the slot's colour, the first cell too: no selection colour.
+TEST_F(TableauTest, HeadingRowIsWhollyInTheSlotsColour) {
+    demarre();
+    m().mnutableau->trigger();
+    QTableView* vue = fenetre->tableau()->grdexp(0);
+    const QImage image = vue->viewport()->grab().toImage();
+    const int y = vue->rowViewportPosition(0) + vue->rowHeight(0) / 2;
+    for (int colonne = 0; colonne < 8; ++colonne) {
+        SCOPED_TRACE(colonne);
+        // Sampled near the cell's right edge, clear of its text.
+        const int x = vue->columnViewportPosition(colonne) + vue->columnWidth(colonne) - 3;
+        EXPECT_EQ(image.pixelColor(QPoint(x, y) * image.devicePixelRatio()), QColor(255, 0, 0));
+    }
 }
 
 TEST_F(TableauTest, SubstrateSweepShowsEveryFifthQuantity) {

@@ -1,5 +1,7 @@
 #include "model/aleatoire.h"
+#include "model/catalogue.h"
 #include "model/loisvitesse.h"
+#include "model/vmphtemp.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -73,6 +75,36 @@ TEST(VitesseAllosterique, SigmoidShiftedByEffectors) {
         SCOPED_TRACE(s);
         EXPECT_GT(vitesseallosterique(s, valine), vitesseallosterique(s, sans));
         EXPECT_LT(vitesseallosterique(s, isoleucine), vitesseallosterique(s, sans));
+    }
+}
+
+// Threonine deaminase on threonine at pH 7, 37 degrees and enzyme 5 (Vm 1.15678), with 5 units
+// of each effector: values worked out by hand from the concerted model, exponent n included.
+TEST(VitesseAllosterique, WorkedValuesWithEachEffector) {
+    struct Cas {
+        int autremol;
+        int s;
+        double attendu;
+    };
+    const Cas cas[] = {
+        {aucune, 50, 0.00619643},      {aucune, 100, 0.0544368},     {aucune, 200, 0.407364},
+        {aucune, 400, 0.972319},       {valine, 50, 0.305523},       {valine, 100, 0.772778},
+        {valine, 200, 1.00926},        {valine, 400, 1.08713},       {isoleucine, 50, 0.000390216},
+        {isoleucine, 100, 0.00360088}, {isoleucine, 200, 0.0405038}, {isoleucine, 400, 0.373406},
+    };
+    TablesPh tables{};
+    initialisetablesph(tables);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "other molecule " << c.autremol << ", S " << c.s);
+        EntreesModele e;
+        e.enzyme = threoninedesaminase;
+        e.substrat = threonine;
+        e.autremol = c.autremol;
+        e.autremolqte = c.autremol == aucune ? 0 : 5;
+        EtatModele etat;
+        etat.specificite = 1;
+        vmphtemp(e, Reglages{}, tables, etat);
+        EXPECT_NEAR(vitesseallosterique(c.s, etat), c.attendu, c.attendu * 1e-5);
     }
 }
 

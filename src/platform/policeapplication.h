@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+
+class QApplication;
+
+namespace orvane {
+
+// The windows are laid out in twips for a narrow 8-point sans-serif. Liberation Sans has the
+// metrics of the font they were drawn for; the fallbacks keep texts narrow where it is missing.
+QFont policeapplication();
+
+// "Arial" at a size and weight, as the splash and the print page name it: Liberation Sans.
+QFont policearial(double points, bool gras);
+
+// Makes the application font the one every window uses.
+void installepoliceapplication(QApplication& application);
+
+} // namespace orvane

@@ -1,0 +1,17 @@
+#include "platform/prepareapplication.h"
+
+#include "platform/policeapplication.h"
+#include "platform/traductions.h"
+
+#include <QApplication>
+
+namespace orvane {
+
+void prepareapplication(QApplication& application) {
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    installepoliceapplication(application);
+    chargetraductions(application);
+}
+
+} // namespace orvane
