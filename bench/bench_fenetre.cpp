@@ -25,8 +25,8 @@ class DialoguesMuets : public Dialogues {
                                               const QString&) override {
         return std::nullopt;
     }
-    std::optional<Couleur> couleur(Couleur) override { return std::nullopt; }
-    bool configurerimprimante() override { return false; }
+    ChoixCouleur couleur(Couleur) override { return {}; }
+    bool configurerimprimante(QPrinter&) override { return false; }
 };
 
 struct Banc {

@@ -9,6 +9,7 @@ paquets=(
     poppler-utils
     fonts-liberation fonts-dejavu-core
     qt6-translations-l10n
+    cups printer-driver-cups-pdf
 )
 
 manquants=()

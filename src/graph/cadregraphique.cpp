@@ -1,10 +1,14 @@
 #include "graph/cadregraphique.h"
 
 #include "graph/bornes.h"
+#include "graph/boutonborne.h"
+#include "platform/surfacenulle.h"
+#include "platform/surfacepeintre.h"
 #include "platform/twips.h"
 
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 namespace orvane {
 
@@ -27,25 +31,6 @@ ZoneDessin* bandeaxe(QWidget* parent, QRect place) {
     police.setPointSizeF(7.5);
     bande->surface().definirpolice(police);
     return bande;
-}
-
-// The picture of a bound button: a plus or a minus drawn at the screen's density.
-QIcon iconesigne(Signe signe) {
-    QIcon icone;
-    for (const double ratio : {1.0, 2.0}) {
-        const int cote = 11;
-        QPixmap image(QSize(cote, cote) * ratio);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(QLineF(2, cote / 2.0, cote - 2, cote / 2.0));
-        if (signe == Signe::plus)
-            p.drawLine(QLineF(cote / 2.0, 2, cote / 2.0, cote - 2));
-        p.end();
-        icone.addPixmap(image);
-    }
-    return icone;
 }
 
 } // namespace
@@ -82,6 +67,8 @@ CadreGraphique::CadreGraphique(Mesures& mesures, QWidget* parent)
     axey_->definirlignesfixes({lignetwips(240, 120, 360, 0)});
 
     graphique_.definirsurfaces({&zone_->surface(), &axex_->surface(), &axey_->surface()});
+    for (ZoneDessin* z : {zone_, axex_, axey_})
+        z->dessinvectoriel = [this, z](QPainter& p) { dessinevectoriel(*z, p); };
     for (ZoneDessin* z : {zone_, axex_, axey_})
         connect(z, &ZoneDessin::redessinrequis, this, &CadreGraphique::redessine,
                 Qt::QueuedConnection);
@@ -134,10 +121,8 @@ CadreGraphique::CadreGraphique(Mesures& mesures, QWidget* parent)
 
 QToolButton* CadreGraphique::boutonborne(QWidget* parent, int gauche, int haut, Signe signe,
                                          const QString& nom, bool (*action)(Mesures&)) {
-    auto* bouton = new QToolButton(parent);
+    auto* bouton = new BoutonBorne(signe, parent);
     bouton->setGeometry(rectwips(gauche, haut, 195, 195));
-    bouton->setIcon(iconesigne(signe));
-    bouton->setIconSize(bouton->size() - QSize(2, 2));
     bouton->setAccessibleName(nom);
     bouton->setToolTip(nom);
     bouton->setAutoRaise(false);
@@ -152,6 +137,23 @@ void CadreGraphique::redessine() {
     graphique_.redessine();
     decritgraphique();
     emit redessine_fait();
+}
+
+// One of the three areas drawn again on a page, through the same drawing code as the screen:
+// the graph module draws on a surface over the page's painter for that area and on nothing
+// for the two others. The in-progress read-outs are left as the screen drew them.
+void CadreGraphique::dessinevectoriel(ZoneDessin& z, QPainter& p) {
+    SurfacePeintre page(p, QRectF(QPointF(0, 0), QSizeF(z.size())));
+    page.copieapparence(z.surface());
+    SurfaceNulle rien;
+    SurfacesGraphique surfaces{&rien, &rien, &rien};
+    (&z == zone_ ? surfaces.zone : &z == axex_ ? surfaces.axex : surfaces.axey) = &page;
+    const SurfacesGraphique ecran = graphique_.surfaces();
+    const auto lectures = std::exchange(graphique_.lecturesencours, nullptr);
+    graphique_.definirsurfaces(surfaces);
+    graphique_.redessine();
+    graphique_.definirsurfaces(ecran);
+    graphique_.lecturesencours = lectures;
 }
 
 // What a screen reader says of the plot: what is drawn against what, and how many curves.

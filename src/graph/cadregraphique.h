@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/boutonborne.h"
 #include "graph/traitementgraphique.h"
 #include "graph/zonedessin.h"
 
@@ -8,9 +9,6 @@
 #include <QToolButton>
 
 namespace orvane {
-
-// The picture on a bound button.
-enum class Signe { plus, moins };
 
 // The "Représentation graphique" frame: plot area, axis strips, axis titles and the eight
 // bound buttons, drawing the store through the graph module.
@@ -46,6 +44,7 @@ class CadreGraphique : public QGroupBox {
     QToolButton* boutonborne(QWidget* parent, int gauche, int haut, Signe signe, const QString& nom,
                              bool (*action)(Mesures&));
     void decritgraphique();
+    void dessinevectoriel(ZoneDessin& z, QPainter& p);
 
     Mesures& m_;
     TraitementGraphique graphique_;

@@ -1,5 +1,7 @@
 #include "graph/zonedessin.h"
 
+#include "platform/styleorvane.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -62,9 +64,13 @@ void ZoneDessin::peintlignesfixes(QPainter& p) {
 }
 
 void ZoneDessin::paintEvent(QPaintEvent*) {
-    ajustedensite();
     QPainter p(this);
-    p.drawImage(QPointF(0, 0), surface_.image());
+    if (dessinvectoriel && peintvectoriel(&p)) {
+        dessinvectoriel(p);
+    } else {
+        ajustedensite();
+        p.drawImage(QPointF(0, 0), surface_.image());
+    }
     peintlignesfixes(p);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QLineF>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 namespace orvane {
@@ -20,6 +21,9 @@ class ZoneDessin : public QWidget {
     void definirlignesfixes(std::vector<QLineF> lignes) { lignesfixes_ = std::move(lignes); }
     // Renders the widget as shown (picture and fixed lines) into an image.
     QImage rendu();
+    // Draws the picture anew on a painter that is not the screen's (a printed page), where the
+    // screen image would be a blurred copy; without it the screen image is pasted.
+    std::function<void(QPainter&)> dessinvectoriel;
 
   signals:
     // The picture was lost (new size or pixel density) and must be drawn again.

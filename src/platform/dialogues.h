@@ -3,6 +3,8 @@
 #include "platform/surfacedessin.h"
 
 #include <QString>
+
+class QPrinter;
 #include <optional>
 
 namespace orvane {
@@ -10,8 +12,14 @@ namespace orvane {
 enum class BoutonsMessage { ok, ouinon };
 enum class ReponseMessage { ok, oui, non };
 
-// Message boxes and common dialogs. A cancelled dialog answers std::nullopt (or false), which
-// callers ignore silently; it is never an error.
+// The colour dialog's answer: a colour, a cancel, or a failure to give one.
+struct ChoixCouleur {
+    enum class Etat { choisie, annulee, echec } etat = Etat::annulee;
+    Couleur couleur = 0;
+};
+
+// Message boxes and common dialogs. A cancelled dialog answers std::nullopt (or false, or
+// a cancelled choice), which callers ignore silently; it is never an error.
 class Dialogues {
   public:
     virtual ~Dialogues() = default;
@@ -26,8 +34,11 @@ class Dialogues {
                                                  const QString& nominitial) = 0;
     virtual std::optional<QString> fichierenregistrer(const QString& titre, const QString& filtre,
                                                       const QString& nominitial) = 0;
-    virtual std::optional<Couleur> couleur(Couleur initiale) = 0;
-    virtual bool configurerimprimante() = 0;
+    // Fully expanded, preset to `initiale`.
+    virtual ChoixCouleur couleur(Couleur initiale) = 0;
+    // The printer set-up: the user picks a printer or a PDF file and the orientation, which
+    // the printer keeps. False when cancelled; the printer is then unchanged.
+    virtual bool configurerimprimante(QPrinter& imprimante) = 0;
 
     void definirtitreapplication(const QString& titre) { titreapplication_ = titre; }
     const QString& titreapplication() const { return titreapplication_; }

@@ -6,11 +6,13 @@
 
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace orvane {
 
@@ -103,17 +105,25 @@ std::optional<QString> DialoguesQt::fichierenregistrer(const QString& titre, con
     return fichier(parent_, QFileDialog::AcceptSave, titre, filtre, nominitial);
 }
 
-std::optional<Couleur> DialoguesQt::couleur(Couleur initiale) {
-    const QColor c = QColorDialog::getColor(versqcolor(initiale), parent_);
+ChoixCouleur DialoguesQt::couleur(Couleur initiale) {
+    QColorDialog dialogue(versqcolor(initiale), parent_);
+    if (dialogue.exec() != QDialog::Accepted)
+        return {};
+    const QColor c = dialogue.selectedColor();
     if (!c.isValid())
-        return std::nullopt;
-    return couleurrvb(c.red(), c.green(), c.blue());
+        return {ChoixCouleur::Etat::echec, 0};
+    return {ChoixCouleur::Etat::choisie, couleurrvb(c.red(), c.green(), c.blue())};
 }
 
-bool DialoguesQt::configurerimprimante() {
-    if (!imprimante_)
-        return false;
-    QPageSetupDialog dialogue(imprimante_, parent_);
+bool DialoguesQt::configurerimprimante(QPrinter& imprimante) {
+    QPrintDialog dialogue(&imprimante, parent_);
+    dialogue.setWindowTitle(QStringLiteral("Imprimer"));
+    // Set-up only: the choices are kept for later prints, nothing is printed now.
+    dialogue.setOptions(QAbstractPrintDialog::PrintToFile |
+                        QAbstractPrintDialog::PrintShowPageSize);
+    if (auto* boutons = dialogue.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = boutons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
     return dialogue.exec() == QDialog::Accepted;
 }
 

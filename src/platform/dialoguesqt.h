@@ -3,7 +3,6 @@
 #include "platform/dialogues.h"
 
 class QWidget;
-class QPrinter;
 
 namespace orvane {
 
@@ -12,7 +11,6 @@ class DialoguesQt final : public Dialogues {
   public:
     explicit DialoguesQt(QWidget* parent = nullptr) : parent_(parent) {}
     void definirparent(QWidget* parent) { parent_ = parent; }
-    void definirimprimante(QPrinter* imprimante) { imprimante_ = imprimante; }
 
     ReponseMessage message(const QString& texte, const QString& titre,
                            BoutonsMessage boutons) override;
@@ -20,12 +18,11 @@ class DialoguesQt final : public Dialogues {
                                          const QString& nominitial) override;
     std::optional<QString> fichierenregistrer(const QString& titre, const QString& filtre,
                                               const QString& nominitial) override;
-    std::optional<Couleur> couleur(Couleur initiale) override;
-    bool configurerimprimante() override;
+    ChoixCouleur couleur(Couleur initiale) override;
+    bool configurerimprimante(QPrinter& imprimante) override;
 
   private:
     QWidget* parent_;
-    QPrinter* imprimante_ = nullptr;
 };
 
 // "Orvane|*.orv" as a Qt file dialog filter: "Orvane (*.orv)".

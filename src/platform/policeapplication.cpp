@@ -6,19 +6,29 @@ namespace orvane {
 
 namespace {
 
-const QStringList famillesetroites{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                   QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed"),
-                                   QStringLiteral("Helvetica")};
+QFont police(const QStringList& familles, double points, bool gras) {
+    QFont f;
+    f.setFamilies(familles);
+    f.setPointSizeF(points);
+    f.setBold(gras);
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
 
 } // namespace
 
 QFont policearial(double points, bool gras) {
-    QFont police;
-    police.setFamilies(famillesetroites);
-    police.setPointSizeF(points);
-    police.setBold(gras);
-    police.setStyleHint(QFont::SansSerif);
-    return police;
+    static const QStringList familles{
+        QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+        QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Helvetica")};
+    return police(familles, points, gras);
+}
+
+QFont policeetroite(double points) {
+    static const QStringList familles{QStringLiteral("Liberation Sans Narrow"),
+                                      QStringLiteral("Arial Narrow"),
+                                      QStringLiteral("DejaVu Sans Condensed")};
+    return police(familles, points, false);
 }
 
 QFont policeapplication() {

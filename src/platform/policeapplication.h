@@ -13,6 +13,9 @@ QFont policeapplication();
 // "Arial" at a size and weight, as the splash and the print page name it: Liberation Sans.
 QFont policearial(double points, bool gras);
 
+// The narrow cut of the application font, for long texts in fixed boxes (curve legends).
+QFont policeetroite(double points);
+
 // Makes the application font the one every window uses.
 void installepoliceapplication(QApplication& application);
 

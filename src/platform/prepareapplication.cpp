@@ -1,6 +1,7 @@
 #include "platform/prepareapplication.h"
 
 #include "platform/policeapplication.h"
+#include "platform/styleorvane.h"
 #include "platform/traductions.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ namespace orvane {
 void prepareapplication(QApplication& application) {
     QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    QApplication::setStyle(new StyleOrvane);
     installepoliceapplication(application);
     chargetraductions(application);
 }

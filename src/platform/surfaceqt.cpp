@@ -14,6 +14,16 @@ QColor versqcolor(Couleur c) {
 
 SurfaceQt::SurfaceQt(const QLocale& locale) : locale_(locale) {}
 
+void SurfaceQt::copieapparence(const SurfaceQt& autre) {
+    avant_ = autre.avant_;
+    fond_ = autre.fond_;
+    largeur_ = autre.largeur_;
+    style_ = autre.style_;
+    mode_ = ModeDessin::copie;
+    police_ = autre.police_;
+    locale_ = autre.locale_;
+}
+
 void SurfaceQt::echelle(double x1, double y1, double x2, double y2) {
     x1_ = x1;
     y1_ = y1;

@@ -25,6 +25,9 @@ class SurfaceQt : public SurfaceDessin {
     void imprime(const std::vector<ElementImpression>& elements) override;
 
     void definirpolice(const QFont& police) { police_ = police; }
+    // Takes another surface's pen, colours, font and number format, to draw the same picture
+    // elsewhere; the draw mode is plain copy.
+    void copieapparence(const SurfaceQt& autre);
     void definirlocale(const QLocale& locale) { locale_ = locale; }
 
     // Position in user units of a point given in the painter's logical units, and back.

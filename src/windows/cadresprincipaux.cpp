@@ -4,6 +4,7 @@
 #include "graph/lectures.h"
 #include "model/catalogue.h"
 #include "platform/twips.h"
+#include "windows/elements.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,30 +15,6 @@
 namespace orvane {
 
 namespace {
-
-QGroupBox* cadre(QWidget* parent, const QString& legende, QRect place) {
-    auto* c = new QGroupBox(legende, parent);
-    legendebleue(c);
-    c->setGeometry(place);
-    return c;
-}
-
-QLabel* etiquette(QWidget* parent, const QString& texte, QRect place) {
-    auto* l = new QLabel(texte, parent);
-    l->setGeometry(place);
-    return l;
-}
-
-// A white bordered read-out.
-QLabel* lecture(QWidget* parent, QRect place) {
-    auto* l = etiquette(parent, QString(), place);
-    l->setFrameShape(QFrame::Box);
-    l->setAutoFillBackground(true);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    l->setPalette(palette);
-    return l;
-}
 
 QPushButton* bouton(QWidget* parent, const QString& texte, int rang) {
     auto* b = new QPushButton(texte, parent);
@@ -69,13 +46,6 @@ void lecturesdeux(QGroupBox* c, const QString& titrex, const QString& titrey, QL
     titrelecture(ty, ly, titrey);
 }
 
-// A caption that names the control under or beside it, for keyboard access and screen readers.
-QLabel* legendede(QWidget* parent, const QString& texte, QRect place, QWidget* controle) {
-    QLabel* l = etiquette(parent, texte, place);
-    l->setBuddy(controle);
-    return l;
-}
-
 void construitmolecules(CadresPrincipaux& f, ControlesPrincipaux& c, QWidget* parent) {
     f.frmolecules = cadre(parent, QStringLiteral("Molécules"), rectwips(9600, 4080, 2175, 2115));
     c.cboenzyme = liste(f.frmolecules, 480, textesenzymes, 7);
@@ -87,8 +57,8 @@ void construitmolecules(CadresPrincipaux& f, ControlesPrincipaux& c, QWidget* pa
                          c.cboenzyme);
     legendede(f.frmolecules, QStringLiteral("Substrat"), rectwips(120, 840, 1935, 255),
               c.cbosubstrat);
-    legendede(f.frmolecules, QStringLiteral("Autre molécule"), rectwips(120, 1440, 1935, 255),
-              c.cboautremol);
+    f.legendeautremol = legendede(f.frmolecules, QStringLiteral("Autre molécule"),
+                                  rectwips(120, 1440, 1935, 255), c.cboautremol);
     // The custom enzyme's controls take the places, and the names, of the lists they replace.
     c.cbocreerautre->setAccessibleName(QStringLiteral("Autre molécule"));
     f.lblcreerenzyme = lecture(f.frmolecules, placeliste(480));
@@ -197,6 +167,23 @@ CadresPrincipaux construitcadres(QWidget* parent, ControlesPrincipaux& c) {
         cadre(parent, QStringLiteral("Tableau des données"), rectwips(120, 0, 11655, 7875));
     f.frtableau->hide();
     return f;
+}
+
+void montremolecules(const CadresPrincipaux& f, const ControlesPrincipaux& c, bool creee,
+                     const NomsEnzymeCreee& noms) {
+    c.cboenzyme->setVisible(!creee);
+    c.cbosubstrat->setVisible(!creee);
+    c.cboautremol->setVisible(!creee);
+    f.lblcreerenzyme->setVisible(creee);
+    f.lblcreersubstrat->setVisible(creee);
+    c.cbocreerautre->setVisible(creee);
+    f.legendeautremol->setBuddy(creee ? c.cbocreerautre : c.cboautremol);
+    if (!creee)
+        return;
+    f.lblcreerenzyme->setText(noms.enzyme);
+    f.lblcreersubstrat->setText(noms.substrat);
+    c.cbocreerautre->setItemText(1, noms.inc);
+    c.cbocreerautre->setItemText(2, noms.ic);
 }
 
 } // namespace orvane

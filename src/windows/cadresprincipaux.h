@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runner/controles.h"
+#include "windows/fenetrereglages.h"
 
 #include <array>
 
@@ -35,6 +36,7 @@ struct CadresPrincipaux {
     QLabel* label8 = nullptr; // the "Enzyme" caption
     QLabel* lblcreerenzyme = nullptr;
     QLabel* lblcreersubstrat = nullptr;
+    QLabel* legendeautremol = nullptr; // the "Autre molécule" caption
 
     QGroupBox* frparametres = nullptr;
     // Captions of the temperature, pH, enzyme and substrate sliders.
@@ -45,5 +47,10 @@ struct CadresPrincipaux {
 };
 
 CadresPrincipaux construitcadres(QWidget* parent, ControlesPrincipaux& controles);
+
+// The molecules frame with the custom enzyme's names and inhibitor list in place of the
+// catalogue's three lists (`creee`), or the lists again.
+void montremolecules(const CadresPrincipaux& f, const ControlesPrincipaux& c, bool creee,
+                     const NomsEnzymeCreee& noms);
 
 } // namespace orvane

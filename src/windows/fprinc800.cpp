@@ -69,6 +69,9 @@ void Fprinc800::construitmodules() {
     controleur_->pressebalayage = [this](const QStringList& noms) { modes_->pressebalayage(noms); };
     fichiers_ = std::make_unique<CommandesFichier>(p_, c_, dialogues_, *modes_, *graphique_,
                                                    [this] { m_.mnugraphique->trigger(); });
+    impression_ = new CommandesImpression(*this, dialogues_, this);
+    affichage_ = std::make_unique<CommandesAffichage>(*this, p_, c_, f_, *graphique_, dialogues_,
+                                                      *impression_);
 }
 
 // Moving over the window's background or the frames around the plot, or clicking the y axis,
@@ -103,6 +106,13 @@ void Fprinc800::relieactions() {
     connect(m_.mnuenregistrer, &QAction::triggered, this, [this] { fichiers_->enregistrer(); });
     connect(m_.mnuouvrir, &QAction::triggered, this, [this] { fichiers_->ouvrir(); });
     connect(m_.mnuexporter, &QAction::triggered, this, [this] { fichiers_->exportercsv(); });
+    connect(m_.mnucopieecran, &QAction::triggered, impression_, &CommandesImpression::copieecran);
+    connect(m_.mnuconfigurer, &QAction::triggered, impression_,
+            &CommandesImpression::configurerimprimante);
+    connect(m_.mnumodele, &QAction::triggered, this, [this] { affichage_->reglages(); });
+    connect(m_.mnucouleur, &QAction::triggered, this, [this] { affichage_->couleur(); });
+    connect(m_.mnulegendes, &QAction::triggered, this, [this] { affichage_->legendes(); });
+    connect(f_.btnExperiences, &QPushButton::clicked, this, [this] { affichage_->legendes(); });
     connect(m_.mnuquitter, &QAction::triggered, this, [this] {
         if (confirmequitter()) {
             quitteconfirme_ = true;

@@ -4,6 +4,7 @@
 #include "graph/pointeur.h"
 #include "platform/dialogues.h"
 #include "platform/horloge.h"
+#include "printing/commandesimpression.h"
 #include "runner/controles.h"
 #include "runner/controleurrun.h"
 #include "runner/modesrepresentation.h"
@@ -11,6 +12,7 @@
 #include "state/programme.h"
 #include "tables/tableaudonnees.h"
 #include "windows/cadresprincipaux.h"
+#include "windows/commandesaffichage.h"
 #include "windows/commandesfichier.h"
 #include "windows/effacements.h"
 #include "windows/menusprincipaux.h"
@@ -50,6 +52,8 @@ class Fprinc800 : public QMainWindow {
     Pointeur& pointeur() { return *pointeur_; }
     ModesRepresentation& modes() { return *modes_; }
     CommandesFichier& fichiers() { return *fichiers_; }
+    CommandesImpression& impression() { return *impression_; }
+    CommandesAffichage& affichage() { return *affichage_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +79,8 @@ class Fprinc800 : public QMainWindow {
     Pointeur* pointeur_ = nullptr;
     ModesRepresentation* modes_ = nullptr;
     std::unique_ptr<CommandesFichier> fichiers_;
+    CommandesImpression* impression_ = nullptr;
+    std::unique_ptr<CommandesAffichage> affichage_;
     bool quitteconfirme_ = false;
 };
 

@@ -1,13 +1,19 @@
 #include "platform/dialoguesqt.h"
 #include "support/imprimeqt.h"
+#include "support/modal.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -23,21 +29,6 @@ void surlemodal(std::function<void(QWidget*)> action) {
         ASSERT_NE(modal, nullptr);
         action(modal);
     });
-}
-
-// Acts on the modal window of kind T as soon as it is the active one, for dialogs that open
-// one another.
-template <typename T> void quand(std::function<void(T*)> action) {
-    auto* attente = new QTimer;
-    attente->setInterval(5);
-    QObject::connect(attente, &QTimer::timeout, [attente, action] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            attente->stop();
-            attente->deleteLater();
-            action(w);
-        }
-    });
-    attente->start();
 }
 
 QString sanstouche(QString texte) {
@@ -152,11 +143,11 @@ TEST(DialoguesQt, SavingAddsTheExtensionAndAsksAboutTheFinalName) {
     // "TP1" names an existing file once completed: the question is about TP1.orv, in French;
     // answering no leaves the file dialog open.
     QString question;
-    quand<QFileDialog>([&](QFileDialog* w) {
-        quand<QMessageBox>([&](QMessageBox* boite) {
+    test::quand<QFileDialog>([&](QFileDialog* w) {
+        test::quand<QMessageBox>([&](QMessageBox* boite) {
             question = boite->text();
             boite->button(QMessageBox::No)->click();
-            quand<QFileDialog>([](QFileDialog* w) { w->reject(); });
+            test::quand<QFileDialog>([](QFileDialog* w) { w->reject(); });
         });
         tapeetvalide(w, dossier.filePath(QStringLiteral("TP1")));
     });
@@ -180,6 +171,53 @@ TEST(DialoguesQt, DialogsStartInTheFolderLastUsed) {
     d.fichierouvrir(QStringLiteral("Ouvrir"), QStringLiteral("Orvane|*.orv"),
                     QStringLiteral("*.orv"));
     EXPECT_EQ(depart, QDir(dossier.path()).absolutePath());
+}
+
+} // namespace
+} // namespace orvane
+
+namespace orvane {
+namespace {
+
+// The toolkit's print dialog in set-up mode: a PDF file and the landscape orientation chosen
+// there are kept by the printer; a cancel keeps nothing.
+TEST(DialoguesQtImprimante, SetUpKeepsTheChoicesOnlyWhenAccepted) {
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setPageOrientation(QPageLayout::Portrait);
+    DialoguesQt d;
+    test::quand<QPrintDialog>([&](QPrintDialog* w) {
+        w->findChild<QRadioButton*>(QStringLiteral("grayscale"))->click();
+        w->reject();
+    });
+    EXPECT_FALSE(d.configurerimprimante(imprimante));
+    EXPECT_EQ(imprimante.pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(imprimante.colorMode(), QPrinter::Color);
+
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath(QStringLiteral("tp.pdf"));
+    QString titre, ok;
+    test::quand<QPrintDialog>([&](QPrintDialog* w) {
+        titre = w->windowTitle();
+        auto* boutons = w->findChild<QDialogButtonBox*>();
+        ok = boutons->button(QDialogButtonBox::Ok)->text();
+        auto* imprimantes = w->findChild<QComboBox*>(QStringLiteral("printers"));
+        imprimantes->setCurrentIndex(imprimantes->count() - 1); // the PDF file, listed last
+        w->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+        test::quand<QDialog>([boutons](QDialog* proprietes) {
+            auto* paysage = proprietes->findChild<QRadioButton*>(QStringLiteral("landscape"));
+            ASSERT_NE(paysage, nullptr);
+            paysage->click();
+            proprietes->accept();
+            QTimer::singleShot(0, [boutons] { boutons->button(QDialogButtonBox::Ok)->click(); });
+        });
+        w->findChild<QPushButton*>(QStringLiteral("properties"))->click();
+    });
+    EXPECT_TRUE(d.configurerimprimante(imprimante));
+    EXPECT_EQ(titre, QStringLiteral("Imprimer"));
+    EXPECT_EQ(ok, QStringLiteral("OK"));
+    EXPECT_EQ(imprimante.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(imprimante.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(imprimante.outputFileName(), pdf);
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "model/catalogue.h"
 #include "support/fenetretest.h"
+#include "support/modal.h"
 #include "support/verificationtextes.h"
+#include "windows/fenetrereglages.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QTabWidget>
 
 namespace orvane {
@@ -16,25 +20,19 @@ class TextesTest : public test::FenetreTest {
         EXPECT_EQ(test::textescoupes(*fenetre), QStringList()) << "cut-off texts";
         EXPECT_EQ(test::controlessansnom(*fenetre), QStringList()) << "controls without a name";
     }
-    // Custom names at their longest typical length, as the settings dialog shows them.
-    void enzymecreee() {
-        Reglages& r = p->reglages;
-        r.enzymecreee = -1;
-        r.nomenzymecreee = QStringLiteral("Phosphatase A");
-        r.nomsubstratcree = QStringLiteral("Paranitrophén");
-        r.nominc = QStringLiteral("Inhibiteur NC");
-        r.nomic = QStringLiteral("Inhibiteur Cp");
-        f().lblcreerenzyme->setText(r.nomenzymecreee);
-        f().lblcreersubstrat->setText(r.nomsubstratcree);
-        c().cbocreerautre->setItemText(inhibiteurnoncompetitif, r.nominc);
-        c().cbocreerautre->setItemText(inhibiteurcompetitif, r.nomic);
+    // Custom names at their longest typical length, typed in the settings dialog.
+    void enzymecreee(bool creee = true) {
+        test::quand<FenetreReglages>([creee](FenetreReglages* d) {
+            if (d->chkcreer->isChecked() != creee)
+                d->chkcreer->click();
+            d->txtenzyme->setText(QStringLiteral("Phosphatase A"));
+            d->txtsubstrat->setText(QStringLiteral("Paranitrophén"));
+            d->txtinc->setText(QStringLiteral("Inhibiteur NC"));
+            d->txtic->setText(QStringLiteral("Inhibiteur Cp"));
+            d->btnok->click();
+        });
+        m().mnumodele->trigger();
         c().cbocreerautre->setCurrentIndex(inhibiteurnoncompetitif);
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{c().cboenzyme, c().cbosubstrat, c().cboautremol})
-            w->hide();
-        for (QWidget* w : std::initializer_list<QWidget*>{f().lblcreerenzyme, f().lblcreersubstrat,
-                                                          c().cbocreerautre})
-            w->show();
     }
     void survole() {
         ZoneDessin* zone = fenetre->cadregraphique()->zone();
@@ -53,6 +51,7 @@ TEST_F(TextesTest, EveryTextFitsInEveryViewAndMode) {
     for (int mode = 0; mode < 5; ++mode) {
         SCOPED_TRACE(mode);
         modes[size_t(mode)]->trigger();
+        enzymecreee(false);
         c().cboenzyme->setCurrentIndex(threoninedesaminase);
         c().cboautremol->setCurrentIndex(glucose6p);
         demarre();

@@ -4,6 +4,8 @@
 #include "platform/horloge.h"
 #include "support/imprimeqt.h"
 
+#include <QPageLayout>
+#include <QPrinter>
 #include <deque>
 #include <gtest/gtest.h>
 #include <vector>
@@ -44,16 +46,22 @@ class DialoguesScriptes : public Dialogues {
                                               const QString& nominitial) override {
         return fichier("enregistrer", titre, filtre, nominitial);
     }
-    std::optional<Couleur> couleur(Couleur) override {
+    ChoixCouleur couleur(Couleur initiale) override {
         appels.push_back({"couleur", {}, {}, BoutonsMessage::ok, {}, {}});
+        couleursinitiales.push_back(initiale);
         if (couleurs.empty())
-            return std::nullopt;
-        const auto c = couleurs.front();
+            return {};
+        const ChoixCouleur c = couleurs.front();
         couleurs.pop_front();
         return c;
     }
-    bool configurerimprimante() override {
+    // Sets the orientation the user would pick, or cancels when none is queued.
+    bool configurerimprimante(QPrinter& imprimante) override {
         appels.push_back({"imprimante", {}, {}, BoutonsMessage::ok, {}, {}});
+        if (orientations.empty())
+            return false;
+        imprimante.setPageOrientation(orientations.front());
+        orientations.pop_front();
         return true;
     }
 
@@ -67,7 +75,9 @@ class DialoguesScriptes : public Dialogues {
 
     std::deque<ReponseMessage> reponses;
     std::deque<std::optional<QString>> fichiers; // nullopt: the user cancels
-    std::deque<Couleur> couleurs;
+    std::deque<ChoixCouleur> couleurs;
+    std::vector<Couleur> couleursinitiales;
+    std::deque<QPageLayout::Orientation> orientations;
     std::vector<Appel> appels;
 
   private:

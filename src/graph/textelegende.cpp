@@ -1,0 +1,23 @@
+#include "graph/textelegende.h"
+
+namespace orvane {
+
+namespace {
+
+// Up to seven significant digits, a point, and a blank in place of a plus sign.
+QString n(double v) {
+    const QString texte = QString::number(v == 0 ? 0.0 : v, 'g', 7);
+    return v < 0 ? texte : QLatin1Char(' ') + texte;
+}
+
+} // namespace
+
+QString textelegende(const Mesures& m, int k) {
+    const auto s = size_t(k);
+    return m.nomenzyme[s] + QStringLiteral(" (") + n(m.tabenzyme[0][s]) + QStringLiteral(") ") +
+           m.nomsubstrat[s] + QStringLiteral(" (") + n(m.tabsubstrat[0][s]) + QStringLiteral(") ") +
+           m.nomautremol[s] + QStringLiteral(" (") + n(m.tabautremol[0][s]) + QStringLiteral(")") +
+           n(m.tabtemperature[0][s]) + QStringLiteral("°C pH:") + n(double(m.tabph[0][s]));
+}
+
+} // namespace orvane

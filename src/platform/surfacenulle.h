@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/surfacedessin.h"
+
+namespace orvane {
+
+// A surface that draws nothing, for the parts of a picture that are not wanted.
+class SurfaceNulle final : public SurfaceDessin {
+  public:
+    void echelle(double, double, double, double) override {}
+    void efface() override {}
+    void point(double, double, Couleur) override {}
+    void ligne(double, double, double, double) override {}
+    void ligneversa(double, double, Couleur) override {}
+    void imprime(const std::vector<ElementImpression>&) override {}
+};
+
+} // namespace orvane

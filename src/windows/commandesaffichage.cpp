@@ -1,0 +1,55 @@
+#include "windows/commandesaffichage.h"
+
+#include "printing/impressionfenetre.h"
+#include "windows/dlgcourbes.h"
+#include "windows/fenetrereglages.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace orvane {
+
+CommandesAffichage::CommandesAffichage(QWidget& fenetre, Programme& p, const ControlesPrincipaux& c,
+                                       const CadresPrincipaux& f, CadreGraphique& graphique,
+                                       Dialogues& dialogues, CommandesImpression& impression)
+    : fenetre_(fenetre), p_(p), c_(c), f_(f), graphique_(graphique), dialogues_(dialogues),
+      impression_(impression) {}
+
+void CommandesAffichage::reglages() {
+    FenetreReglages dialogue(
+        p_,
+        [this](bool creee, const NomsEnzymeCreee& noms) { montremolecules(f_, c_, creee, noms); },
+        [this](QWidget& w) { impression_.imprime(w, hauteurimpressionfenetre); }, &fenetre_);
+    dialogue.exec();
+}
+
+void CommandesAffichage::legendes() {
+    const std::initializer_list<QWidget*> bloques{c_.btnstart,       f_.btnRAZ,     f_.btnimprimer,
+                                                  f_.btnExperiences, f_.frpointeur, f_.frmolecules,
+                                                  f_.frparametres};
+    for (QWidget* w : bloques)
+        w->setEnabled(false);
+    Dlgcourbes dialogue(p_.mesures, &fenetre_);
+    dialogue.exec();
+    for (QWidget* w : bloques)
+        w->setEnabled(true);
+    graphique_.redessine();
+}
+
+void CommandesAffichage::couleur() {
+    const ChoixCouleur choix = dialogues_.couleur(dernierecouleur_);
+    switch (choix.etat) {
+    case ChoixCouleur::Etat::annulee:
+        return;
+    case ChoixCouleur::Etat::echec:
+        dialogues_.message(QStringLiteral("Impossible d'affecter la couleur choisie"));
+        return;
+    case ChoixCouleur::Etat::choisie:
+        dernierecouleur_ = choix.couleur;
+        graphique_.zone()->surface().definircouleurfond(choix.couleur);
+        graphique_.redessine();
+        return;
+    }
+}
+
+} // namespace orvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "graph/cadregraphique.h"
+#include "platform/dialogues.h"
+#include "printing/commandesimpression.h"
+#include "runner/controles.h"
+#include "state/programme.h"
+#include "windows/cadresprincipaux.h"
+
+namespace orvane {
+
+// The commands that open the settings and the legends, and the plot's background colour.
+class CommandesAffichage {
+  public:
+    CommandesAffichage(QWidget& fenetre, Programme& p, const ControlesPrincipaux& c,
+                       const CadresPrincipaux& f, CadreGraphique& graphique, Dialogues& dialogues,
+                       CommandesImpression& impression);
+
+    // "Modèle": the settings dialog; its "&OK" shows the custom enzyme in the molecules frame.
+    void reglages();
+    // "&Légendes": the main window's start, clear, print and legends buttons and its pointer,
+    // molecules and parameters frames are out of use while the legends are open; the graph is
+    // drawn again with the shown curves afterwards.
+    void legendes();
+    // "Couleur": the plot's background, preset to the colour last chosen.
+    void couleur();
+
+  private:
+    QWidget& fenetre_;
+    Programme& p_;
+    const ControlesPrincipaux& c_;
+    const CadresPrincipaux& f_;
+    CadreGraphique& graphique_;
+    Dialogues& dialogues_;
+    CommandesImpression& impression_;
+    Couleur dernierecouleur_ = 0x00FFFFFF;
+};
+
+} // namespace orvane

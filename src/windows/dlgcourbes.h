@@ -1,0 +1,46 @@
+#pragma once
+
+#include "state/mesures.h"
+
+#include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace orvane {
+
+// The curve legends: for each of the ten slots its number, its colour, a box that shows or
+// hides its curve at once in the store, and the conditions at the start of its experiment.
+// Placed over the lower part of the main window; "&OK" is the only way to close it.
+class Dlgcourbes : public QDialog {
+    Q_OBJECT
+  public:
+    Dlgcourbes(Mesures& mesures, QWidget* fenetreprincipale);
+
+    // The box's caption, "affichée" or "masquée": too narrow to show, it is the box's name.
+    QString legendecase(int k) const { return legendes_[size_t(k)]; }
+
+    std::array<QLabel*, nbexperiences> Label1{};
+    std::array<QLabel*, nbexperiences> lb1{};
+    std::array<QCheckBox*, nbexperiences> chkaffiche{};
+    std::array<QLabel*, nbexperiences> lblexp{};
+    QPushButton* Command2 = nullptr;
+
+  public slots:
+    void reject() override {} // only "&OK" closes it
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void construitrangee(int k);
+    void clicaffiche(int k, bool coche);
+
+    Mesures& m_;
+    std::array<QString, nbexperiences> legendes_;
+    bool fermeok_ = false;
+};
+
+} // namespace orvane

@@ -1,0 +1,290 @@
+#include "windows/fenetrereglages.h"
+
+#include "model/bornesreglages.h"
+#include "model/denaturation.h"
+#include "model/formats.h"
+#include "platform/centrefenetre.h"
+#include "platform/twips.h"
+#include "windows/elements.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <cmath>
+
+namespace orvane {
+
+namespace {
+
+// Laid out in twips; the window's own frame and title bar come on top of this area.
+constexpr int largeur = 9480;
+constexpr int hauteur = 6480;
+constexpr int largeurgroupe = 4560;
+constexpr int gauchedroite = 4800;
+constexpr int hautbas = 3840;
+
+QGroupBox* groupe(QWidget* parent, QRect place, const QString& titre = {}) {
+    auto* g = new QGroupBox(titre, parent);
+    g->setGeometry(place);
+    return g;
+}
+
+QSlider* curseur(QWidget* parent, QRect place, int min, int max, int graduation) {
+    auto* s = new QSlider(Qt::Horizontal, parent);
+    s->setGeometry(place);
+    s->setRange(min, max);
+    s->setTickInterval(graduation);
+    s->setTickPosition(QSlider::TicksBelow);
+    s->setPageStep(graduation);
+    return s;
+}
+
+// Its slider's position in the label's format, whenever the slider moves.
+void affichevaleur(QSlider* s, QLabel* valeur, QString (*format)(int)) {
+    QObject::connect(s, &QSlider::valueChanged, valeur,
+                     [valeur, format](int v) { valeur->setText(format(v)); });
+    valeur->setText(format(s->value()));
+}
+
+QString entier(int v) {
+    return QString::number(v);
+}
+
+QString dixiemes(int v) {
+    return textedecimal(v / 10.0);
+}
+
+int position(double valeur) {
+    return int(std::lround(valeur));
+}
+
+QPushButton* bouton(QWidget* parent, const QString& texte, int rang) {
+    auto* b = new QPushButton(texte, parent);
+    b->setGeometry(rectwips(120 + 1500 * rang, 5880, 1380, 420));
+    return b;
+}
+
+} // namespace
+
+FenetreReglages::FenetreReglages(Programme& p,
+                                 std::function<void(bool, const NomsEnzymeCreee&)> surok,
+                                 std::function<void(QWidget&)> imprime, QWidget* parent)
+    : QDialog(parent), p_(p), surok_(std::move(surok)), imprime_(std::move(imprime)) {
+    setObjectName(QStringLiteral("reglages"));
+    setWindowTitle(QStringLiteral("Réglages de la simulation"));
+    setFixedSize(rectwips(0, 0, largeur, hauteur).size());
+    construitcreer();
+    construitnoms();
+    construitbas();
+    btnok = bouton(this, QStringLiteral("&OK"), 0);
+    btnannuler = bouton(this, QStringLiteral("&Annuler"), 1);
+    btnreinitialisation = bouton(this, QStringLiteral("&Réinitialisation"), 2);
+    btnimprimer = bouton(this, QStringLiteral("&Imprimer"), 3);
+    btnok->setDefault(true);
+    connect(btnok, &QPushButton::clicked, this, &FenetreReglages::ok);
+    connect(btnannuler, &QPushButton::clicked, this, &FenetreReglages::reject);
+    connect(btnreinitialisation, &QPushButton::clicked, this, &FenetreReglages::reinitialisation);
+    connect(btnimprimer, &QPushButton::clicked, this, [this] {
+        if (imprime_)
+            imprime_(*this);
+    });
+    chargement();
+}
+
+void FenetreReglages::construitcreer() {
+    QGroupBox* g = groupe(this, rectwips(120, 60, largeurgroupe, 3660));
+    chkcreer = new QCheckBox(QStringLiteral("Créér une enzyme"), g);
+    chkcreer->setGeometry(rectwips(120, 120, 4200, 300));
+    struct Ligne {
+        const char* legende;
+        QSlider** curseur;
+        int min, max, graduation;
+        QString (*format)(int);
+    };
+    const Ligne lignes[] = {
+        {"Km", &hscroll1, kmcreemin, kmcreemax, 5, entier},
+        {"Vm", &hscroll2, 0, vmcreedixiemesmax, 5, dixiemes},
+        {"Température dénaturation iréversible", &Slider2, tdenatcreemin, tdenatcreemax, 2, entier},
+        {"Action température", &hscroll4, actionmin, actionmax, 5, entier},
+        {"pH optimal", &Slider1, phoptimalmin, phoptimalmax, 1, entier},
+        {"Action pH", &hscroll3, actionmin, actionmax, 5, entier},
+    };
+    for (size_t i = 0; i < std::size(lignes); ++i) {
+        const Ligne& l = lignes[i];
+        const int haut = 540 + 510 * int(i);
+        *l.curseur = curseur(g, rectwips(2400, haut + 30, 1500, 420), l.min, l.max, l.graduation);
+        QLabel* legende =
+            legendede(g, QString::fromUtf8(l.legende), rectwips(120, haut, 2220, 480), *l.curseur);
+        legende->setWordWrap(true);
+        QLabel* valeur = etiquette(g, QString(), rectwips(3960, haut + 90, 480, 300));
+        valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        valeur->setAccessibleName(legende->text());
+        affichevaleur(*l.curseur, valeur, l.format);
+        valeurscreer[i] = valeur;
+        groupecreer_.insert(groupecreer_.end(), {legende, *l.curseur, valeur});
+    }
+}
+
+void FenetreReglages::construitnoms() {
+    QGroupBox* g = groupe(this, rectwips(gauchedroite, 60, largeurgroupe, 3660));
+    const std::pair<const char*, QLineEdit**> noms[] = {
+        {"Enzyme", &txtenzyme},
+        {"Substrat", &txtsubstrat},
+        {"Inhibiteur non compétitif", &txtinc},
+        {"Inhibiteur compétitif", &txtic},
+    };
+    for (size_t i = 0; i < std::size(noms); ++i) {
+        const int haut = 180 + 600 * int(i);
+        auto* texte = new QLineEdit(g);
+        texte->setGeometry(rectwips(120, haut + 255, 4320, 315));
+        texte->setMaxLength(longueurmaxnom);
+        *noms[i].second = texte;
+        QLabel* legende =
+            legendede(g, QString::fromUtf8(noms[i].first), rectwips(120, haut, 4320, 255), texte);
+        groupecreer_.insert(groupecreer_.end(), {legende, texte});
+    }
+    frph = groupe(g, rectwips(120, 2700, 4320, 780), QStringLiteral("pH"));
+    Opttype[0] = new QRadioButton(QStringLiteral("peu sensible"), frph);
+    Opttype[0]->setGeometry(rectwips(240, 360, 1920, 300));
+    Opttype[1] = new QRadioButton(QStringLiteral("très sensible "), frph);
+    Opttype[1]->setGeometry(rectwips(2280, 360, 1920, 300));
+    for (QRadioButton* option : Opttype)
+        connect(option, &QRadioButton::toggled, this,
+                [this] { p_.reglages.tressensibleph = Opttype[1]->isChecked() ? -1 : 0; });
+    groupecreer_.push_back(frph);
+}
+
+void FenetreReglages::construitbas() {
+    const auto bas = [this](int gauche, QCheckBox*& case_, const char* texte, QLabel*& legende,
+                            const char* legendetexte, QSlider*& s, int min, int max,
+                            QLabel*& valeur) {
+        QGroupBox* g = groupe(this, rectwips(gauche, hautbas, largeurgroupe, 1860));
+        case_ = new QCheckBox(QString::fromUtf8(texte), g);
+        case_->setGeometry(rectwips(120, 240, 4320, 300));
+        s = curseur(g, rectwips(1680, 900, 2160, 420), min, max, 1);
+        legende = legendede(g, QString::fromUtf8(legendetexte), rectwips(120, 960, 1500, 300), s);
+        valeur = etiquette(g, QString(), rectwips(3960, 960, 480, 300));
+        valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        valeur->setAccessibleName(legende->text().trimmed());
+        affichevaleur(s, valeur, entier);
+    };
+    bas(120, chkalea, "Simuler des incertitudes de mesures", lblamplitudealea, " Amplitude (%)",
+        hscralea, amplitudealeapourcentmin, amplitudealeapourcentmax, lblamplalea);
+    bas(gauchedroite, Check1, "La température de dénaturation irréversible peut varier",
+        lblamplitudetdenat, " Amplitude (°C)", Slider3, amplitudetdenatmin, amplitudetdenatmax,
+        Label14);
+    connect(chkcreer, &QCheckBox::toggled, this, &FenetreReglages::cliccreer);
+    connect(chkalea, &QCheckBox::toggled, this, &FenetreReglages::clicalea);
+    connect(Check1, &QCheckBox::toggled, this, &FenetreReglages::clictdenat);
+}
+
+// Positions from the settings (clamped to each slider's range), then the boxes and the option
+// with their click behaviour, then the names.
+void FenetreReglages::chargement() {
+    const Reglages& r = p_.reglages;
+    centrefenetre(*this);
+    hscroll1->setValue(position(r.kmcree));
+    hscroll2->setValue(position(r.vmcree * 10));
+    Slider2->setValue(r.tdenatcree);
+    hscroll3->setValue(position(r.actionph));
+    hscroll4->setValue(position(r.actiontemperature));
+    Slider1->setValue(position(r.phoptimal));
+    hscralea->setValue(position(double(r.amplitudealea) * 100));
+    Slider3->setValue(position(r.amplitudetdenat));
+
+    souveniralea_ = r.simulealea != 0;
+    souvenirtemperaure_ = r.tdenatvariable != 0;
+    souvenircreer_ = r.enzymecreee != 0;
+    chkalea->setChecked(souveniralea_);
+    clicalea(souveniralea_);
+    Check1->setChecked(souvenirtemperaure_);
+    clictdenat(souvenirtemperaure_);
+    chkcreer->setChecked(souvenircreer_);
+    cliccreer(souvenircreer_);
+    souvenirph_ = r.tressensibleph == -1;
+    Opttype[souvenirph_ ? 1 : 0]->setChecked(true);
+
+    txtenzyme->setText(r.nomenzymecreee);
+    txtsubstrat->setText(r.nomsubstratcree);
+    txtic->setText(r.nomic);
+    txtinc->setText(r.nominc);
+}
+
+void FenetreReglages::cliccreer(bool coche) {
+    p_.reglages.enzymecreee = coche ? -1 : 0;
+    for (QWidget* w : groupecreer_)
+        w->setEnabled(coche);
+}
+
+void FenetreReglages::clicalea(bool coche) {
+    p_.reglages.simulealea = coche ? -1 : 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{lblamplitudealea, hscralea, lblamplalea})
+        w->setEnabled(coche);
+}
+
+void FenetreReglages::clictdenat(bool coche) {
+    p_.reglages.tdenatvariable = coche ? -1 : 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{lblamplitudetdenat, Slider3, Label14})
+        w->setEnabled(coche);
+}
+
+void FenetreReglages::ok() {
+    if (surok_)
+        surok_(chkcreer->isChecked(),
+               {txtenzyme->text(), txtsubstrat->text(), txtinc->text(), txtic->text()});
+    Reglages& r = p_.reglages;
+    r.kmcree = hscroll1->value();
+    r.actionph = hscroll3->value();
+    r.vmcree = vmcreedeposition(hscroll2->value());
+    r.tdenatcree = int16_t(Slider2->value());
+    r.actiontemperature = hscroll4->value();
+    r.phoptimal = Slider1->value();
+    r.amplitudealea = amplitudealeadeposition(hscralea->value());
+    r.amplitudetdenat = float(Slider3->value());
+    r.nomenzymecreee = txtenzyme->text();
+    r.nomsubstratcree = txtsubstrat->text();
+    r.nomic = txtic->text();
+    r.nominc = txtinc->text();
+    recalculetdenat(r, p_.alea.tire());
+    accept();
+}
+
+// "&Annuler" and Escape: the boxes and the option go back to their state at opening, which
+// restores their settings; the close box only closes.
+void FenetreReglages::reject() {
+    if (!fermeture_) {
+        chkalea->setChecked(souveniralea_);
+        Check1->setChecked(souvenirtemperaure_);
+        chkcreer->setChecked(souvenircreer_);
+        Opttype[souvenirph_ ? 1 : 0]->setChecked(true);
+    }
+    QDialog::reject();
+}
+
+void FenetreReglages::closeEvent(QCloseEvent* event) {
+    fermeture_ = true;
+    QDialog::closeEvent(event);
+    fermeture_ = false;
+}
+
+void FenetreReglages::reinitialisation() {
+    hscroll1->setValue(10);
+    hscroll2->setValue(10);
+    Slider2->setValue(72);
+    hscroll4->setValue(0);
+    Slider1->setValue(7);
+    hscroll3->setValue(0);
+    hscralea->setValue(0);
+    Slider3->setValue(1);
+    chkalea->setChecked(false);
+    chkcreer->setChecked(false);
+    Check1->setChecked(false);
+    Opttype[0]->setChecked(true);
+}
+
+} // namespace orvane

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "state/programme.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+
+namespace orvane {
+
+// The four names of the custom enzyme as the settings dialog's text boxes hold them.
+struct NomsEnzymeCreee {
+    QString enzyme;
+    QString substrat;
+    QString inc;
+    QString ic;
+};
+
+// "Réglages de la simulation": the custom enzyme, the measurement noise and the variation of
+// the denaturation temperatures. Its check boxes and pH option act on the settings at once;
+// its sliders and names only on "&OK"; "&Annuler" (or Escape) undoes the first kind and
+// discards the second; the close box keeps the first kind and discards the second.
+class FenetreReglages : public QDialog {
+    Q_OBJECT
+  public:
+    // `surok` shows the custom enzyme (or the catalogue) in the main window; `imprime` prints
+    // a snapshot of the dialog.
+    FenetreReglages(Programme& p, std::function<void(bool, const NomsEnzymeCreee&)> surok,
+                    std::function<void(QWidget&)> imprime, QWidget* parent = nullptr);
+
+    // The custom-enzyme sliders, in the order they are stacked: Km, Vm, denaturation,
+    // action on temperature, optimal pH, action on pH.
+    QSlider* hscroll1 = nullptr;
+    QSlider* hscroll2 = nullptr;
+    QSlider* Slider2 = nullptr;
+    QSlider* hscroll4 = nullptr;
+    QSlider* Slider1 = nullptr;
+    QSlider* hscroll3 = nullptr;
+    std::array<QLabel*, 6> valeurscreer{}; // lblampliip, lblampliT, Label10, lblampliradiations,
+                                           // Label9, lblampliHR
+    QCheckBox* chkcreer = nullptr;
+    QLineEdit* txtenzyme = nullptr;
+    QLineEdit* txtsubstrat = nullptr;
+    QLineEdit* txtinc = nullptr;
+    QLineEdit* txtic = nullptr;
+    QGroupBox* frph = nullptr;
+    std::array<QRadioButton*, 2> Opttype{};
+
+    QCheckBox* chkalea = nullptr;
+    QLabel* lblamplitudealea = nullptr;
+    QSlider* hscralea = nullptr;
+    QLabel* lblamplalea = nullptr;
+
+    QCheckBox* Check1 = nullptr;
+    QLabel* lblamplitudetdenat = nullptr;
+    QSlider* Slider3 = nullptr;
+    QLabel* Label14 = nullptr;
+
+    QPushButton* btnok = nullptr;
+    QPushButton* btnannuler = nullptr;
+    QPushButton* btnreinitialisation = nullptr;
+    QPushButton* btnimprimer = nullptr;
+
+  public slots:
+    void reject() override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void construitcreer();
+    void construitnoms();
+    void construitbas();
+    void chargement();
+    void cliccreer(bool coche);
+    void clicalea(bool coche);
+    void clictdenat(bool coche);
+    void ok();
+    void reinitialisation();
+
+    Programme& p_;
+    std::function<void(bool, const NomsEnzymeCreee&)> surok_;
+    std::function<void(QWidget&)> imprime_;
+    std::vector<QWidget*> groupecreer_; // what the custom-enzyme box enables
+    bool souveniralea_ = false;
+    bool souvenircreer_ = false;
+    bool souvenirtemperaure_ = false;
+    bool souvenirph_ = false;
+    bool fermeture_ = false;
+};
+
+} // namespace orvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <optional>
+
+namespace orvane::test {
+
+// A CUPS scheduler of the test's own: server root, spool and socket in a temporary folder,
+// never the system's (which may be running), with a cups-pdf queue as its default printer
+// writing its PDF files into that folder. cups-pdf reads its settings from a fixed system
+// path: the scheduler runs in a private mount namespace where the test's settings are bound
+// over that path, so the system's file is never touched.
+class CupsPrive {
+  public:
+    CupsPrive();
+    ~CupsPrive(); // stops the scheduler by its process id
+    CupsPrive(const CupsPrive&) = delete;
+    CupsPrive& operator=(const CupsPrive&) = delete;
+
+    // Why the scheduler or its queue could not be set up; nothing when it runs.
+    const std::optional<QString>& echec() const { return echec_; }
+    // For CUPS_SERVER: where the toolkit must send its jobs.
+    QString socket() const { return dossier_.filePath(QStringLiteral("cups.sock")); }
+    // The first PDF file the queue writes, waited for at most `secondes`.
+    std::optional<QString> attendpdf(int secondes) const;
+
+  private:
+    void demarre();
+    std::optional<QString> lance(const QString& programme, const QStringList& arguments);
+    QString journal() const;
+
+    QTemporaryDir dossier_;
+    QProcess ordonnanceur_;
+    std::optional<QString> echec_;
+};
+
+} // namespace orvane::test

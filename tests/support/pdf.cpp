@@ -1,0 +1,84 @@
+#include "support/pdf.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace orvane::test {
+
+namespace {
+
+QString sortie(const QString& programme, const QStringList& arguments) {
+    QProcess p;
+    p.start(programme, arguments);
+    if (!p.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+std::optional<QString> outilspdfabsents() {
+    for (const char* outil : {"pdfinfo", "pdftotext", "pdfimages", "pdftoppm"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(outil)).isEmpty())
+            return QStringLiteral("%1 is not installed (Debian package poppler-utils)")
+                .arg(QString::fromLatin1(outil));
+    return std::nullopt;
+}
+
+InfosPdf infospdf(const QString& chemin) {
+    InfosPdf infos;
+    const QString texte = sortie(QStringLiteral("pdfinfo"), {chemin});
+    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression taille(
+        QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
+        QRegularExpression::MultilineOption);
+    if (const auto m = pages.match(texte); m.hasMatch())
+        infos.pages = m.captured(1).toInt();
+    if (const auto m = taille.match(texte); m.hasMatch())
+        infos.taillepoints = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    return infos;
+}
+
+QString textepdf(const QString& chemin) {
+    return sortie(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
+}
+
+std::vector<double> resolutionsimages(const QString& chemin) {
+    std::vector<double> resolutions;
+    const QStringList lignes =
+        sortie(QStringLiteral("pdfimages"), {QStringLiteral("-list"), chemin}).split('\n');
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    for (qsizetype i = 2; i < lignes.size(); ++i) {
+        const QStringList champs = lignes[i].simplified().split(' ');
+        if (champs.size() >= 14)
+            resolutions.push_back(std::min(champs[12].toDouble(), champs[13].toDouble()));
+    }
+    return resolutions;
+}
+
+QImage pagepdf(const QString& chemin, int ppp, int page) {
+    QTemporaryDir dossier;
+    const QString prefixe = dossier.filePath(QStringLiteral("page"));
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(ppp), QStringLiteral("-f"),
+             QString::number(page), QStringLiteral("-l"), QString::number(page),
+             QStringLiteral("-singlefile"), QStringLiteral("-png"), chemin, prefixe});
+    p.waitForFinished(60000);
+    return QImage(prefixe + QStringLiteral(".png"));
+}
+
+QRect zoneencree(const QImage& page) {
+    QRect zone;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixel(x, y) != qRgb(255, 255, 255))
+                zone |= QRect(x, y, 1, 1);
+    return zone;
+}
+
+} // namespace orvane::test
