@@ -1,5 +1,7 @@
 #include "platform/dialogues.h"
 #include "platform/horloge.h"
+#include "platform/prepareapplication.h"
+#include "windows/bufferimpression.h"
 #include "windows/fprinc800.h"
 
 #include <QAction>
@@ -122,6 +124,21 @@ void BM_redrawTenFullCurves(benchmark::State& state) {
 }
 BENCHMARK(BM_redrawTenFullCurves)->Unit(benchmark::kMicrosecond);
 
+// Opening the graph print page with ten full curves: built, laid out, drawn and shown.
+void BM_openPrintPageTenFullCurves(benchmark::State& state) {
+    Banc banc;
+    banc.fenetre.menus().mnuvisubstrat->trigger();
+    for (int k = 0; k < 10; ++k)
+        banc.fenetre.controles().btnstart->click();
+    const TraitementGraphique& g = banc.fenetre.cadregraphique()->graphique();
+    for (auto _ : state) {
+        Bufferimpression page(banc.programme->mesures, g.pasx(), g.pasy(), {}, &banc.fenetre);
+        page.show();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_openPrintPageTenFullCurves)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace orvane
 
@@ -129,6 +146,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    orvane::prepareapplication(application);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,8 +2,7 @@
 
 #include "graph/bornes.h"
 #include "graph/boutonborne.h"
-#include "platform/surfacenulle.h"
-#include "platform/surfacepeintre.h"
+#include "graph/dessinsurpage.h"
 #include "platform/twips.h"
 
 #include <QPainter>
@@ -67,8 +66,16 @@ CadreGraphique::CadreGraphique(Mesures& mesures, QWidget* parent)
     axey_->definirlignesfixes({lignetwips(240, 120, 360, 0)});
 
     graphique_.definirsurfaces({&zone_->surface(), &axex_->surface(), &axey_->surface()});
-    for (ZoneDessin* z : {zone_, axex_, axey_})
-        z->dessinvectoriel = [this, z](QPainter& p) { dessinevectoriel(*z, p); };
+    // On a page the graph module draws again through the same code, its in-progress read-outs
+    // left as the screen drew them.
+    relievectoriel({zone_, axex_, axey_}, [this](const SurfacesGraphique& page) {
+        const SurfacesGraphique ecran = graphique_.surfaces();
+        const auto lectures = std::exchange(graphique_.lecturesencours, nullptr);
+        graphique_.definirsurfaces(page);
+        graphique_.redessine();
+        graphique_.definirsurfaces(ecran);
+        graphique_.lecturesencours = lectures;
+    });
     for (ZoneDessin* z : {zone_, axex_, axey_})
         connect(z, &ZoneDessin::redessinrequis, this, &CadreGraphique::redessine,
                 Qt::QueuedConnection);
@@ -137,23 +144,6 @@ void CadreGraphique::redessine() {
     graphique_.redessine();
     decritgraphique();
     emit redessine_fait();
-}
-
-// One of the three areas drawn again on a page, through the same drawing code as the screen:
-// the graph module draws on a surface over the page's painter for that area and on nothing
-// for the two others. The in-progress read-outs are left as the screen drew them.
-void CadreGraphique::dessinevectoriel(ZoneDessin& z, QPainter& p) {
-    SurfacePeintre page(p, QRectF(QPointF(0, 0), QSizeF(z.size())));
-    page.copieapparence(z.surface());
-    SurfaceNulle rien;
-    SurfacesGraphique surfaces{&rien, &rien, &rien};
-    (&z == zone_ ? surfaces.zone : &z == axex_ ? surfaces.axex : surfaces.axey) = &page;
-    const SurfacesGraphique ecran = graphique_.surfaces();
-    const auto lectures = std::exchange(graphique_.lecturesencours, nullptr);
-    graphique_.definirsurfaces(surfaces);
-    graphique_.redessine();
-    graphique_.definirsurfaces(ecran);
-    graphique_.lecturesencours = lectures;
 }
 
 // What a screen reader says of the plot: what is drawn against what, and how many curves.

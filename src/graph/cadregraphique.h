@@ -44,7 +44,6 @@ class CadreGraphique : public QGroupBox {
     QToolButton* boutonborne(QWidget* parent, int gauche, int haut, Signe signe, const QString& nom,
                              bool (*action)(Mesures&));
     void decritgraphique();
-    void dessinevectoriel(ZoneDessin& z, QPainter& p);
 
     Mesures& m_;
     TraitementGraphique graphique_;

@@ -32,10 +32,6 @@ QString tempsencours(int i) {
 
 } // namespace
 
-int dernierlisible(const Mesures& m, int k) {
-    return std::clamp<int>(m.dernierpoint[k], 0, nbechantillons - 1);
-}
-
 void TraitementGraphique::echelles() {
     s_.zone->echelle(m_.xmin, m_.ymax, m_.xmax, m_.ymin);
     s_.axex->echelle(m_.xmin, 100, m_.xmax, 0);

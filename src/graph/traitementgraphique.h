@@ -48,7 +48,4 @@ class TraitementGraphique {
     int16_t pasy_ = 0;
 };
 
-// Highest sample index of slot k that readers may touch, within the arrays.
-int dernierlisible(const Mesures& m, int k);
-
 } // namespace orvane

@@ -57,10 +57,15 @@ void ZoneDessin::changeEvent(QEvent* event) {
 }
 
 void ZoneDessin::peintlignesfixes(QPainter& p) {
-    QPen stylo(palette().color(QPalette::WindowText), 2);
-    p.setPen(stylo);
-    for (const QLineF& l : lignesfixes_)
-        p.drawLine(l);
+    // A line may reach past the area (the print page's abscissa axis does): it stops at its
+    // edge, on a page as on the screen.
+    p.setClipRect(rect());
+    QPen stylo(palette().color(QPalette::WindowText));
+    for (const LigneFixe& l : lignesfixes_) {
+        stylo.setWidthF(l.largeur);
+        p.setPen(stylo);
+        p.drawLine(l.ligne);
+    }
 }
 
 void ZoneDessin::paintEvent(QPaintEvent*) {

@@ -9,6 +9,14 @@
 
 namespace orvane {
 
+// A line drawn over a drawing area whatever is drawn or cleared (an axis, an arrowhead), in
+// logical pixels, in the default text colour.
+struct LigneFixe {
+    LigneFixe(QLineF l, qreal largeur = 2) : ligne(l), largeur(largeur) {}
+    QLineF ligne;
+    qreal largeur;
+};
+
 // A widget that shows a drawing surface kept off-screen at the screen's pixel density, with
 // fixed lines drawn over it (the axes), and reports the mouse in the surface's user units.
 class ZoneDessin : public QWidget {
@@ -17,8 +25,7 @@ class ZoneDessin : public QWidget {
     explicit ZoneDessin(QWidget* parent = nullptr);
 
     SurfaceImage& surface() { return surface_; }
-    // Lines in logical pixels that stay over the picture whatever is drawn or cleared.
-    void definirlignesfixes(std::vector<QLineF> lignes) { lignesfixes_ = std::move(lignes); }
+    void definirlignesfixes(std::vector<LigneFixe> lignes) { lignesfixes_ = std::move(lignes); }
     // Renders the widget as shown (picture and fixed lines) into an image.
     QImage rendu();
     // Draws the picture anew on a painter that is not the screen's (a printed page), where the
@@ -47,7 +54,7 @@ class ZoneDessin : public QWidget {
     void peintlignesfixes(QPainter& p);
 
     SurfaceImage surface_;
-    std::vector<QLineF> lignesfixes_;
+    std::vector<LigneFixe> lignesfixes_;
     QRectF sale_;
 };
 

@@ -1,6 +1,7 @@
 #include "printing/commandesimpression.h"
 
 #include "printing/impressionfenetre.h"
+#include "printing/impressiontableau.h"
 
 #include <QApplication>
 
@@ -32,6 +33,11 @@ bool CommandesImpression::imprime(QWidget& fenetre, double hauteur) {
         return true;
     dialogues_.message(QStringLiteral("Impossible d'imprimer"), QStringLiteral("Impression..."));
     return false;
+}
+
+void CommandesImpression::imprimetableau(const Mesures& m, int k) {
+    if (!orvane::imprimetableau(m, k, imprimante_))
+        dialogues_.message(QStringLiteral("Impossible d'imprimer..."), QStringLiteral("Orvane"));
 }
 
 } // namespace orvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dialogues.h"
+#include "state/mesures.h"
 
 #include <QObject>
 #include <QPrinter>
@@ -27,6 +28,8 @@ class CommandesImpression : public QObject {
     // Prints the window in a box `hauteur` twips high; a failure says so. Returns whether it
     // was printed.
     bool imprime(QWidget& fenetre, double hauteur);
+    // The data table's "&Imprimer": the samples of slot k; a failure says so.
+    void imprimetableau(const Mesures& m, int k);
 
   private:
     void delaiecoule();

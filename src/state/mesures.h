@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -37,5 +38,11 @@ struct Mesures {
     int16_t ymin = 0;
     int16_t ymax = 50;
 };
+
+// Highest sample index of slot k that readers may touch, within the arrays whatever a file
+// brought.
+inline int dernierlisible(const Mesures& m, int k) {
+    return std::clamp<int>(m.dernierpoint[size_t(k)], 0, nbechantillons - 1);
+}
 
 } // namespace orvane

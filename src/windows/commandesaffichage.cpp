@@ -1,6 +1,7 @@
 #include "windows/commandesaffichage.h"
 
 #include "printing/impressionfenetre.h"
+#include "windows/bufferimpression.h"
 #include "windows/dlgcourbes.h"
 #include "windows/fenetrereglages.h"
 
@@ -34,6 +35,14 @@ void CommandesAffichage::legendes() {
     for (QWidget* w : bloques)
         w->setEnabled(true);
     graphique_.redessine();
+}
+
+void CommandesAffichage::pageimpression() {
+    const TraitementGraphique& g = graphique_.graphique();
+    Bufferimpression page(
+        p_.mesures, g.pasx(), g.pasy(),
+        [this](QWidget& w) { return impression_.imprime(w, hauteurimpressionpage); }, &fenetre_);
+    page.exec();
 }
 
 void CommandesAffichage::couleur() {

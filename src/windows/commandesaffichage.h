@@ -24,6 +24,8 @@ class CommandesAffichage {
     void legendes();
     // "Couleur": the plot's background, preset to the colour last chosen.
     void couleur();
+    // "&Imprimer" and "Imprimer le graphique": the graph print page.
+    void pageimpression();
 
   private:
     QWidget& fenetre_;

@@ -5,6 +5,7 @@
 #include "platform/surfaceqt.h"
 #include "platform/twips.h"
 #include "windows/elements.h"
+#include "windows/rangeelegende.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -55,25 +56,12 @@ Dlgcourbes::Dlgcourbes(Mesures& mesures, QWidget* fenetreprincipale)
 
 void Dlgcourbes::construitrangee(int k) {
     const auto s = size_t(k);
-    const bool droite = k >= 5;
-    const int haut = 120 + 240 * (k % 5);
-    const int decalage = droite ? 5400 : 0;
-    const bool dix = k == 9;
-    Label1[s] = etiquette(this, QString::number(k + 1),
-                          rectwips(dix ? 5400 : 120 + decalage, haut, dix ? 255 : 135, 255));
-    lb1[s] = lecture(this, rectwips(240 + decalage, haut, 300, 255));
-    QPalette palette = lb1[s]->palette();
-    palette.setColor(QPalette::Window, versqcolor(m_.couleurcourbe[s]));
-    lb1[s]->setPalette(palette);
-    lb1[s]->setAccessibleName(QStringLiteral("Couleur de l'expérience %1").arg(k + 1));
-    chkaffiche[s] = new QCheckBox(this);
-    chkaffiche[s]->setGeometry(rectwips(600 + decalage, haut, 240, 255));
+    const RangeeLegende r = construitrangeelegende(this, k, 120, 5400, 0, m_.couleurcourbe[s]);
+    Label1[s] = r.numero;
+    lb1[s] = r.couleur;
+    chkaffiche[s] = r.affichee;
+    lblexp[s] = r.legende;
     legendes_[s] = QStringLiteral("affichée");
-    chkaffiche[s]->setAccessibleName(legendes_[s]);
-    lblexp[s] = lecture(this, rectwips(840 + decalage, haut, 4455, 255));
-    // Conditions run long with custom names: the narrow cut, a little smaller, holds them.
-    lblexp[s]->setFont(policeetroite(7.5));
-    lblexp[s]->setAccessibleName(QStringLiteral("Expérience %1").arg(k + 1));
 }
 
 void Dlgcourbes::clicaffiche(int k, bool coche) {

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabWidget>
 
 namespace orvane {
 
@@ -113,6 +114,12 @@ void Fprinc800::relieactions() {
     connect(m_.mnucouleur, &QAction::triggered, this, [this] { affichage_->couleur(); });
     connect(m_.mnulegendes, &QAction::triggered, this, [this] { affichage_->legendes(); });
     connect(f_.btnExperiences, &QPushButton::clicked, this, [this] { affichage_->legendes(); });
+    connect(m_.mnuimprimergraphique, &QAction::triggered, this,
+            [this] { affichage_->pageimpression(); });
+    connect(f_.btnimprimer, &QPushButton::clicked, this, [this] { affichage_->pageimpression(); });
+    connect(tableau_->btnimprtableau, &QPushButton::clicked, this, [this] {
+        impression_->imprimetableau(p_.mesures, tableau_->sstab1()->currentIndex());
+    });
     connect(m_.mnuquitter, &QAction::triggered, this, [this] {
         if (confirmequitter()) {
             quitteconfirme_ = true;

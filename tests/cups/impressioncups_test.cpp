@@ -1,27 +1,43 @@
 #include "support/cupsprive.h"
 #include "support/fenetretest.h"
+#include "support/modal.h"
 #include "support/pdf.h"
+#include "windows/bufferimpression.h"
 
+#include <QFile>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 namespace orvane {
 namespace {
 
-// Prints through the system's printing service as a user would, to a queue of the test's own.
+// Prints through the system's printing service as a user would, to a queue of the tests' own,
+// one for the whole process: the service's address is read once.
 class ImpressionCupsTest : public test::FenetreTest {
   protected:
+    static void SetUpTestSuite() {
+        serveur = new test::CupsPrive;
+        // Before any printer exists, which asks the service for its default queue.
+        if (!serveur->echec())
+            qputenv("CUPS_SERVER", serveur->socket().toLocal8Bit());
+    }
+    static void TearDownTestSuite() {
+        delete serveur;
+        serveur = nullptr;
+    }
     void SetUp() override {
         if (const auto absents = test::outilspdfabsents())
             GTEST_SKIP() << absents->toStdString();
-        if (cups.echec())
-            GTEST_SKIP() << "no private print queue: " << cups.echec()->toStdString();
-        // Before the program's printer exists, which asks the service for its default queue.
-        qputenv("CUPS_SERVER", cups.socket().toLocal8Bit());
+        if (serveur->echec())
+            GTEST_SKIP() << "no private print queue: " << serveur->echec()->toStdString();
         FenetreTest::SetUp();
     }
 
-    test::CupsPrive cups;
+    static test::CupsPrive* serveur;
+    test::CupsPrive& cups = *serveur;
 };
+
+test::CupsPrive* ImpressionCupsTest::serveur = nullptr;
 
 TEST_F(ImpressionCupsTest, ScreenCopyReachesTheDefaultQueueAsOneLandscapePage) {
     ASSERT_EQ(QPrinterInfo::defaultPrinterName(), QStringLiteral("orvane-pdf"));
@@ -48,6 +64,24 @@ TEST_F(ImpressionCupsTest, ScreenCopyReachesTheDefaultQueueAsOneLandscapePage) {
     EXPECT_GT(encre.height(), encre.width() * 1.3);
     for (const double ppp : test::resolutionsimages(*pdf))
         EXPECT_GE(ppp, 300);
+}
+
+TEST_F(ImpressionCupsTest, GraphPageAndTablePrintoutReachTheQueue) {
+    demarre();
+    test::quand<Bufferimpression>([](Bufferimpression* page) { page->Command1->click(); });
+    touche(Qt::CTRL | Qt::Key_P);
+    EXPECT_TRUE(dialogues.messages().empty());
+    const auto page = cups.attendpdf(60);
+    ASSERT_TRUE(page) << "the graph page did not reach the queue within 60 s";
+    EXPECT_EQ(test::infospdf(*page).pages, 1);
+    QFile::remove(*page);
+
+    m().mnutableau->trigger();
+    QTest::mouseClick(fenetre->tableau()->btnimprtableau, Qt::LeftButton);
+    EXPECT_TRUE(dialogues.messages().empty());
+    const auto tableau = cups.attendpdf(60);
+    ASSERT_TRUE(tableau) << "the table printout did not reach the queue within 60 s";
+    EXPECT_GT(test::infospdf(*tableau).pages, 1);
 }
 
 } // namespace

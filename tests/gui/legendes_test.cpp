@@ -42,7 +42,9 @@ TEST_F(LegendesTest, LegendTextsAreTheConditionsAtTheStart) {
     c().hscrph->setValue(65);
     c().hscrtemperature->setValue(30);
     demarre();
-    ouvre([](Dlgcourbes* d) {
+    ouvre([&](Dlgcourbes* d) {
+        // Over the lower part of the main window: 120 and 7020 twips from its corner.
+        EXPECT_EQ(d->pos(), fenetre->frameGeometry().topLeft() + QPoint(8, 468));
         EXPECT_EQ(d->lblexp[1]->text(),
                   QStringLiteral("Amylase ( 5) Amidon ( 50) Aucune ( 0) 30°C pH: 6.5"));
         EXPECT_EQ(d->lblexp[1]->toolTip(), d->lblexp[1]->text());

@@ -135,7 +135,7 @@ QString CupsPrive::journal() const {
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll().right(2000)) : QString();
 }
 
-std::optional<QString> CupsPrive::attendpdf(int secondes) const {
+std::optional<QString> CupsPrive::attendpdf(int secondes) {
     QElapsedTimer attente;
     attente.start();
     const QDir pdf(dossier_.filePath(QStringLiteral("pdf")));
@@ -144,8 +144,11 @@ std::optional<QString> CupsPrive::attendpdf(int secondes) const {
         // cups-pdf writes the file in place: it is done when its trailer is there.
         for (const QString& f : fichiers) {
             QFile fichier(pdf.filePath(f));
-            if (fichier.open(QIODevice::ReadOnly) && fichier.readAll().contains("%%EOF"))
-                return pdf.filePath(f);
+            if (rendus_.contains(f) || !fichier.open(QIODevice::ReadOnly) ||
+                !fichier.readAll().contains("%%EOF"))
+                continue;
+            rendus_ << f;
+            return pdf.filePath(f);
         }
         QThread::msleep(100);
     }

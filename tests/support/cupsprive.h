@@ -23,8 +23,9 @@ class CupsPrive {
     const std::optional<QString>& echec() const { return echec_; }
     // For CUPS_SERVER: where the toolkit must send its jobs.
     QString socket() const { return dossier_.filePath(QStringLiteral("cups.sock")); }
-    // The first PDF file the queue writes, waited for at most `secondes`.
-    std::optional<QString> attendpdf(int secondes) const;
+    // The next PDF file the queue writes, one not returned before, waited for at most
+    // `secondes`.
+    std::optional<QString> attendpdf(int secondes);
 
   private:
     void demarre();
@@ -34,6 +35,7 @@ class CupsPrive {
     QTemporaryDir dossier_;
     QProcess ordonnanceur_;
     std::optional<QString> echec_;
+    QStringList rendus_;
 };
 
 } // namespace orvane::test

@@ -40,8 +40,10 @@ class FenetreTest : public ::testing::Test {
     void vitesse(QAction* action) { action->trigger(); }
     void demarre() { QTest::mouseClick(c().btnstart, Qt::LeftButton); }
     void tick() { fenetre->controleur().lancemesure(); }
-    // Sends a key to the window as a user would, shortcuts included.
+    // Sends a key to the window as a user would, shortcuts included; the window is made the
+    // active one first, as a closed dialog leaves no active window on the offscreen platform.
     void touche(QKeyCombination k) {
+        QApplication::setActiveWindow(fenetre.get());
         QTest::keyClick(fenetre.get(), k.key(), k.keyboardModifiers());
     }
 

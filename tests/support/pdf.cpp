@@ -42,9 +42,10 @@ InfosPdf infospdf(const QString& chemin) {
     return infos;
 }
 
-QString textepdf(const QString& chemin) {
-    return sortie(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
+QString textepdf(const QString& chemin, bool brut) {
+    return sortie(
+        QStringLiteral("pdftotext"),
+        {brut ? QStringLiteral("-raw") : QStringLiteral("-layout"), chemin, QStringLiteral("-")});
 }
 
 std::vector<double> resolutionsimages(const QString& chemin) {

@@ -20,8 +20,9 @@ struct InfosPdf {
 };
 InfosPdf infospdf(const QString& chemin);
 
-// The text of every page, laid out as on the page.
-QString textepdf(const QString& chemin);
+// The text of every page, laid out as on the page, or in the order it was drawn (`brut`),
+// which keeps whole a text that runs over another.
+QString textepdf(const QString& chemin, bool brut = false);
 
 // The resolution of every image drawn on the pages, in pixels per inch (the lower axis).
 std::vector<double> resolutionsimages(const QString& chemin);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/surfacedessin.h"
+
+class QCheckBox;
+class QLabel;
+class QWidget;
+
+namespace orvane {
+
+// One legend row of the legends dialog and the print page: the experiment's number, its
+// colour swatch, the box that shows its curve (only the box shows: its caption is its name)
+// and the conditions of the experiment in the narrow font.
+struct RangeeLegende {
+    QLabel* numero = nullptr;
+    QLabel* couleur = nullptr;
+    QCheckBox* affichee = nullptr;
+    QLabel* legende = nullptr;
+};
+
+// The row of slot k, 0 to 9, in twips: slots 0 to 4 in the left column, 5 to 9 shifted right
+// by `colonne`, one row every 240 from `haut`; the number stands `descente` lower.
+RangeeLegende construitrangeelegende(QWidget* parent, int k, int haut, int colonne, int descente,
+                                     Couleur couleur);
+
+} // namespace orvane

@@ -1,0 +1,199 @@
+#include "graph/textelegende.h"
+#include "model/formats.h"
+#include "support/fenetretest.h"
+#include "support/modal.h"
+#include "support/pdf.h"
+#include "support/verificationtextes.h"
+#include "windows/bufferimpression.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace orvane {
+namespace {
+
+// The graph print page and the data table printout, printed to PDF files through the
+// program's printer and read back as a reader would.
+class PageImpressionTest : public test::FenetreTest {
+  protected:
+    void SetUp() override {
+        if (const auto absents = test::outilspdfabsents())
+            GTEST_SKIP() << absents->toStdString();
+        FenetreTest::SetUp();
+        QPrinter& imprimante = fenetre->impression().imprimante();
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(pdf);
+    }
+    // Opens the page with Ctrl+P and lets `action` work on it.
+    void ouvre(std::function<void(Bufferimpression*)> action) {
+        bool vu = false;
+        test::quand<Bufferimpression>([&](Bufferimpression* page) {
+            vu = true;
+            action(page);
+            if (page->isVisible())
+                page->Command2->click();
+        });
+        touche(Qt::CTRL | Qt::Key_P);
+        EXPECT_TRUE(vu);
+    }
+    void sauvepage(Bufferimpression* page, const QString& nom) {
+        const QString dossier = qEnvironmentVariable("ORVANE_TEST_OUTPUT", QDir::tempPath());
+        QDir().mkpath(dossier);
+        page->grab().save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
+    }
+
+    QTemporaryDir dossier;
+    QString pdf = dossier.filePath(QStringLiteral("page.pdf"));
+};
+
+TEST_F(PageImpressionTest, AnEmptyStoreShowsAxesAndTenEmptyLegends) {
+    ouvre([&](Bufferimpression* page) {
+        EXPECT_EQ(page->lblabscisse->text(), QStringLiteral("temps"));
+        EXPECT_EQ(page->lblordonnee->text(), QStringLiteral("substrat (g/l)"));
+        for (size_t k = 0; k < 10; ++k) {
+            EXPECT_TRUE(page->lblexp[k]->text().isEmpty());
+            EXPECT_TRUE(page->chkaffiche[k]->isChecked());
+            EXPECT_EQ(page->numeros[k]->text(), QString::number(k + 1));
+        }
+        EXPECT_EQ(test::textescoupes(*page), QStringList());
+        EXPECT_EQ(test::controlessansnom(*page), QStringList());
+        sauvepage(page, QStringLiteral("page-vide"));
+    });
+}
+
+TEST_F(PageImpressionTest, LegendsInitialVelocitiesAndHiddenCurves) {
+    demarre();
+    c().hscsubstrat->setValue(80);
+    demarre();
+    mesures().courbeaffichee[1] = 0;
+    ouvre([&](Bufferimpression* page) {
+        EXPECT_EQ(page->lblexp[0]->text(), textelegende(mesures(), 0));
+        EXPECT_EQ(page->lblexp[1]->text(), textelegende(mesures(), 1)); // hidden, still written
+        EXPECT_TRUE(page->chkaffiche[0]->isChecked());
+        EXPECT_EQ(page->chkaffiche[0]->toolTip(), QStringLiteral("la courbe est affichée"));
+        EXPECT_FALSE(page->chkaffiche[1]->isChecked());
+        EXPECT_TRUE(page->vitesseinit->isVisible());
+        EXPECT_EQ(page->vi[0]->text(),
+                  textefixe(double(mesures().tabvaleur[1][0]) - mesures().tabvaleur[0][0], 2));
+        EXPECT_TRUE(page->vi[1]->isVisible());
+        EXPECT_TRUE(page->vi[2]->text().isEmpty());
+        // Clicking a box changes only what is printed.
+        page->chkaffiche[0]->click();
+        EXPECT_EQ(mesures().courbeaffichee[0], -1);
+        EXPECT_EQ(test::textescoupes(*page), QStringList());
+        sauvepage(page, QStringLiteral("page-temps"));
+    });
+
+    m().mnuviph->trigger();
+    demarre();
+    ouvre([this](Bufferimpression* page) {
+        EXPECT_EQ(page->lblabscisse->text(), QStringLiteral("pH"));
+        EXPECT_EQ(page->lblordonnee->text(), QStringLiteral("vitesse initiale (g/l/s)"));
+        EXPECT_FALSE(page->vitesseinit->isVisible());
+        EXPECT_FALSE(page->vi[0]->isVisible());
+        sauvepage(page, QStringLiteral("page-ph"));
+    });
+}
+
+TEST_F(PageImpressionTest, OkPrintsTheSharpPageWithoutItsButtonsAndClosesIt) {
+    demarre();
+    bool ferme = false;
+    ouvre([&](Bufferimpression* page) {
+        page->Command1->click();
+        ferme = !page->isVisible();
+    });
+    EXPECT_TRUE(ferme);
+    EXPECT_TRUE(dialogues.messages().empty());
+    EXPECT_EQ(test::infospdf(pdf).pages, 1);
+    const QString texte = test::textepdf(pdf);
+    for (const QString& attendu :
+         {QStringLiteral("Orvane"), QStringLiteral("Conditions au début de l'expérience :"),
+          QStringLiteral("Vit. init :"), QStringLiteral("substrat (g/l)"), QStringLiteral("40"),
+          QStringLiteral("6'0"),
+          QStringLiteral("Amylase ( 5) Amidon ( 50) Aucune ( 0) 37°C pH: 7")})
+        EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << " not in\n"
+                                             << texte.toStdString();
+    EXPECT_FALSE(texte.contains(QStringLiteral("Annuler")));
+    for (const double ppp : test::resolutionsimages(pdf))
+        EXPECT_GE(ppp, 300);
+    const QString sortie = qEnvironmentVariable("ORVANE_TEST_OUTPUT", QDir::tempPath());
+    test::pagepdf(pdf, 100).save(sortie + QStringLiteral("/page-imprimee.png"));
+}
+
+TEST_F(PageImpressionTest, AFailedPrintKeepsThePageOpenWithItsButtons) {
+    fenetre->impression().imprimante().setOutputFileName(
+        dossier.filePath(QStringLiteral("absent/page.pdf")));
+    ouvre([&](Bufferimpression* page) {
+        page->Command1->click();
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_TRUE(page->Command1->isVisible());
+        ASSERT_EQ(dialogues.messages().size(), 1u);
+        EXPECT_EQ(dialogues.messages()[0].texte, QStringLiteral("Impossible d'imprimer"));
+        QTest::keyClick(page, Qt::Key_Escape);
+        EXPECT_FALSE(page->isVisible());
+    });
+}
+
+TEST_F(PageImpressionTest, TablePrintoutRunsOverPagesWithEverySample) {
+    demarre();
+    m().mnutableau->trigger();
+    QTest::mouseClick(fenetre->tableau()->btnimprtableau, Qt::LeftButton);
+    EXPECT_TRUE(dialogues.messages().empty());
+    EXPECT_GT(test::infospdf(pdf).pages, 1);
+    const QString texte = test::textepdf(pdf);
+    EXPECT_TRUE(texte.startsWith(QStringLiteral("Orvane")));
+    EXPECT_TRUE(texte.contains(QRegularExpression(
+        QStringLiteral("Temps\\s+pH\\s+Temp. \\(°C\\)\\s+Enzyme \\(ua\\)\\s+Substrat initial "
+                       "\\(g/l\\)\\s+Autre molécule \\(ua\\)\\s+Substrat \\(g/l\\)\\s+vit. "
+                       "\\(g/l/s\\)"))));
+    const QRegularExpression ligne(
+        QStringLiteral("^\\s*(\\d+)\\s+7,0\\s+37\\s+Amylase : 5\\s+Amidon : 50\\s+Aucune : 0\\s+"
+                       "(-?\\d+,\\d\\d)(\\s+(-?\\d+,\\d\\d))?\\s*$"),
+        QRegularExpression::MultilineOption);
+    int n = 0;
+    for (auto it = ligne.globalMatch(texte); it.hasNext(); ++n) {
+        const auto m = it.next();
+        EXPECT_EQ(m.captured(1).toInt(), n);
+        EXPECT_EQ(m.captured(2), textefixe(mesures().tabvaleur[size_t(n)][0], 2));
+        EXPECT_EQ(m.captured(4).isEmpty(), n == 0) << "the change column of sample " << n;
+    }
+    EXPECT_EQ(n, 361);
+}
+
+TEST_F(PageImpressionTest, TablePrintoutOfASubstrateSweepHasAllItsSamples) {
+    m().mnuvisubstrat->trigger();
+    demarre();
+    m().mnutableau->trigger();
+    fenetre->impression().imprimetableau(mesures(), 0);
+    const QRegularExpression ligne(
+        QStringLiteral("^\\s*7,0\\s+37\\s+Amylase : 5\\s+Amidon : (\\d+)\\s+Aucune : 0\\s+-?\\d+,"
+                       "\\d\\d\\s*$"),
+        QRegularExpression::MultilineOption);
+    int n = 0;
+    for (auto it = ligne.globalMatch(test::textepdf(pdf)); it.hasNext(); ++n)
+        EXPECT_EQ(it.next().captured(1).toInt(), n);
+    EXPECT_EQ(n, 601);
+}
+
+TEST_F(PageImpressionTest, ALongLabelRunsIntoTheNextColumnWhole) {
+    p->reglages.enzymecreee = -1;
+    c().cbocreerautre->setItemText(1, QStringLiteral("Inhibiteur non compétitif de synthèse"));
+    c().cbocreerautre->setCurrentIndex(1);
+    demarre();
+    fenetre->impression().imprimetableau(mesures(), 0);
+    EXPECT_TRUE(test::textepdf(pdf, true).contains(
+        QStringLiteral("Inhibiteur non compétitif de synthèse : 0")));
+
+    fenetre->impression().imprimante().setOutputFileName(
+        dossier.filePath(QStringLiteral("absent/table.pdf")));
+    fenetre->impression().imprimetableau(mesures(), 0);
+    ASSERT_EQ(dialogues.messages().size(), 1u);
+    EXPECT_EQ(dialogues.messages()[0].texte, QStringLiteral("Impossible d'imprimer..."));
+    EXPECT_EQ(dialogues.messages()[0].titre, QStringLiteral("Orvane"));
+}
+
+} // namespace
+} // namespace orvane
