@@ -10,6 +10,7 @@ paquets=(
     fonts-liberation fonts-dejavu-core
     qt6-translations-l10n
     cups printer-driver-cups-pdf
+    qt6-svg-dev libqt6svg6
 )
 
 manquants=()

@@ -3,6 +3,8 @@
 #include "graph/bornes.h"
 #include "graph/boutonborne.h"
 #include "graph/dessinsurpage.h"
+#include "graph/textelegende.h"
+#include "platform/surfaceqt.h"
 #include "platform/twips.h"
 
 #include <QPainter>
@@ -146,11 +148,53 @@ void CadreGraphique::redessine() {
     emit redessine_fait();
 }
 
+namespace {
+
+constexpr int hauteurrangee = 18; // pixels per legend row of an exported graph
+
+int courbesaffichees(const Mesures& m) {
+    int n = 0;
+    for (int k = 0; k <= std::min<int>(m.numexp, nbexperiences - 1); ++k)
+        n += m.courbeaffichee[size_t(k)] == -1;
+    return n;
+}
+
+} // namespace
+
+QSize CadreGraphique::tailleexport() const {
+    return {width(), height() + hauteurrangee * courbesaffichees(m_) + 8};
+}
+
+void CadreGraphique::dessineexport(QPainter& p) {
+    p.fillRect(QRect(QPoint(0, 0), tailleexport()), Qt::white);
+    for (ZoneDessin* z : {zone_, axex_, axey_}) {
+        p.save();
+        p.translate(z->pos());
+        z->dessinvectoriel(p);
+        z->peintlignesfixes(p);
+        p.restore();
+    }
+    p.setPen(palette().color(QPalette::WindowText));
+    for (const QLabel* titre : {lblordonnees_, lblaxetemps_}) {
+        p.setFont(titre->font());
+        p.drawText(titre->geometry(), int(titre->alignment()) | Qt::TextWordWrap, titre->text());
+    }
+    int y = height();
+    for (int k = 0; k <= std::min<int>(m_.numexp, nbexperiences - 1); ++k) {
+        if (m_.courbeaffichee[size_t(k)] != -1)
+            continue;
+        p.fillRect(QRect(8, y + 3, 20, 12), versqcolor(m_.couleurcourbe[size_t(k)]));
+        p.setPen(Qt::black);
+        p.drawRect(QRect(8, y + 3, 20, 12));
+        p.drawText(QRect(36, y, width() - 44, hauteurrangee), Qt::AlignLeft | Qt::AlignVCenter,
+                   textelegende(m_, k));
+        y += hauteurrangee;
+    }
+}
+
 // What a screen reader says of the plot: what is drawn against what, and how many curves.
 void CadreGraphique::decritgraphique() {
-    int affichees = 0;
-    for (int k = 0; k <= std::min<int>(m_.numexp, nbexperiences - 1); ++k)
-        affichees += m_.courbeaffichee[size_t(k)] == -1;
+    const int affichees = courbesaffichees(m_);
     const QString courbes = affichees == 0 ? QStringLiteral("aucune courbe affichée")
                             : affichees == 1
                                 ? QStringLiteral("1 courbe affichée")

@@ -37,6 +37,11 @@ class CadreGraphique : public QGroupBox {
     // The full redraw of the graph.
     void redessine();
 
+    // The graph as an exported picture: the plot with its axes, labels and axis titles as
+    // shown, drawn anew at the picture's own resolution, then one legend row per shown curve.
+    QSize tailleexport() const;
+    void dessineexport(QPainter& p);
+
   signals:
     void redessine_fait();
 

@@ -31,6 +31,8 @@ class ZoneDessin : public QWidget {
     // Draws the picture anew on a painter that is not the screen's (a printed page), where the
     // screen image would be a blurred copy; without it the screen image is pasted.
     std::function<void(QPainter&)> dessinvectoriel;
+    // Draws the fixed lines, clipped to the area, on a painter set at the area's corner.
+    void peintlignesfixes(QPainter& p);
 
   signals:
     // The picture was lost (new size or pixel density) and must be drawn again.
@@ -51,7 +53,6 @@ class ZoneDessin : public QWidget {
   private:
     void ajustedensite();
     void montremodifications();
-    void peintlignesfixes(QPainter& p);
 
     SurfaceImage surface_;
     std::vector<LigneFixe> lignesfixes_;

@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <algorithm>
 
 namespace orvane {
 
@@ -41,13 +42,12 @@ ReponseMessage DialoguesQt::message(const QString& texte, const QString& titre,
 
 namespace {
 
-// A file dialog that saves under the final name: the filter's extension is added to a name
-// typed without it, and the overwrite question is asked about that final name.
+// A file dialog that saves under the final name: the chosen file type's extension is added to
+// a name typed without it, and the overwrite question is asked about that final name.
 class DialogueFichier : public QFileDialog {
   public:
     DialogueFichier(QWidget* parent, const QString& titre, const QString& filtre)
-        : QFileDialog(parent, titre, dernierdossier(), filtreqt(filtre)),
-          extension_(extensionfiltre(filtre)) {
+        : QFileDialog(parent, titre, dernierdossier(), filtreqt(filtre)), filtre_(filtre) {
         setOption(QFileDialog::DontConfirmOverwrite);
     }
 
@@ -56,7 +56,9 @@ class DialogueFichier : public QFileDialog {
     void accept() override {
         const QString tape = selectedFiles().value(0);
         if (acceptMode() == AcceptSave && !tape.isEmpty() && !QFileInfo(tape).isDir()) {
-            const QString nom = nomavecextension(tape, extension_);
+            // The extension of the file type chosen in the dialog.
+            const int rang = std::max<int>(0, nameFilters().indexOf(selectedNameFilter()));
+            const QString nom = nomavecextension(tape, extensionfiltre(filtre_, rang));
             if (QFileInfo::exists(nom) && !confirmeecrasement(nom))
                 return;
             nomfinal_ = nom;
@@ -74,7 +76,7 @@ class DialogueFichier : public QFileDialog {
                                     QMessageBox::No) == QMessageBox::Yes;
     }
 
-    QString extension_;
+    QString filtre_;
     QString nomfinal_;
 };
 

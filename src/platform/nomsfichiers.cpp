@@ -4,11 +4,10 @@
 
 namespace orvane {
 
-QString extensionfiltre(const QString& filtre) {
+QString extensionfiltre(const QString& filtre, int rang) {
     const QStringList parties = filtre.split(QLatin1Char('|'));
-    if (parties.size() < 2 || !parties[1].startsWith(QStringLiteral("*.")))
-        return {};
-    return parties[1].mid(1);
+    const QString motif = parties.value(2 * rang + 1);
+    return motif.startsWith(QStringLiteral("*.")) ? motif.mid(1) : QString();
 }
 
 QString nomavecextension(const QString& nom, const QString& extension) {

@@ -4,6 +4,7 @@
 #include "files/exportcsv.h"
 #include "files/fichierexperiences.h"
 #include "graph/couleurs.h"
+#include "printing/exportimage.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -37,16 +38,16 @@ CommandesFichier::CommandesFichier(Programme& p, const ControlesPrincipaux& c, D
       vuegraphique_(std::move(vuegraphique)) {}
 
 void CommandesFichier::ecrit(const QString& titre, const QString& filtre, const QString& nominitial,
-                             const std::function<QByteArray()>& contenu) {
+                             const std::function<QByteArray(const QString&)>& contenu) {
     const auto chemin = dialogues_.fichierenregistrer(titre, filtre, nominitial);
     if (!chemin)
         return;
-    if (!ecritatomique(*chemin, contenu()))
+    if (!ecritatomique(*chemin, contenu(*chemin)))
         dialogues_.message(messagesauvegarde());
 }
 
 void CommandesFichier::enregistrer() {
-    ecrit(QStringLiteral("Enregistrer"), filtreorvane, QStringLiteral("*.orv"), [this] {
+    ecrit(QStringLiteral("Enregistrer"), filtreorvane, QStringLiteral("*.orv"), [this](auto&) {
         return ecritfichier(p_.reglages, p_.mesures,
                             {c_.cboenzyme->currentText(), c_.cbosubstrat->currentText(),
                              c_.cboautremol->currentText()});
@@ -55,7 +56,19 @@ void CommandesFichier::enregistrer() {
 
 void CommandesFichier::exportercsv() {
     ecrit(QStringLiteral("Exporter CSV"), QStringLiteral("Format CSV|*.csv"),
-          QStringLiteral("*.csv"), [this] { return ecritcsv(p_.mesures); });
+          QStringLiteral("*.csv"), [this](auto&) { return ecritcsv(p_.mesures); });
+}
+
+void CommandesFichier::exportergraphique() {
+    ecrit(QStringLiteral("Exporter le graphique"),
+          QStringLiteral("Image PNG|*.png|Image SVG|*.svg|Document PDF|*.pdf"),
+          QStringLiteral("*.png"), [this](const QString& chemin) {
+              // A name the dialog did not complete keeps the type the user wrote, or is a PNG.
+              const FormatExport format = formatexport(chemin).value_or(FormatExport::png);
+              return exporteimage(
+                  format, graphique_.tailleexport(),
+                  [this](QPainter& p) { graphique_.dessineexport(p); }, QStringLiteral("Orvane"));
+          });
 }
 
 void CommandesFichier::selectionne(QComboBox* liste, const QString& texte) {

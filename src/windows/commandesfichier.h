@@ -20,10 +20,12 @@ class CommandesFichier {
     void enregistrer();
     void ouvrir();
     void exportercsv();
+    // "Exporter le graphique...": the graph as a PNG, SVG or PDF file, by its file type.
+    void exportergraphique();
 
   private:
     void ecrit(const QString& titre, const QString& filtre, const QString& nominitial,
-               const std::function<QByteArray()>& contenu);
+               const std::function<QByteArray(const QString& chemin)>& contenu);
     void selectionne(QComboBox* liste, const QString& texte);
 
     Programme& p_;

@@ -107,6 +107,8 @@ void Fprinc800::relieactions() {
     connect(m_.mnuenregistrer, &QAction::triggered, this, [this] { fichiers_->enregistrer(); });
     connect(m_.mnuouvrir, &QAction::triggered, this, [this] { fichiers_->ouvrir(); });
     connect(m_.mnuexporter, &QAction::triggered, this, [this] { fichiers_->exportercsv(); });
+    connect(m_.mnuexportergraphique, &QAction::triggered, this,
+            [this] { fichiers_->exportergraphique(); });
     connect(m_.mnucopieecran, &QAction::triggered, impression_, &CommandesImpression::copieecran);
     connect(m_.mnuconfigurer, &QAction::triggered, impression_,
             &CommandesImpression::configurerimprimante);

@@ -37,6 +37,7 @@ MenusPrincipaux construitmenus(QMenuBar* barre) {
     m.mnuenregistrer = article(m.mnufichier, "Enregistrer", QKeySequence(Qt::CTRL | Qt::Key_S));
     m.mnufichier->addSeparator();
     m.mnuexporter = article(m.mnufichier, "Exporter CSV");
+    m.mnuexportergraphique = article(m.mnufichier, "Exporter le graphique...");
     m.mnufichier->addSeparator();
     m.mnuimprimergraphique =
         article(m.mnufichier, "Imprimer le graphique", QKeySequence(Qt::CTRL | Qt::Key_P));

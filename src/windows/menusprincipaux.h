@@ -15,6 +15,7 @@ struct MenusPrincipaux {
     QAction* mnuouvrir = nullptr;
     QAction* mnuenregistrer = nullptr;
     QAction* mnuexporter = nullptr;
+    QAction* mnuexportergraphique = nullptr;
     QAction* mnuimprimergraphique = nullptr;
     QAction* mnucopieecran = nullptr;
     QAction* mnuconfigurer = nullptr;
