@@ -4,6 +4,8 @@
 #include "platform/centrefenetre.h"
 #include "platform/twips.h"
 #include "windows/filtresouris.h"
+#include "windows/frmabout.h"
+#include "windows/schemas.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -103,6 +105,14 @@ void Fprinc800::relieactions() {
     connect(m_.mnuenregistrer, &QAction::triggered, this, [this] { fichiers_->enregistrer(); });
     connect(m_.mnuouvrir, &QAction::triggered, this, [this] { fichiers_->ouvrir(); });
     connect(m_.mnuexporter, &QAction::triggered, this, [this] { fichiers_->exportercsv(); });
+    connect(m_.mnuschemas, &QAction::triggered, this, [this] {
+        Schemas schemas(horloge_, this);
+        schemas.exec();
+    });
+    connect(m_.mnuapropos, &QAction::triggered, this, [this] {
+        FrmAbout apropos(dialogues_, this);
+        apropos.exec();
+    });
     connect(m_.mnuquitter, &QAction::triggered, this, [this] {
         if (confirmequitter()) {
             quitteconfirme_ = true;
