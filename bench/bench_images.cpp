@@ -12,13 +12,13 @@ struct Image {
     QSize taille;
 };
 const Image images[] = {
-    {Molecule::amylase, {589, 491}},  {Molecule::pepsine, {548, 495}},
-    {Molecule::trypsine, {494, 489}}, {Molecule::threoninedeaminase, {611, 404}},
-    {Molecule::maltase, {583, 389}},  {Molecule::hexokinase, {602, 356}},
+    {Molecule::amylase, {589, 491}},        {Molecule::pepsine, {548, 495}},
+    {Molecule::trypsine, {494, 489}},       {Molecule::threoninedeaminase, {611, 404}},
+    {Molecule::maltase, {583, 389}},        {Molecule::hexokinase, {602, 356}},
     {Molecule::ecrandemarrage, {492, 398}}, {Molecule::apropos, {81, 65}},
 };
-const char* const noms[] = {"amylase", "pepsine", "trypsine", "threonine", "maltase",
-                            "hexokinase", "splash", "apropos"};
+const char* const noms[] = {"amylase", "pepsine",    "trypsine", "threonine",
+                            "maltase", "hexokinase", "splash",   "apropos"};
 
 // Building the atoms of a model.
 void BM_construitmodele(benchmark::State& etat) {

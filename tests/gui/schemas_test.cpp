@@ -170,6 +170,10 @@ struct Sequence {
     int16_t subenplace, incenplace, icenplace;
 };
 
+void PrintTo(const Sequence& q, std::ostream* os) {
+    *os << q.nom;
+}
+
 class ClicsSchema : public SchemasTest, public ::testing::WithParamInterface<Sequence> {};
 
 TEST_P(ClicsSchema, MoveTheShapesAndExplain) {
