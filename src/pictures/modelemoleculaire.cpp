@@ -248,7 +248,10 @@ struct Construction {
         V3 sens = dehors;
         for (const char lettre : chaine) {
             const bool branche = lettre >= 'a' && lettre <= 'z';
-            const char element = char(branche ? lettre - 'a' + 'A' : lettre);
+            char element = char(branche ? lettre - 'a' + 'A' : lettre);
+            // Methionine and cysteine are mostly buried: few sulphurs show.
+            if (element == 'S' && surface)
+                element = 'C';
             const size_t origine = branche ? parent : precedent;
             const V3 p = lien(position(origine), sens, biais, 1.5f);
             const size_t nouveau = ajoute(p, element);

@@ -91,6 +91,23 @@ std::vector<float> ouvertures(const std::vector<Atome>& atomes, const std::vecto
     return r;
 }
 
+// How far a sample lies below the surfaces around it, from 0 to 1: a sample beside nearer
+// atoms sits in a crevice, or at the edge of an atom that far ones pass behind, and gets less
+// of the ambient light, which outlines the atoms and deepens the grooves.
+float creux(const std::vector<float>& profondeur, int largeur, int hauteur, int x, int y,
+            float rayon) {
+    const int pas = std::max(1, int(rayon / 6));
+    const float ici = profondeur[size_t(y) * size_t(largeur) + size_t(x)];
+    float somme = 0;
+    for (const auto& [dx, dy] : {std::pair{pas, 0}, {-pas, 0}, {0, pas}, {0, -pas}}) {
+        const int xv = std::clamp(x + dx, 0, largeur - 1);
+        const int yv = std::clamp(y + dy, 0, hauteur - 1);
+        const float voisin = profondeur[size_t(yv) * size_t(largeur) + size_t(xv)];
+        somme += std::clamp((voisin - ici) / rayon, 0.0f, 1.0f);
+    }
+    return std::min(somme, 1.0f);
+}
+
 // The height of a sphere over its centre at each sample around it, and each row's extent.
 struct Empreinte {
     explicit Empreinte(float r) : rayon(r), cote(int(std::ceil(r))) {
@@ -201,13 +218,13 @@ QImage rendmodele(const std::vector<Atome>& atomes, QSize taille, qreal ratio) {
                       std::floor(oy + k * atomes[i].y) + 0.5f, k * atomes[i].z,
                       k * atomes[i].rayon};
     std::vector<Empreinte> empreintes;
-    std::vector<uint8_t> empreinte(atomes.size());
+    std::vector<uint32_t> empreinte(atomes.size());
     for (size_t i = 0; i < atomes.size(); ++i) {
         auto it = std::find_if(empreintes.begin(), empreintes.end(),
                                [&](const Empreinte& e) { return e.rayon == disques[i].r; });
         if (it == empreintes.end())
             it = empreintes.insert(empreintes.end(), Empreinte(disques[i].r));
-        empreinte[i] = uint8_t(it - empreintes.begin());
+        empreinte[i] = uint32_t(it - empreintes.begin());
     }
 
     // Depth and atom of the nearest surface at each sample, atoms taken front to back so that
@@ -287,7 +304,8 @@ QImage rendmodele(const std::vector<Atome>& atomes, QSize taille, qreal ratio) {
                     const float b32 = b4 * b4 * b4 * b4 * b4 * b4 * b4 * b4;
                     const float speculaire = 0.5f * b32 * b4;
                     const float fond = 0.30f + 0.70f * (profondeur[e] - zloin) / etendue;
-                    const float o = ouverture[size_t(i)];
+                    const float o = ouverture[size_t(i)] *
+                                    (1.0f - 0.35f * creux(profondeur, largeur, hauteur, x, y, d.r));
                     const float eclairage =
                         (0.16f * o + 0.84f * diffus * (0.55f + 0.45f * o)) * fond;
                     const Rvb& c = teintes[size_t(atomes[size_t(i)].teinte)];
