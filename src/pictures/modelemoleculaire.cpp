@@ -108,7 +108,7 @@ class Enveloppe {
     float volume() const {
         V3 mini, maxi;
         bornes(mini, maxi);
-        constexpr int n = 40;
+        constexpr int n = 24;
         const V3 pas = (maxi - mini) * (1.0f / n);
         int dedans_ = 0;
         for (int i = 0; i < n; ++i)

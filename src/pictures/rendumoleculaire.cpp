@@ -48,7 +48,9 @@ struct Disque {
 // How open each atom is: those with many neighbours lie in crevices and get less of the
 // ambient light, which shows the bumps of the surface.
 std::vector<float> ouvertures(const std::vector<Atome>& atomes, const std::vector<uint8_t>& vus) {
+    // Neighbours within `portee`, found in cells half as wide, two cells either way.
     constexpr float portee = 7.0f;
+    constexpr float cote = portee / 2;
     std::vector<float> r(atomes.size(), 1.0f);
     float mini[3] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                      std::numeric_limits<float>::max()};
@@ -57,7 +59,7 @@ std::vector<float> ouvertures(const std::vector<Atome>& atomes, const std::vecto
         mini[1] = std::min(mini[1], a.y);
         mini[2] = std::min(mini[2], a.z);
     }
-    auto cellule = [&](float v, int axe) { return int((v - mini[axe]) / portee); };
+    auto cellule = [&](float v, int axe) { return int((v - mini[axe]) / cote); };
     int n[3] = {0, 0, 0};
     for (const Atome& a : atomes) {
         n[0] = std::max(n[0], cellule(a.x, 0) + 1);
@@ -77,9 +79,9 @@ std::vector<float> ouvertures(const std::vector<Atome>& atomes, const std::vecto
         const Atome& a = atomes[i];
         const int ci = cellule(a.x, 0), cj = cellule(a.y, 1), ck = cellule(a.z, 2);
         int voisins = 0;
-        for (int k = std::max(0, ck - 1); k <= std::min(n[2] - 1, ck + 1); ++k)
-            for (int j = std::max(0, cj - 1); j <= std::min(n[1] - 1, cj + 1); ++j)
-                for (int c = std::max(0, ci - 1); c <= std::min(n[0] - 1, ci + 1); ++c)
+        for (int k = std::max(0, ck - 2); k <= std::min(n[2] - 1, ck + 2); ++k)
+            for (int j = std::max(0, cj - 2); j <= std::min(n[1] - 1, cj + 2); ++j)
+                for (int c = std::max(0, ci - 2); c <= std::min(n[0] - 1, ci + 2); ++c)
                     for (int autre : cellules[indice(c, j, k)]) {
                         const Atome& b = atomes[size_t(autre)];
                         const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
