@@ -92,13 +92,11 @@ class HorlogeFixe : public Horloge {
     }
     int64_t millisecondes() const override {
         ecoule_ += pas;
-        ++lectures;
         return 5'000'000 + ecoule_;
     }
     int64_t ecoule() const { return ecoule_; }
 
     int64_t pas = 100;
-    mutable int lectures = 0;
 
   private:
     int64_t depart_;
