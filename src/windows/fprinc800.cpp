@@ -4,6 +4,8 @@
 #include "platform/centrefenetre.h"
 #include "platform/twips.h"
 #include "windows/filtresouris.h"
+#include "windows/frmabout.h"
+#include "windows/schemas.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -121,6 +123,14 @@ void Fprinc800::relieactions() {
     connect(f_.btnimprimer, &QPushButton::clicked, this, [this] { affichage_->pageimpression(); });
     connect(tableau_->btnimprtableau, &QPushButton::clicked, this, [this] {
         impression_->imprimetableau(p_.mesures, tableau_->sstab1()->currentIndex());
+    });
+    connect(m_.mnuschemas, &QAction::triggered, this, [this] {
+        Schemas schemas(horloge_, this);
+        schemas.exec();
+    });
+    connect(m_.mnuapropos, &QAction::triggered, this, [this] {
+        FrmAbout apropos(dialogues_, this);
+        apropos.exec();
     });
     connect(m_.mnuquitter, &QAction::triggered, this, [this] {
         if (confirmequitter()) {

@@ -1,5 +1,6 @@
 #include "windows/frmsplash.h"
 
+#include "pictures/imagesmolecules.h"
 #include "platform/centrefenetre.h"
 #include "platform/policeapplication.h"
 #include "platform/twips.h"
@@ -8,14 +9,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QRadialGradient>
-#include <array>
 
 namespace orvane {
-
-QString texteversion() {
-    return QStringLiteral("Version %1.%2.%3").arg(3).arg(2).arg(0);
-}
 
 namespace {
 
@@ -55,26 +50,10 @@ FrmSplash::FrmSplash(QWidget* parent)
     timer1.start();
 }
 
-// A space-filling model of an enzyme: overlapping shaded atoms on a dark background.
+// A space-filling model of an enzyme on black.
 void FrmSplash::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), QColor(20, 30, 70));
-    const std::array<QColor, 4> couleurs{QColor(200, 60, 60), QColor(60, 110, 210),
-                                         QColor(230, 230, 230), QColor(80, 170, 90)};
-    const QPointF centre(width() * 0.62, height() * 0.58);
-    for (int i = 0; i < 90; ++i) {
-        const double angle = i * 2.399963;
-        const double rayon = 9.0 * std::sqrt(double(i));
-        const QPointF c = centre + QPointF(std::cos(angle) * rayon * 1.4, std::sin(angle) * rayon);
-        const double r = 16 + (i * 7) % 9;
-        QRadialGradient degrade(c - QPointF(r / 3, r / 3), r * 1.3);
-        degrade.setColorAt(0, couleurs[size_t(i) % 4].lighter(160));
-        degrade.setColorAt(1, couleurs[size_t(i) % 4].darker(160));
-        p.setPen(Qt::NoPen);
-        p.setBrush(degrade);
-        p.drawEllipse(c, r, r);
-    }
+    p.drawPixmap(0, 0, imagemolecule(Molecule::ecrandemarrage, size(), devicePixelRatioF()));
 }
 
 // While the splash shows, any key closes it, whichever widget has the focus, and a click on

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "windows/version.h"
+
 #include <QDialog>
 #include <QTimer>
 
 class QLabel;
 
 namespace orvane {
-
-// "Version 3.2.0".
-QString texteversion();
 
 // The start-up window: title and version over a picture; closes after 5 seconds, on a click
 // or on any key.

@@ -22,15 +22,6 @@
 namespace orvane {
 namespace {
 
-// Acts on the next modal window as soon as it shows.
-void surlemodal(std::function<void(QWidget*)> action) {
-    QTimer::singleShot(0, [action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        action(modal);
-    });
-}
-
 QString sanstouche(QString texte) {
     return texte.remove(QLatin1Char('&'));
 }
@@ -49,7 +40,7 @@ TEST(DialoguesQt, MessagesCarryTheApplicationTitleWhenTheyHaveNone) {
     DialoguesQt d;
     d.definirtitreapplication(QStringLiteral("Orvane V3"));
     QString titre, texte;
-    surlemodal([&](QWidget* w) {
+    test::surlemodal([&](QWidget* w) {
         auto* boite = qobject_cast<QMessageBox*>(w);
         ASSERT_NE(boite, nullptr);
         titre = boite->windowTitle();
@@ -61,7 +52,7 @@ TEST(DialoguesQt, MessagesCarryTheApplicationTitleWhenTheyHaveNone) {
     EXPECT_EQ(titre, QStringLiteral("Orvane V3"));
     EXPECT_EQ(texte, QStringLiteral("Question ?"));
 
-    surlemodal([&](QWidget* w) {
+    test::surlemodal([&](QWidget* w) {
         titre = w->windowTitle();
         qobject_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click();
     });
@@ -75,7 +66,7 @@ TEST(DialoguesQt, ToolkitTextsAreFrenchUnderAnEnglishLocale) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     DialoguesQt d;
     QStringList boutons;
-    surlemodal([&](QWidget* w) {
+    test::surlemodal([&](QWidget* w) {
         auto* boite = qobject_cast<QMessageBox*>(w);
         ASSERT_NE(boite, nullptr);
         for (QAbstractButton* b : boite->buttons())
@@ -88,7 +79,7 @@ TEST(DialoguesQt, ToolkitTextsAreFrenchUnderAnEnglishLocale) {
     EXPECT_EQ(boutons, (QStringList{"Non", "Oui"}));
 
     QStringList textes;
-    surlemodal([&](QWidget* w) {
+    test::surlemodal([&](QWidget* w) {
         for (const QPushButton* b : w->findChildren<QPushButton*>())
             textes << sanstouche(b->text());
         qobject_cast<QDialog*>(w)->reject();
@@ -104,7 +95,7 @@ TEST(DialoguesQt, OpeningTakesTheNameAsTypedAndReportsCancel) {
     DialoguesQt d;
     QString titre;
     QStringList filtres;
-    surlemodal([&](QWidget* w) {
+    test::surlemodal([&](QWidget* w) {
         auto* dialogue = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(dialogue, nullptr);
         titre = dialogue->windowTitle();
@@ -118,7 +109,7 @@ TEST(DialoguesQt, OpeningTakesTheNameAsTypedAndReportsCancel) {
     ASSERT_TRUE(nom);
     EXPECT_EQ(*nom, QStringLiteral("/tmp/absent-sans-extension"));
 
-    surlemodal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    test::surlemodal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_FALSE(d.fichierenregistrer(QStringLiteral("Enregistrer"), QStringLiteral("Orvane|*.orv"),
                                       QStringLiteral("*.orv")));
 }
@@ -131,7 +122,7 @@ TEST(DialoguesQt, SavingAddsTheExtensionAndAsksAboutTheFinalName) {
     f.close();
     DialoguesQt d;
     const auto enregistre = [&](const QString& tape) {
-        surlemodal([=](QWidget* w) { tapeetvalide(w, tape); });
+        test::surlemodal([=](QWidget* w) { tapeetvalide(w, tape); });
         return d.fichierenregistrer(QStringLiteral("Enregistrer"), QStringLiteral("Orvane|*.orv"),
                                     QStringLiteral("*.orv"));
     };
@@ -160,11 +151,11 @@ TEST(DialoguesQt, SavingAddsTheExtensionAndAsksAboutTheFinalName) {
 TEST(DialoguesQt, DialogsStartInTheFolderLastUsed) {
     QTemporaryDir dossier;
     DialoguesQt d;
-    surlemodal([&](QWidget* w) { tapeetvalide(w, dossier.filePath(QStringLiteral("a.csv"))); });
+    test::surlemodal([&](QWidget* w) { tapeetvalide(w, dossier.filePath(QStringLiteral("a.csv"))); });
     ASSERT_TRUE(d.fichierenregistrer(QStringLiteral("Exporter CSV"),
                                      QStringLiteral("Format CSV|*.csv"), QStringLiteral("*.csv")));
     QString depart;
-    surlemodal([&](QWidget* w) {
+    test::surlemodal([&](QWidget* w) {
         depart = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
         qobject_cast<QDialog*>(w)->reject();
     });

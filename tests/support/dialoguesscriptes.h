@@ -92,13 +92,25 @@ class DialoguesScriptes : public Dialogues {
     }
 };
 
+// A clock whose time of day stands still, except that each read of the monotonic clock moves
+// both on by `pas` ms: a pause then ends after a known number of reads, without waiting.
 class HorlogeFixe : public Horloge {
   public:
-    explicit HorlogeFixe(uint32_t secondes = 43200) : secondes_(secondes) {}
-    uint32_t secondesdepuisminuit() const override { return secondes_; }
+    explicit HorlogeFixe(uint32_t secondes = 43200) : depart_(int64_t(secondes) * 1000) {}
+    uint32_t secondesdepuisminuit() const override {
+        return uint32_t((depart_ + ecoule_) / 1000 % 86400);
+    }
+    int64_t millisecondes() const override {
+        ecoule_ += pas;
+        return 5'000'000 + ecoule_;
+    }
+    int64_t ecoule() const { return ecoule_; }
+
+    int64_t pas = 100;
 
   private:
-    uint32_t secondes_;
+    int64_t depart_;
+    mutable int64_t ecoule_ = 0;
 };
 
 } // namespace orvane::test

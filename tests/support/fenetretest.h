@@ -16,6 +16,13 @@
 
 namespace orvane::test {
 
+// Saves what a window shows under the build's test output folder, to be looked at.
+inline void sauveimage(QWidget& fenetre, const QString& nom) {
+    const QString dossier = qEnvironmentVariable("ORVANE_TEST_OUTPUT", QDir::tempPath());
+    QDir().mkpath(dossier);
+    fenetre.grab().save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
+}
+
 // The real main window, started offscreen without its splash, with scripted dialogs.
 class FenetreTest : public ::testing::Test {
   protected:
@@ -48,11 +55,7 @@ class FenetreTest : public ::testing::Test {
     }
 
     // Saves what the window shows under the build's test output folder, to be looked at.
-    void sauve(const QString& nom) {
-        const QString dossier = qEnvironmentVariable("ORVANE_TEST_OUTPUT", QDir::tempPath());
-        QDir().mkpath(dossier);
-        fenetre->grab().save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
-    }
+    void sauve(const QString& nom) { sauveimage(*fenetre, nom); }
 
     std::unique_ptr<Programme> p = std::make_unique<Programme>();
     DialoguesScriptes dialogues;

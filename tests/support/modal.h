@@ -3,8 +3,18 @@
 #include <QApplication>
 #include <QTimer>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace orvane::test {
+
+// Acts on the next modal window as soon as it shows, so a test never blocks on it.
+inline void surlemodal(std::function<void(QWidget*)> action) {
+    QTimer::singleShot(0, [action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        action(modal);
+    });
+}
 
 // Acts on the modal window of kind T as soon as it is the active one, so that a test drives a
 // dialog another opens (and dialogs they open in turn) without ever blocking.

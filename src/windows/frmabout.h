@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/dialogues.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace orvane {
+
+class ImageMolecule;
+
+// The about box: title, version and description beside a small molecular model, and a
+// button that starts the system's information tool. Built anew at each opening.
+class FrmAbout : public QDialog {
+    Q_OBJECT
+  public:
+    FrmAbout(Dialogues& dialogues, QWidget* parent = nullptr);
+
+    ImageMolecule* Picture1 = nullptr;
+    QLabel* lblTitle = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblDescription = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdSysInfo = nullptr;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void cmdsysinfoclic();
+
+    Dialogues& dialogues_;
+};
+
+} // namespace orvane

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/horloge.h"
+#include "windows/schemainteractif.h"
+
+#include <QDialog>
+#include <vector>
+
+class QPushButton;
+class QTabWidget;
+
+namespace orvane {
+
+// "Schémas et images": the binding schema on the first tab, a molecular model of an enzyme
+// on each of the six others. Built anew at each opening.
+class Schemas : public QDialog {
+    Q_OBJECT
+  public:
+    Schemas(const Horloge& horloge, QWidget* parent = nullptr);
+
+    QTabWidget* SSTab1 = nullptr;
+    SchemaInteractif* schema = nullptr;
+    QPushButton* btnOK = nullptr;
+
+  protected:
+    bool eventFilter(QObject* objet, QEvent* event) override;
+
+  private:
+    struct Place {
+        QWidget* widget;
+        QRect twips; // from the tab control's top-left corner, tabs included
+    };
+    QWidget* onglet(const QString& legende);
+    void place(QWidget* w, QRect twips);
+    void placecontenus();
+
+    std::vector<Place> places_;
+};
+
+} // namespace orvane
