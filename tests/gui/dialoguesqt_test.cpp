@@ -130,6 +130,15 @@ TEST(DialoguesQt, SavingAddsTheExtensionAndAsksAboutTheFinalName) {
               dossier.filePath(QStringLiteral("TP1.2.orv")));
     EXPECT_EQ(enregistre(dossier.filePath(QStringLiteral("Essai.ORV"))),
               dossier.filePath(QStringLiteral("Essai.ORV")));
+    // With several file types, the one chosen in the dialog gives the extension.
+    test::surlemodal([&](QWidget* w) {
+        qobject_cast<QFileDialog*>(w)->selectNameFilter(QStringLiteral("Image SVG (*.svg)"));
+        tapeetvalide(w, dossier.filePath(QStringLiteral("graphe")));
+    });
+    EXPECT_EQ(d.fichierenregistrer(QStringLiteral("Exporter le graphique"),
+                                   QStringLiteral("Image PNG|*.png|Image SVG|*.svg"),
+                                   QStringLiteral("*.png")),
+              dossier.filePath(QStringLiteral("graphe.svg")));
 
     // "TP1" names an existing file once completed: the question is about TP1.orv, in French;
     // answering no leaves the file dialog open.
@@ -151,7 +160,8 @@ TEST(DialoguesQt, SavingAddsTheExtensionAndAsksAboutTheFinalName) {
 TEST(DialoguesQt, DialogsStartInTheFolderLastUsed) {
     QTemporaryDir dossier;
     DialoguesQt d;
-    test::surlemodal([&](QWidget* w) { tapeetvalide(w, dossier.filePath(QStringLiteral("a.csv"))); });
+    test::surlemodal(
+        [&](QWidget* w) { tapeetvalide(w, dossier.filePath(QStringLiteral("a.csv"))); });
     ASSERT_TRUE(d.fichierenregistrer(QStringLiteral("Exporter CSV"),
                                      QStringLiteral("Format CSV|*.csv"), QStringLiteral("*.csv")));
     QString depart;
