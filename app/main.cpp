@@ -1,22 +1,54 @@
 #include "platform/affichage.h"
 #include "platform/dialoguesqt.h"
 #include "platform/horloge.h"
+#include "platform/lignecommande.h"
 #include "platform/prepareapplication.h"
 #include "state/programme.h"
 #include "windows/fprinc800.h"
 #include "windows/frmsplash.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
+namespace {
+
+QStringList argumentsde(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    using orvane::LigneCommande;
+    // The help and the version answer on the terminal, with no display needed.
+    const LigneCommande demande = orvane::analyselignecommande(argumentsde(argc, argv));
+    if (demande.action == LigneCommande::Action::aide) {
+        std::fputs(qPrintable(orvane::texteaide()), stdout);
+        return 0;
+    }
+    if (demande.action == LigneCommande::Action::version) {
+        std::printf("%s\n", qPrintable(orvane::texteversionlongue()));
+        return 0;
+    }
     const QString raison = orvane::raisonsansaffichage();
     if (!raison.isEmpty()) {
-        std::fprintf(stderr, "orvane: %s\n", qPrintable(raison));
+        std::fprintf(stderr, "orvane : %s\n", qPrintable(raison));
         return 1;
     }
     QApplication application(argc, argv);
+    // Without the toolkit's own options, which the application has taken.
+    const LigneCommande ligne = orvane::analyselignecommande(application.arguments().mid(1));
+    if (ligne.action == LigneCommande::Action::erreur) {
+        std::fprintf(stderr, "orvane : %s\nEssayez « orvane --help ».\n",
+                     qPrintable(ligne.message));
+        return 2;
+    }
     orvane::prepareapplication(application);
     // The whole program state lives here for the life of the program.
     auto programme = std::make_unique<orvane::Programme>();
@@ -29,5 +61,10 @@ int main(int argc, char* argv[]) {
         splash.exec();
     });
     fenetre.show();
+    if (!ligne.fichier.isEmpty()) {
+        const QString chemin = QFileInfo(ligne.fichier).absoluteFilePath();
+        QTimer::singleShot(0, &fenetre,
+                           [&fenetre, chemin] { fenetre.fichiers().ouvrefichier(chemin); });
+    }
     return application.exec();
 }

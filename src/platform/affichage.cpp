@@ -28,10 +28,10 @@ QString raisonsansaffichage() {
     if (!wayland.isEmpty() && !plateforme.startsWith(QStringLiteral("xcb")))
         return {};
     if (display.isEmpty())
-        return QStringLiteral("no display: set DISPLAY (X11) or WAYLAND_DISPLAY, or run under "
-                              "xvfb-run");
+        return QStringLiteral("aucun affichage : définissez DISPLAY (X11) ou WAYLAND_DISPLAY, "
+                              "ou lancez le programme sous xvfb-run");
     if (affichagexlocalabsent(display))
-        return QStringLiteral("cannot reach the display %1: no X server is listening there")
+        return QStringLiteral("impossible de joindre l'affichage %1 : aucun serveur X n'y écoute")
             .arg(display);
     return {};
 }

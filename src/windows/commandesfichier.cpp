@@ -80,10 +80,13 @@ void CommandesFichier::selectionne(QComboBox* liste, const QString& texte) {
 void CommandesFichier::ouvrir() {
     const auto chemin =
         dialogues_.fichierouvrir(QStringLiteral("Ouvrir"), filtreorvane, QStringLiteral("*.orv"));
-    if (!chemin)
-        return;
+    if (chemin)
+        ouvrefichier(*chemin);
+}
+
+void CommandesFichier::ouvrefichier(const QString& chemin) {
     // The whole file is read and checked before anything of the program changes.
-    const std::unique_ptr<ContenuFichier> contenu = charge(*chemin);
+    const std::unique_ptr<ContenuFichier> contenu = charge(chemin);
     if (!contenu) {
         dialogues_.message(messagechargement());
         return;

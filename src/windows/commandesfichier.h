@@ -19,6 +19,9 @@ class CommandesFichier {
 
     void enregistrer();
     void ouvrir();
+    // Loads an experiment file as "Ouvrir" does, all or nothing: from the command line or a
+    // file dropped on the window.
+    void ouvrefichier(const QString& chemin);
     void exportercsv();
     // "Exporter le graphique...": the graph as a PNG, SVG or PDF file, by its file type.
     void exportergraphique();

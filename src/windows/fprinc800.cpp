@@ -10,11 +10,15 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QUrl>
 
 namespace orvane {
 
@@ -22,6 +26,7 @@ Fprinc800::Fprinc800(Programme& programme, Dialogues& dialogues, const Horloge& 
                      QWidget* parent)
     : QMainWindow(parent), p_(programme), dialogues_(dialogues), horloge_(horloge) {
     setWindowTitle(QStringLiteral("Orvane"));
+    setAcceptDrops(true);
     auto* centre = new QWidget(this);
     setCentralWidget(centre);
     m_ = construitmenus(menuBar());
@@ -216,6 +221,30 @@ void Fprinc800::menusautorises(bool valeur) {
          std::initializer_list<QWidget*>{f_.frvaffich, f_.lblptrxencours, f_.lblptryencours,
                                          f_.titrelabelXencours, f_.titrelabelYencours})
         w->setEnabled(!valeur);
+}
+
+QString Fprinc800::fichierdepose(const QMimeData* donnees) const {
+    // A timed run leaves "Ouvrir" out of use: it refuses drops as well.
+    if (!donnees || !m_.mnuouvrir->isEnabled() || donnees->urls().size() != 1)
+        return {};
+    const QUrl url = donnees->urls().constFirst();
+    if (!url.isLocalFile() ||
+        !url.toLocalFile().endsWith(QStringLiteral(".orv"), Qt::CaseInsensitive))
+        return {};
+    return url.toLocalFile();
+}
+
+void Fprinc800::dragEnterEvent(QDragEnterEvent* event) {
+    if (!fichierdepose(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Fprinc800::dropEvent(QDropEvent* event) {
+    const QString chemin = fichierdepose(event->mimeData());
+    if (chemin.isEmpty())
+        return;
+    event->acceptProposedAction();
+    fichiers_->ouvrefichier(chemin);
 }
 
 bool Fprinc800::confirmequitter() {

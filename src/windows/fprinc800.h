@@ -57,6 +57,8 @@ class Fprinc800 : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void construitmodules();
@@ -64,6 +66,8 @@ class Fprinc800 : public QMainWindow {
     void reliepointeur();
     void choisitvue(QAction* vue);
     bool confirmequitter();
+    // The experiment file a drop brings, when "Ouvrir" could take it now.
+    QString fichierdepose(const QMimeData* donnees) const;
 
     Programme& p_;
     Dialogues& dialogues_;

@@ -3,7 +3,11 @@
 #include "support/fenetretest.h"
 
 #include <QFile>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <charconv>
 
@@ -182,6 +186,44 @@ TEST_F(FichiersTest, BadFilesShowOneMessageAndChangeNothing) {
     dialogues.appels.clear();
     ouvre(chemin("absent.orv"));
     EXPECT_EQ(dialogues.messages().size(), 1u);
+    EXPECT_TRUE(memesmesures(mesures(), *avant));
+}
+
+// A file given on the command line, or dropped on the window, loads as "Ouvrir" loads it.
+TEST_F(FichiersTest, AFileDroppedOrGivenAtStartLoadsAllOrNothing) {
+    m().mnuviph->trigger();
+    demarre();
+    enregistre(chemin("tp.orv"));
+    m().mnusubstrattemps->trigger();
+    const auto depose = [&](const QString& fichier) {
+        QMimeData donnees;
+        donnees.setUrls({QUrl::fromLocalFile(fichier)});
+        QDragEnterEvent entree(QPoint(100, 100), Qt::CopyAction, &donnees, Qt::LeftButton,
+                               Qt::NoModifier);
+        QApplication::sendEvent(fenetre.get(), &entree);
+        if (!entree.isAccepted())
+            return false;
+        QDropEvent depot(QPointF(100, 100), Qt::CopyAction, &donnees, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(fenetre.get(), &depot);
+        return depot.isAccepted();
+    };
+    ecrit(chemin("notes.txt"), "pas une expérience");
+    EXPECT_FALSE(depose(chemin("notes.txt")));
+    // During a timed run "Ouvrir" cannot be used: nor can a drop.
+    vitesse(m().mnurapide2);
+    demarre();
+    EXPECT_FALSE(depose(chemin("tp.orv")));
+    demarre();
+    EXPECT_TRUE(depose(chemin("tp.orv")));
+    EXPECT_EQ(mesures().moderepresentation, 2);
+    EXPECT_EQ(mesures().numexp, 0);
+
+    ecrit(chemin("abime.orv"), lit(chemin("tp.orv")).left(5000));
+    const auto avant = std::make_unique<Mesures>(mesures());
+    fenetre->fichiers().ouvrefichier(chemin("abime.orv"));
+    ASSERT_EQ(dialogues.messages().size(), 1u);
+    EXPECT_EQ(dialogues.messages()[0].texte, QStringLiteral("Impossible de charger le fichier"));
     EXPECT_TRUE(memesmesures(mesures(), *avant));
 }
 

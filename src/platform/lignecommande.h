@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace orvane {
+
+// What the command line asks for. The toolkit's own options (-platform and the like) have
+// been taken out of the arguments before.
+struct LigneCommande {
+    enum class Action { lance, aide, version, erreur };
+    Action action = Action::lance;
+    QString fichier; // an experiment file to open once started, or empty
+    QString message; // the error, for Action::erreur
+};
+
+// Arguments without the program's name: "--help" or "-h", "--version" or "-v", or at most one
+// experiment file.
+LigneCommande analyselignecommande(const QStringList& arguments);
+
+// Whether the arguments ask only for the help or the version, which need no display.
+bool demandeaideouversion(const QStringList& arguments);
+
+QString texteaide();
+QString texteversionlongue(); // "Orvane 3.2.0"
+
+} // namespace orvane
