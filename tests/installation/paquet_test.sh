@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Makes the .deb from a release build of the sources and checks its contents and its
+# dependencies read from the program's shared libraries (installing it is not needed).
+# Usage: paquet_test.sh SOURCE_DIR BUILD_DIR. Exits 77 (skipped) when a tool is missing.
+set -euo pipefail
+sources=$1 construction=$2
+for outil in dpkg-deb dpkg-shlibdeps cpack; do
+    if ! command -v "$outil" >/dev/null; then
+        echo "skipped: $outil is not installed (see scripts/setup.sh)"
+        exit 77
+    fi
+done
+paquet=$(bash "$sources/scripts/paquet.sh" "$construction")
+echo "package: $paquet"
+contenu=$(dpkg-deb -c "$paquet")
+echec=0
+for f in ./usr/bin/orvane ./usr/share/applications/fr.orvane.Orvane.desktop \
+         ./usr/share/metainfo/fr.orvane.Orvane.metainfo.xml \
+         ./usr/share/mime/packages/fr.orvane.Orvane.xml \
+         ./usr/share/icons/hicolor/scalable/apps/fr.orvane.Orvane.svg \
+         ./usr/share/icons/hicolor/48x48/apps/fr.orvane.Orvane.png; do
+    grep -q " $f\$" <<<"$contenu" || { echo "not in the package: $f"; echec=1; }
+done
+[ "$(dpkg-deb -f "$paquet" Version)" = 3.2.0 ] || { echo "wrong version"; echec=1; }
+dependances=$(dpkg-deb -f "$paquet" Depends)
+echo "Depends: $dependances"
+for bibliotheque in libqt6widgets6 libqt6printsupport6 libqt6svg6 libc6; do
+    grep -q "$bibliotheque" <<<"$dependances" || { echo "no dependency on $bibliotheque"; echec=1; }
+done
+# A release build: the sanitizer runtime must not be needed.
+if grep -q libasan <<<"$dependances"; then echo "the package needs the sanitizer runtime"; echec=1; fi
+exit $echec
