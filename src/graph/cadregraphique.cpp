@@ -161,32 +161,42 @@ int courbesaffichees(const Mesures& m) {
 
 } // namespace
 
+// Exported at the window's scale 1, whatever its size on screen.
 QSize CadreGraphique::tailleexport() const {
-    return {width(), height() + hauteurrangee * courbesaffichees(m_) + 8};
+    const QSize base = (QSizeF(size()) / zone_->echelle()).toSize();
+    return {base.width(), base.height() + hauteurrangee * courbesaffichees(m_) + 8};
 }
 
 void CadreGraphique::dessineexport(QPainter& p) {
+    const double s = zone_->echelle();
+    const QSize base = (QSizeF(size()) / s).toSize();
     p.fillRect(QRect(QPoint(0, 0), tailleexport()), Qt::white);
     for (ZoneDessin* z : {zone_, axex_, axey_}) {
         p.save();
-        p.translate(z->pos());
+        p.translate(QPointF(z->pos()) / s);
         z->dessinvectoriel(p);
         z->peintlignesfixes(p);
         p.restore();
     }
+    const auto policebase = [s](QFont police) {
+        police.setPointSizeF(police.pointSizeF() / s);
+        return police;
+    };
     p.setPen(palette().color(QPalette::WindowText));
     for (const QLabel* titre : {lblordonnees_, lblaxetemps_}) {
-        p.setFont(titre->font());
-        p.drawText(titre->geometry(), int(titre->alignment()) | Qt::TextWordWrap, titre->text());
+        p.setFont(policebase(titre->font()));
+        const QRectF place(QPointF(titre->pos()) / s, QSizeF(titre->size()) / s);
+        p.drawText(place, int(titre->alignment()) | Qt::TextWordWrap, titre->text());
     }
-    int y = height();
+    p.setFont(policebase(font()));
+    int y = base.height();
     for (int k = 0; k <= std::min<int>(m_.numexp, nbexperiences - 1); ++k) {
         if (m_.courbeaffichee[size_t(k)] != -1)
             continue;
         p.fillRect(QRect(8, y + 3, 20, 12), versqcolor(m_.couleurcourbe[size_t(k)]));
         p.setPen(Qt::black);
         p.drawRect(QRect(8, y + 3, 20, 12));
-        p.drawText(QRect(36, y, width() - 44, hauteurrangee), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(QRect(36, y, base.width() - 44, hauteurrangee), Qt::AlignLeft | Qt::AlignVCenter,
                    textelegende(m_, k));
         y += hauteurrangee;
     }

@@ -9,7 +9,7 @@ namespace {
 
 void dessinesurpage(const ZonesGraphique& zones, ZoneDessin& z, QPainter& p,
                     const DessinGraphique& dessin) {
-    SurfacePeintre page(p, QRectF(QPointF(0, 0), QSizeF(z.size())));
+    SurfacePeintre page(p, QRectF(QPointF(0, 0), QSizeF(z.taillelogique())));
     page.copieapparence(z.surface());
     SurfaceNulle rien;
     SurfacesGraphique surfaces{&rien, &rien, &rien};

@@ -33,16 +33,30 @@ ZoneDessin::ZoneDessin(QWidget* parent) : QWidget(parent) {
     };
 }
 
-void ZoneDessin::ajustedensite() {
-    if (surface_.taillelogique() == size() &&
-        surface_.image().devicePixelRatio() == devicePixelRatioF())
+QSize ZoneDessin::taillelogique() const {
+    return (QSizeF(size()) / echelle_).toSize();
+}
+
+void ZoneDessin::definirechelle(double echelle) {
+    if (echelle == echelle_)
         return;
-    surface_.redimensionne(size(), devicePixelRatioF());
+    echelle_ = echelle;
+    ajustedensite();
+}
+
+// The picture keeps the area's unscaled size in its own units, drawn at the screen's density
+// times the scale: a larger area is drawn again with more pixels, never stretched.
+void ZoneDessin::ajustedensite() {
+    const double ratio = devicePixelRatioF() * echelle_;
+    if (surface_.taillelogique() == taillelogique() && surface_.image().devicePixelRatio() == ratio)
+        return;
+    surface_.redimensionne(taillelogique(), ratio);
     emit redessinrequis();
 }
 
 void ZoneDessin::montremodifications() {
-    update(sale_.toAlignedRect());
+    const QRectF r = sale_;
+    update(QRectF(r.topLeft() * echelle_, r.size() * echelle_).toAlignedRect());
     sale_ = {};
 }
 
@@ -59,7 +73,7 @@ void ZoneDessin::changeEvent(QEvent* event) {
 void ZoneDessin::peintlignesfixes(QPainter& p) {
     // A line may reach past the area (the print page's abscissa axis does): it stops at its
     // edge, on a page as on the screen.
-    p.setClipRect(rect());
+    p.setClipRect(QRect(QPoint(0, 0), taillelogique()));
     QPen stylo(palette().color(QPalette::WindowText));
     for (const LigneFixe& l : lignesfixes_) {
         stylo.setWidthF(l.largeur);
@@ -70,6 +84,7 @@ void ZoneDessin::peintlignesfixes(QPainter& p) {
 
 void ZoneDessin::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.scale(echelle_, echelle_);
     if (dessinvectoriel && peintvectoriel(&p)) {
         dessinvectoriel(p);
     } else {
@@ -87,18 +102,22 @@ QImage ZoneDessin::rendu() {
     return image;
 }
 
+QPointF ZoneDessin::versutilisateur(QPointF pixel) const {
+    return surface_.versutilisateur(pixel / echelle_);
+}
+
 void ZoneDessin::mousePressEvent(QMouseEvent* e) {
-    const QPointF u = surface_.versutilisateur(e->position());
+    const QPointF u = versutilisateur(e->position());
     emit sourisenfoncee(codebouton(e->button()), u.x(), u.y());
 }
 
 void ZoneDessin::mouseMoveEvent(QMouseEvent* e) {
-    const QPointF u = surface_.versutilisateur(e->position());
+    const QPointF u = versutilisateur(e->position());
     emit sourisdeplacee(codebouton(e->buttons()), u.x(), u.y());
 }
 
 void ZoneDessin::mouseReleaseEvent(QMouseEvent* e) {
-    const QPointF u = surface_.versutilisateur(e->position());
+    const QPointF u = versutilisateur(e->position());
     emit sourisrelachee(codebouton(e->button()), u.x(), u.y());
 }
 

@@ -25,6 +25,14 @@ class ZoneDessin : public QWidget {
     explicit ZoneDessin(QWidget* parent = nullptr);
 
     SurfaceImage& surface() { return surface_; }
+    // The window's scale: the area keeps its drawing in its unscaled size and units, drawn
+    // at the screen's density times the scale.
+    void definirechelle(double echelle);
+    double echelle() const { return echelle_; }
+    // The area's size in the drawing's units: its size at scale 1.
+    QSize taillelogique() const;
+    // The user-unit position of a point of the widget, in pixels.
+    QPointF versutilisateur(QPointF pixel) const;
     void definirlignesfixes(std::vector<LigneFixe> lignes) { lignesfixes_ = std::move(lignes); }
     // Renders the widget as shown (picture and fixed lines) into an image.
     QImage rendu();
@@ -57,6 +65,7 @@ class ZoneDessin : public QWidget {
     SurfaceImage surface_;
     std::vector<LigneFixe> lignesfixes_;
     QRectF sale_;
+    double echelle_ = 1;
 };
 
 } // namespace orvane

@@ -49,8 +49,7 @@ void TableauDonnees::initialisetableau() {
     for (int k = 0; k < nbexperiences; ++k) {
         grilles_[size_t(k)]->definirligne(0, entetes);
         grilles_[size_t(k)]->signalemodification(0, 0);
-        for (int c = 0; c < colonnestableau; ++c)
-            vues_[size_t(k)]->setColumnWidth(c, pixels(largeurscolonnes[size_t(c)]));
+        largeurscolonnes(k);
         vues_[size_t(k)]->setCurrentIndex(grilles_[size_t(k)]->index(0, 0));
     }
 }
@@ -72,6 +71,20 @@ void TableauDonnees::affichelecontenudutableau() {
             g.definirligne(derniererangee, lignetableau(m_, i, k, locale));
         }
         g.signalemodification(1, derniererangee);
+    }
+}
+
+void TableauDonnees::largeurscolonnes(int k) {
+    for (int c = 0; c < colonnestableau; ++c)
+        vues_[size_t(k)]->setColumnWidth(c, pixels(orvane::largeurscolonnes[size_t(c)] * echelle_));
+}
+
+void TableauDonnees::appliqueechelle(double echelle) {
+    echelle_ = echelle;
+    for (int k = 0; k < nbexperiences; ++k) {
+        QTableView* vue = vues_[size_t(k)];
+        vue->verticalHeader()->setDefaultSectionSize(vue->fontMetrics().height() + 4);
+        largeurscolonnes(k);
     }
 }
 

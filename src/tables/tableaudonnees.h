@@ -21,6 +21,8 @@ class TableauDonnees : public QWidget {
     void initialisetableau();
     void affichelecontenudutableau();
     void effacetableau();
+    // The window's scale: column widths and row heights follow it.
+    void appliqueechelle(double echelle);
 
     QTabWidget* sstab1() const { return sstab1_; }
     QTableView* grdexp(int k) const { return vues_[size_t(k)]; }
@@ -29,7 +31,10 @@ class TableauDonnees : public QWidget {
     QPushButton* btneffacerbis = nullptr;
 
   private:
+    void largeurscolonnes(int k);
+
     const Mesures& m_;
+    double echelle_ = 1;
     QTabWidget* sstab1_;
     std::array<GrilleTexte*, nbexperiences> grilles_{};
     std::array<QTableView*, nbexperiences> vues_{};

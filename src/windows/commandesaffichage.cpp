@@ -12,9 +12,10 @@ namespace orvane {
 
 CommandesAffichage::CommandesAffichage(QWidget& fenetre, Programme& p, const ControlesPrincipaux& c,
                                        const CadresPrincipaux& f, CadreGraphique& graphique,
-                                       Dialogues& dialogues, CommandesImpression& impression)
+                                       Dialogues& dialogues, CommandesImpression& impression,
+                                       std::function<QPoint()> placelegendes)
     : fenetre_(fenetre), p_(p), c_(c), f_(f), graphique_(graphique), dialogues_(dialogues),
-      impression_(impression) {}
+      impression_(impression), placelegendes_(std::move(placelegendes)) {}
 
 void CommandesAffichage::reglages() {
     FenetreReglages dialogue(
@@ -30,7 +31,7 @@ void CommandesAffichage::legendes() {
                                                   f_.frparametres};
     for (QWidget* w : bloques)
         w->setEnabled(false);
-    Dlgcourbes dialogue(p_.mesures, &fenetre_);
+    Dlgcourbes dialogue(p_.mesures, &fenetre_, placelegendes_());
     dialogue.exec();
     for (QWidget* w : bloques)
         w->setEnabled(true);

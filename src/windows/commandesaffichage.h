@@ -7,6 +7,8 @@
 #include "state/programme.h"
 #include "windows/cadresprincipaux.h"
 
+#include <functional>
+
 namespace orvane {
 
 // The commands that open the settings and the legends, and the plot's background colour.
@@ -14,7 +16,7 @@ class CommandesAffichage {
   public:
     CommandesAffichage(QWidget& fenetre, Programme& p, const ControlesPrincipaux& c,
                        const CadresPrincipaux& f, CadreGraphique& graphique, Dialogues& dialogues,
-                       CommandesImpression& impression);
+                       CommandesImpression& impression, std::function<QPoint()> placelegendes);
 
     // "Modèle": the settings dialog; its "&OK" shows the custom enzyme in the molecules frame.
     void reglages();
@@ -35,6 +37,7 @@ class CommandesAffichage {
     CadreGraphique& graphique_;
     Dialogues& dialogues_;
     CommandesImpression& impression_;
+    std::function<QPoint()> placelegendes_;
     Couleur dernierecouleur_ = 0x00FFFFFF;
 };
 

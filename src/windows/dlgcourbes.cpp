@@ -23,7 +23,7 @@ QString infobulle(bool coche) {
 
 } // namespace
 
-Dlgcourbes::Dlgcourbes(Mesures& mesures, QWidget* fenetreprincipale)
+Dlgcourbes::Dlgcourbes(Mesures& mesures, QWidget* fenetreprincipale, QPoint place)
     : QDialog(fenetreprincipale, Qt::Tool | Qt::CustomizeWindowHint), m_(mesures) {
     setObjectName(QStringLiteral("dlgcourbes"));
     setWindowTitle(QString());
@@ -38,9 +38,7 @@ Dlgcourbes::Dlgcourbes(Mesures& mesures, QWidget* fenetreprincipale)
         accept();
     });
 
-    // Over the lower part of the main window.
-    if (fenetreprincipale)
-        move(fenetreprincipale->frameGeometry().topLeft() + QPoint(pixels(120), pixels(7020)));
+    move(place);
     for (int k = 0; k <= std::min<int>(m_.numexp, nbexperiences - 1); ++k) {
         lblexp[size_t(k)]->setText(textelegende(m_, k));
         lblexp[size_t(k)]->setToolTip(lblexp[size_t(k)]->text());

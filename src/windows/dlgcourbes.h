@@ -17,7 +17,8 @@ namespace orvane {
 class Dlgcourbes : public QDialog {
     Q_OBJECT
   public:
-    Dlgcourbes(Mesures& mesures, QWidget* fenetreprincipale);
+    // `place`: where it opens on the screen, over the lower part of the main window.
+    Dlgcourbes(Mesures& mesures, QWidget* fenetreprincipale, QPoint place);
 
     // The box's caption, "affichée" or "masquée": too narrow to show, it is the box's name.
     QString legendecase(int k) const { return legendes_[size_t(k)]; }

@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 #include "windows/filtresouris.h"
 #include "windows/frmabout.h"
+#include "windows/miseaechelle.h"
 #include "windows/schemas.h"
 
 #include <QAction>
@@ -30,13 +31,17 @@ Fprinc800::Fprinc800(Programme& programme, Dialogues& dialogues, const Horloge& 
     auto* centre = new QWidget(this);
     setCentralWidget(centre);
     m_ = construitmenus(menuBar());
+    // The frames are laid out in twips in one content widget, which the window scales: it
+    // fills the working area of the window at its start-up size.
+    contenu_ = new QWidget(centre);
+    contenu_->resize(pixels(12000), pixels(8700) - 2 * menuBar()->sizeHint().height());
     c_.mnutempsreel = m_.mnutempsreel;
     c_.mnurapide1 = m_.mnurapide1;
     c_.mnurapide2 = m_.mnurapide2;
     c_.mnuinstantane = m_.mnuinstantane;
     c_.mnuvaleurs = m_.mnuvaleurs;
-    f_ = construitcadres(centre, c_);
-    graphique_ = new CadreGraphique(p_.mesures, centre);
+    f_ = construitcadres(contenu_, c_);
+    graphique_ = new CadreGraphique(p_.mesures, contenu_);
     graphique_->move(pixels(120), 0);
     graphique_->graphique().lecturesencours = [this](const QString& x, const QString& y) {
         f_.lblptrxencours->setText(x);
@@ -47,6 +52,19 @@ Fprinc800::Fprinc800(Programme& programme, Dialogues& dialogues, const Horloge& 
     construitmodules();
     relieactions();
     reliepointeur();
+    echelle_ = new MiseAEchelle(*centre, *contenu_, this);
+    echelle_->surechelle = [this](double s) { tableau_->appliqueechelle(s); };
+    echelle_->enregistre();
+}
+
+// The legends stand 120 and 7020 twips from the window's corner at scale 1: the same point of
+// the content, scaled, whatever the window's size.
+QPoint Fprinc800::placelegendes() const {
+    const QPoint bord(geometry().left() - frameGeometry().left(),
+                      geometry().top() - frameGeometry().top() + centralWidget()->y());
+    const QPointF place =
+        (QPointF(pixels(120), pixels(7020)) - QPointF(bord)) * echelle_->echelle();
+    return contenu_->mapToGlobal(place.toPoint());
 }
 
 Fprinc800::~Fprinc800() = default;
@@ -78,8 +96,9 @@ void Fprinc800::construitmodules() {
     fichiers_ = std::make_unique<CommandesFichier>(p_, c_, dialogues_, *modes_, *graphique_,
                                                    [this] { m_.mnugraphique->trigger(); });
     impression_ = new CommandesImpression(*this, dialogues_, this);
-    affichage_ = std::make_unique<CommandesAffichage>(*this, p_, c_, f_, *graphique_, dialogues_,
-                                                      *impression_);
+    affichage_ =
+        std::make_unique<CommandesAffichage>(*this, p_, c_, f_, *graphique_, dialogues_,
+                                             *impression_, [this] { return placelegendes(); });
 }
 
 // Moving over the window's background or the frames around the plot, or clicking the y axis,
@@ -87,8 +106,9 @@ void Fprinc800::construitmodules() {
 void Fprinc800::reliepointeur() {
     auto* deplacement = new FiltreSouris(
         QEvent::MouseMove, [this] { pointeur_->effacelectures(); }, this);
-    for (QWidget* w : std::initializer_list<QWidget*>{centralWidget(), f_.frparametres, graphique_,
-                                                      f_.frpointeur, graphique_->axex()})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{centralWidget(), contenu_, f_.frparametres, graphique_,
+                                         f_.frpointeur, graphique_->axex()})
         deplacement->surveille(w);
     auto* clic = new FiltreSouris(
         QEvent::MouseButtonPress, [this] { pointeur_->effacelectures(); }, this);

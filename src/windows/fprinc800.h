@@ -16,6 +16,7 @@
 #include "windows/commandesfichier.h"
 #include "windows/effacements.h"
 #include "windows/menusprincipaux.h"
+#include "windows/miseaechelle.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -54,6 +55,9 @@ class Fprinc800 : public QMainWindow {
     CommandesFichier& fichiers() { return *fichiers_; }
     CommandesImpression& impression() { return *impression_; }
     CommandesAffichage& affichage() { return *affichage_; }
+    MiseAEchelle& echelle() { return *echelle_; }
+    // Where the legends dialog opens, on the screen.
+    QPoint placelegendes() const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,6 +89,8 @@ class Fprinc800 : public QMainWindow {
     std::unique_ptr<CommandesFichier> fichiers_;
     CommandesImpression* impression_ = nullptr;
     std::unique_ptr<CommandesAffichage> affichage_;
+    QWidget* contenu_ = nullptr;
+    MiseAEchelle* echelle_ = nullptr;
     bool quitteconfirme_ = false;
 };
 

@@ -85,7 +85,7 @@ TEST_F(LegendesTest, AHiddenCurveIsNotDrawnAndStaysHiddenWhenReopened) {
 }
 
 TEST_F(LegendesTest, OnlyOkClosesTheLegends) {
-    Dlgcourbes d(mesures(), fenetre.get());
+    Dlgcourbes d(mesures(), fenetre.get(), fenetre->placelegendes());
     d.show();
     QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_TRUE(d.isVisible());

@@ -1,0 +1,93 @@
+#include "support/fenetretest.h"
+#include "support/verificationtextes.h"
+#include "windows/dlgcourbes.h"
+
+#include <QMenuBar>
+#include <QTabWidget>
+
+namespace orvane {
+namespace {
+
+// The main window's content scales with the window: larger on a projector, every line and
+// text drawn again at the new size.
+class EchelleTest : public test::FenetreTest {
+  protected:
+    // Grows the window so that its content takes `s` times its start-up size.
+    void agrandit(double s) {
+        const QSize taille = fenetre->size();
+        const int menu = fenetre->menuBar()->height();
+        fenetre->resize(int(taille.width() * s + 0.5),
+                        int((taille.height() - menu) * s + 0.5) + menu);
+        QCoreApplication::processEvents();
+    }
+    // x positions, in the plot's own pixels, of its grey vertical grid lines.
+    // A column of many grey pixels is a dotted grid line.
+    static std::vector<int> grillex(const QImage& image) {
+        std::vector<int> xs;
+        for (int x = 1; x < image.width(); ++x) {
+            int gris = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                gris +=
+                    c.red() < 200 && c.red() > 60 && c.red() == c.green() && c.green() == c.blue();
+            }
+            if (gris > image.height() / 4 && (xs.empty() || x - xs.back() > 3))
+                xs.push_back(x);
+        }
+        return xs;
+    }
+};
+
+TEST_F(EchelleTest, TheGridFallsWhereTheUnscaledOneSaysTimesTheScale) {
+    const std::vector<int> un = grillex(fenetre->cadregraphique()->zone()->rendu());
+    ASSERT_GE(un.size(), 5u); // every minute, the last at the very edge
+    agrandit(1.5);
+    EXPECT_NEAR(fenetre->echelle().echelle(), 1.5, 0.01);
+    const QImage image = fenetre->cadregraphique()->zone()->rendu();
+    EXPECT_NEAR(image.width(), 1.5 * fenetre->cadregraphique()->zone()->taillelogique().width(), 1);
+    const std::vector<int> grand = grillex(image);
+    ASSERT_GE(grand.size(), un.size()); // the last may show at the edge once larger
+    for (size_t i = 0; i < un.size(); ++i)
+        EXPECT_NEAR(grand[i], un[i] * 1.5, 1.5) << "grid line " << i;
+    sauve(QStringLiteral("echelle-1.5"));
+}
+
+TEST_F(EchelleTest, EveryTextFitsAtEachScale) {
+    demarre();
+    for (double s : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(s);
+        fenetre->resize(800, 600);
+        QCoreApplication::processEvents();
+        agrandit(s / fenetre->echelle().echelle());
+        for (QAction* vue : {m().mnugraphique, m().mnuvaleurs, m().mnutableau}) {
+            vue->trigger();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(test::textescoupes(*fenetre), QStringList()) << vue->text().toStdString();
+        }
+        m().mnugraphique->trigger();
+    }
+}
+
+// Under the pointer the plot reads the same coordinates at any scale.
+TEST_F(EchelleTest, ThePointerReadsPlotCoordinatesAtAnyScale) {
+    agrandit(2);
+    ZoneDessin* zone = fenetre->cadregraphique()->zone();
+    QTest::mouseMove(zone, QPoint(zone->width() / 2, zone->height() / 2));
+    EXPECT_EQ(f().lblptrx->text(), QStringLiteral(" 3' 0\""));
+    EXPECT_EQ(f().lblptry->text(), QStringLiteral("25"));
+}
+
+TEST_F(EchelleTest, TheLegendsOpenOverTheScaledLowerPart) {
+    const QPoint un = fenetre->placelegendes();
+    EXPECT_EQ(un, fenetre->frameGeometry().topLeft() + QPoint(8, 468));
+    agrandit(2);
+    const QPoint deux = fenetre->placelegendes();
+    // Over the parameters frame, by its left edge, as at scale 1.
+    const QRect parametres(f().frparametres->mapToGlobal(QPoint(0, 0)), f().frparametres->size());
+    EXPECT_GT(deux.y(), parametres.top());
+    EXPECT_LT(deux.y(), parametres.center().y());
+    EXPECT_NEAR(deux.x(), parametres.left(), 8);
+}
+
+} // namespace
+} // namespace orvane
