@@ -6,6 +6,7 @@
 #include "model/catalogue.h"
 #include "support/imprimeqt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -203,6 +204,22 @@ TEST(FichierExperiences, LargestPossibleFileLoadsAndIsFarBelowTheReadLimit) {
     EXPECT_GE(octets.size(), 6010 * 57);
     EXPECT_LT(octets.size(), taillemaximalefichier / 8);
     EXPECT_EQ(fuzz::verifieecriture(r, *m, listes), "");
+}
+
+// The fractions the settings dialog stores come back as the same numbers, so that a saved file
+// always loads.
+TEST(FichierExperiences, EverySettingsDialogFractionSavesAndLoadsBack) {
+    const auto m = std::make_unique<Mesures>();
+    const std::array<QString, 3> listes;
+    for (int k = 0; k <= vmcreedixiemesmax; ++k) {
+        Reglages r;
+        r.vmcree = vmcreedeposition(k);
+        r.amplitudealea = amplitudealeadeposition(std::clamp(k, 1, amplitudealeapourcentmax));
+        const auto lu = litfichier(ecritfichier(r, *m, listes));
+        ASSERT_TRUE(lu) << k;
+        EXPECT_EQ(lu->reglages.vmcree, r.vmcree);
+        EXPECT_EQ(lu->reglages.amplitudealea, r.amplitudealea);
+    }
 }
 
 TEST(FichierExperiences, HandWrittenStartUpFile) {
