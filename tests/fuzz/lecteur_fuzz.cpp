@@ -1,5 +1,6 @@
 #include "proprietes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -183,8 +184,9 @@ class Mutateur {
     std::string nombrevoisin(std::string_view ancien) {
         std::string s(ancien);
         if (tire(2) == 0) {
-            const long v = std::strtol(s.c_str(), nullptr, 10);
-            return std::to_string(v + long(tire(5)) - 2);
+            const long long v =
+                std::clamp(std::strtoll(s.c_str(), nullptr, 10), -100000LL, 100000LL);
+            return std::to_string(v + (long long)tire(5) - 2);
         }
         if (!s.empty())
             s[tire(s.size())] = char('0' + tire(10));
