@@ -49,12 +49,16 @@ if [ "${1:-}" = minimise ]; then
     "$(binaire "$cible")" -merge=1 -max_len="$(longueur "$cible")" "$fusion" "$engage" "$travail"
     if [ "$cible" = lecteur ]; then
         # Hand-written seeds keep their names; merged files are sorted by the reader's verdict.
+        find "$fusion" -maxdepth 1 -type f -exec build-fuzz/tests/fuzz/orvane_fuzz_classe {} + \
+            >"$fusion.verdicts"
         mkdir -p "$fusion/valides" "$fusion/refuses"
-        build-fuzz/tests/fuzz/orvane_fuzz_classe "$fusion"/* 2>/dev/null |
-            while read -r verdict fichier; do
-                [ "$verdict" = valide ] && mv "$fichier" "$fusion/valides/" ||
-                    mv "$fichier" "$fusion/refuses/"
-            done
+        while read -r verdict fichier; do
+            if [ "$verdict" = valide ]; then
+                mv "$fichier" "$fusion/valides/"
+            else
+                mv "$fichier" "$fusion/refuses/"
+            fi
+        done <"$fusion.verdicts"
         # libFuzzer names a file after the SHA-1 of its content: drop copies of named seeds.
         for seed in "$engage"/valides/*.orv "$engage"/refuses/*.orv; do
             [ -f "$seed" ] || continue
