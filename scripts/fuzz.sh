@@ -80,5 +80,6 @@ cible="${1:-}"
 travail="build-fuzz/corpus-$cible"
 mkdir -p "$travail" "build-fuzz/artefacts-$cible"
 find "tests/fuzz/$cible" -type f -exec cp -n {} "$travail/" \;
+# Sessions are short byte strings: let them grow to their full length from the start.
 exec "$(binaire "$cible")" -max_total_time="${2:-60}" -max_len="$(longueur "$cible")" \
-    -print_final_stats=1 -artifact_prefix="build-fuzz/artefacts-$cible/" "$travail"
+    -len_control=0 -print_final_stats=1 -artifact_prefix="build-fuzz/artefacts-$cible/" "$travail"
