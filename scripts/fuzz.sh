@@ -46,7 +46,12 @@ if [ "${1:-}" = minimise ]; then
     rm -rf "$fusion" && mkdir -p "$fusion"
     travail="build-fuzz/corpus-$cible"
     mkdir -p "$travail"
-    "$(binaire "$cible")" -merge=1 -max_len="$(longueur "$cible")" "$fusion" "$engage" "$travail"
+    # Sessions differ mostly in loop counts: keeping one per covered edge holds the writer's
+    # corpus to about a hundred files.
+    compteurs=1
+    [ "$cible" = ecrivain ] && compteurs=0
+    "$(binaire "$cible")" -merge=1 -use_counters="$compteurs" -max_len="$(longueur "$cible")" \
+        "$fusion" "$engage" "$travail"
     if [ "$cible" = lecteur ]; then
         # Hand-written seeds keep their names; merged files are sorted by the reader's verdict.
         find "$fusion" -maxdepth 1 -type f -exec build-fuzz/tests/fuzz/orvane_fuzz_classe {} + \
