@@ -25,7 +25,7 @@ TITRES_FICHIERS = ("Ouvrir", "Enregistrer", "Exporter CSV")
 TOUCHES = ["Return", "Escape", "Tab", "shift+Tab", "space", "Left", "Right", "Up", "Down",
            "Home", "End", "Page_Up", "Page_Down", "BackSpace", "Delete", "a", "z", "5", "0",
            "minus", "F1", "F5", "F10", "alt+Down"]
-RACCOURCIS = ["ctrl+s", "ctrl+o", "ctrl+p", "ctrl+q", "F2", "F3", "F4", "ctrl+F2", "ctrl+F3",
+RACCOURCIS = ["ctrl+s", "ctrl+o", "ctrl+p", "F2", "F3", "F4", "ctrl+F2", "ctrl+F3",
               "ctrl+F4", "ctrl+F5", "Delete", "shift+Delete", "alt+f", "alt+e", "alt+a",
               "alt+g", "alt+d", "alt+m", "alt+l", "alt+s", "alt+i", "alt+r", "alt+t"]
 
@@ -214,7 +214,10 @@ class Singe:
 
     def fenetreprincipale(self, f, x, y, w, h):
         a = self.alea.random()
-        if a < 0.40:
+        if a < 0.003:
+            # Quitting is rare, so that sessions run long enough to show memory growth.
+            self.xdo("key", "--clearmodifiers", "ctrl+q")
+        elif a < 0.40:
             self.clique(x, y, w, h, 3 if self.alea.random() < 0.05 else 1)
         elif a < 0.60:
             self.xdo("key", "--clearmodifiers", self.alea.choice(TOUCHES))
@@ -342,7 +345,9 @@ class Singe:
                 time.sleep(0.1)
                 continue
             popups = [f for f in fenetres if f[6]]
-            dialogues = [f for f in normales if not f[1].startswith("Orvane")]
+            # The main window is the largest; message boxes and dialogs share its title.
+            normales.sort(key=lambda f: f[4] * f[5], reverse=True)
+            dialogues = normales[1:]
             self.compte["actions"] += 1
             if popups:
                 f, _, x, y, w, h, _ = popups[-1]
