@@ -1,15 +1,90 @@
 #!/usr/bin/env bash
-# Builds the experiment-file reader's libFuzzer target with clang and runs it on a copy of the
-# seed corpus. Usage: scripts/fuzz.sh [seconds, default 60]
+# Builds the libFuzzer targets with clang (ASan and UBSan on) in build-fuzz/ and runs one.
+#
+#   scripts/fuzz.sh lecteur|ecrivain [seconds, default 60]   fuzz on a working copy of the corpus
+#   scripts/fuzz.sh minimise lecteur|ecrivain                 merge the working corpus into the
+#                                                             committed one under tests/fuzz/
+#
+# lecteur: any bytes as an experiment file; a file that loads must save, load and save again
+# to the same bytes, and export to CSV. ecrivain: the bytes play a session of the program;
+# the state reached must save to a file that loads and saves again to the same bytes.
+# Installs clang and libFuzzer's runtime when missing. Not part of the test command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+usage() {
+    sed -n '2,11p' "$0" >&2
+    exit 2
+}
+
+paquets=(clang libclang-rt-14-dev)
+manquants=()
+for paquet in "${paquets[@]}"; do
+    dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q "install ok installed" ||
+        manquants+=("$paquet")
+done
+if [ ${#manquants[@]} -gt 0 ]; then
+    sudo_cmd=()
+    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${manquants[@]}"
+fi
 bash scripts/setup.sh
-command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is not installed" >&2; exit 1; }
+
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DORVANE_FUZZ=ON -DORVANE_SANITIZE=ON -DORVANE_TESTS=OFF -DORVANE_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j2 --target orvane_fuzz_lecteur
-mkdir -p build-fuzz/corpus
-cp -n tests/fuzz/corpus/* build-fuzz/corpus/ 2>/dev/null || true
-./build-fuzz/tests/fuzz/orvane_fuzz_lecteur -max_total_time="${1:-60}" -max_len=300000 \
-    -artifact_prefix=build-fuzz/ build-fuzz/corpus
+cmake --build build-fuzz -j2 --target orvane_fuzz_lecteur orvane_fuzz_ecrivain orvane_fuzz_classe
+
+binaire() { echo "build-fuzz/tests/fuzz/orvane_fuzz_$1"; }
+longueur() { [ "$1" = lecteur ] && echo 400000 || echo 4096; }
+
+if [ "${1:-}" = minimise ]; then
+    cible="${2:-}"
+    [ "$cible" = lecteur ] || [ "$cible" = ecrivain ] || usage
+    engage="tests/fuzz/$cible"
+    fusion="build-fuzz/fusion-$cible"
+    rm -rf "$fusion" && mkdir -p "$fusion"
+    travail="build-fuzz/corpus-$cible"
+    mkdir -p "$travail"
+    # Sessions differ mostly in loop counts: keeping one per covered edge holds the writer's
+    # corpus to about a hundred files.
+    compteurs=1
+    [ "$cible" = ecrivain ] && compteurs=0
+    "$(binaire "$cible")" -merge=1 -use_counters="$compteurs" -max_len="$(longueur "$cible")" \
+        "$fusion" "$engage" "$travail"
+    if [ "$cible" = lecteur ]; then
+        # Hand-written seeds keep their names; merged files are sorted by the reader's verdict.
+        find "$fusion" -maxdepth 1 -type f -exec build-fuzz/tests/fuzz/orvane_fuzz_classe {} + \
+            >"$fusion.verdicts"
+        mkdir -p "$fusion/valides" "$fusion/refuses"
+        while read -r verdict fichier; do
+            if [ "$verdict" = valide ]; then
+                mv "$fichier" "$fusion/valides/"
+            else
+                mv "$fichier" "$fusion/refuses/"
+            fi
+        done <"$fusion.verdicts"
+        # libFuzzer names a file after the SHA-1 of its content: drop copies of named seeds.
+        for seed in "$engage"/valides/*.orv "$engage"/refuses/*.orv; do
+            [ -f "$seed" ] || continue
+            empreinte="$(sha1sum "$seed" | cut -d' ' -f1)"
+            rm -f "$fusion/valides/$empreinte" "$fusion/refuses/$empreinte"
+            cp "$seed" "$fusion/$(basename "$(dirname "$seed")")/"
+        done
+        rm -rf "$engage/valides" "$engage/refuses"
+        mv "$fusion/valides" "$fusion/refuses" "$engage/"
+    else
+        rm -rf "$engage" && mv "$fusion" "$engage"
+    fi
+    echo "$engage: $(find "$engage" -type f | wc -l) files"
+    exit 0
+fi
+
+cible="${1:-}"
+[ "$cible" = lecteur ] || [ "$cible" = ecrivain ] || usage
+travail="build-fuzz/corpus-$cible"
+mkdir -p "$travail" "build-fuzz/artefacts-$cible"
+find "tests/fuzz/$cible" -type f -exec cp -n {} "$travail/" \;
+# Sessions are short byte strings: let them grow to their full length from the start.
+exec "$(binaire "$cible")" -max_total_time="${2:-60}" -max_len="$(longueur "$cible")" \
+    -len_control=0 -print_final_stats=1 -artifact_prefix="build-fuzz/artefacts-$cible/" "$travail"

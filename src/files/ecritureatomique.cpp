@@ -6,9 +6,14 @@ namespace orvane {
 
 bool ecritatomique(const QString& chemin, const QByteArray& octets) {
     QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
+    // In a folder where no temporary file can be made, the file itself is rewritten.
+    fichier.setDirectWriteFallback(true);
+    // Unbuffered, so that every byte reaches the file here: a write that failed inside commit()
+    // would not stop the rename.
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    if (fichier.write(octets) != octets.size()) {
+    if (fichier.write(octets) != octets.size() || !fichier.flush() ||
+        fichier.error() != QFileDevice::NoError) {
         fichier.cancelWriting();
         return false;
     }

@@ -5,8 +5,11 @@
 
 namespace orvane {
 
-// Replaces the file only once the new content is wholly written; on failure the previous file
-// is left untouched. Returns whether the file now holds `octets`.
+// Writes `octets` to a temporary file beside `chemin` and renames it over the file only once
+// every byte is written; on failure the previous file is left untouched. Returns whether the
+// file now holds `octets`. Where no temporary file can be created beside it (a read-only
+// folder holding a writable file), the file is rewritten in place: a failure is still
+// reported, but a full disk can then leave it truncated.
 bool ecritatomique(const QString& chemin, const QByteArray& octets);
 
 } // namespace orvane

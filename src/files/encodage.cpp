@@ -130,7 +130,8 @@ void LecteurChamps::passefinchamp() {
     }
 }
 
-std::optional<QByteArray> LecteurChamps::champ() {
+// A view into the file's bytes: no copy per field.
+std::optional<QByteArrayView> LecteurChamps::champ() {
     // Blank lines between records carry no field.
     while (pos_ < o_.size() && (estblanc(o_[pos_]) || estfinligne(o_[pos_])))
         ++pos_;
@@ -140,7 +141,7 @@ std::optional<QByteArray> LecteurChamps::champ() {
         const qsizetype fin = o_.indexOf('"', pos_ + 1);
         if (fin < 0)
             return std::nullopt;
-        QByteArray contenu = o_.mid(pos_, fin - pos_ + 1);
+        const QByteArrayView contenu(o_.constData() + pos_, fin - pos_ + 1);
         pos_ = fin + 1;
         passeblancs();
         if (pos_ < o_.size() && o_[pos_] != ',' && !estfinligne(o_[pos_]))
@@ -151,7 +152,7 @@ std::optional<QByteArray> LecteurChamps::champ() {
     const qsizetype debut = pos_;
     while (pos_ < o_.size() && o_[pos_] != ',' && !estfinligne(o_[pos_]))
         ++pos_;
-    QByteArray contenu = o_.mid(debut, pos_ - debut).trimmed();
+    const QByteArrayView contenu = QByteArrayView(o_.constData() + debut, pos_ - debut).trimmed();
     passefinchamp();
     return contenu;
 }
@@ -219,9 +220,9 @@ std::optional<QString> LecteurChamps::texte() {
     const auto c = champ();
     if (!c)
         return std::nullopt;
-    QByteArray contenu = *c;
+    QByteArrayView contenu = *c;
     if (contenu.startsWith('"') && contenu.endsWith('"') && contenu.size() >= 2)
-        contenu = contenu.mid(1, contenu.size() - 2);
+        contenu = contenu.sliced(1, contenu.size() - 2);
     QStringDecoder decodeur("windows-1252");
     return decodeur.decode(contenu);
 }

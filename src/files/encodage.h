@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
@@ -46,7 +47,7 @@ class LecteurChamps {
     bool fini() const;
 
   private:
-    std::optional<QByteArray> champ();
+    std::optional<QByteArrayView> champ();
     std::optional<double> nombrebrut();
     template <typename T> std::optional<T> entier();
     void passeblancs();

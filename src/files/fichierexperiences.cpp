@@ -1,6 +1,7 @@
 #include "files/fichierexperiences.h"
 
 #include "files/encodage.h"
+#include "model/bornesreglages.h"
 
 namespace orvane {
 
@@ -27,7 +28,8 @@ bool litreglages(LecteurChamps& l, Reglages& r) {
            lit(l.texte(), r.nomsubstratcree) && lit(l.texte(), r.nomic) &&
            lit(l.texte(), r.nominc) && lit(l.booleen(), r.tressensibleph) &&
            lit(l.booleen(), r.tdenatvariable) && lit(l.flottant(), r.amplitudetdenat) &&
-           lit(l.booleen(), r.simulealea) && lit(l.flottant(), r.amplitudealea);
+           lit(l.booleen(), r.simulealea) && lit(l.flottant(), r.amplitudealea) &&
+           reglagesvalides(r);
 }
 
 bool litentete(LecteurChamps& l, ContenuFichier& c) {

@@ -27,11 +27,13 @@ void ajouteechantillon(QByteArray& o, const Mesures& m, size_t i, size_t k);
 QByteArray ecritfichier(const Reglages& reglages, const Mesures& mesures,
                         const std::array<QString, 3>& listes);
 
-// At most this many bytes are read: far more than any experiment file holds.
-inline constexpr qint64 taillemaximalefichier = 64 * 1024 * 1024;
+// Larger files are refused unread: the writer's largest file, every number at its longest and
+// every name at its longest, is about a tenth of it.
+inline constexpr qint64 taillemaximalefichier = 4 * 1024 * 1024;
 
 // The whole file read and checked; nothing when any field is missing, malformed or out of its
-// range, or when anything but blank lines follows the last sample.
+// range, when the settings are beyond what start-up and the settings dialog give, or when
+// anything but blank lines follows the last sample.
 std::unique_ptr<ContenuFichier> litfichier(const QByteArray& octets);
 
 } // namespace orvane

@@ -2,14 +2,24 @@
 
 #include "model/loisvitesse.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace orvane {
 
 namespace {
 
+// A noise walk that ends just below -Km makes the next step huge: the stored sample stays
+// within the float range, so that every run saves to a file that loads.
+float stockable(double valeur) {
+    constexpr double limite = std::numeric_limits<float>::max();
+    return float(std::clamp(valeur, -limite, limite));
+}
+
 float avecbruit(Programme& p, double valeur, double amplitude) {
     if (p.reglages.simulealea == 0)
-        return float(valeur);
-    return float(bruit(valeur, amplitude, p.alea.tire()));
+        return stockable(valeur);
+    return stockable(bruit(valeur, amplitude, p.alea.tire()));
 }
 
 // Noise on substrate values is ten times wider than on velocities.

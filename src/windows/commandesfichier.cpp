@@ -3,11 +3,11 @@
 #include "files/ecritureatomique.h"
 #include "files/exportcsv.h"
 #include "files/fichierexperiences.h"
+#include "files/lecturebornee.h"
 #include "graph/couleurs.h"
 #include "printing/exportimage.h"
 
 #include <QComboBox>
-#include <QFile>
 
 namespace orvane {
 
@@ -23,10 +23,8 @@ QString messagechargement() {
 }
 
 std::unique_ptr<ContenuFichier> charge(const QString& chemin) {
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly) || fichier.size() > taillemaximalefichier)
-        return nullptr;
-    return litfichier(fichier.read(taillemaximalefichier));
+    const auto octets = litfichierborne(chemin, taillemaximalefichier);
+    return octets ? litfichier(*octets) : nullptr;
 }
 
 } // namespace

@@ -1,29 +1,54 @@
-#include "files/fichierexperiences.h"
+#include "fuzz/proprietes.h"
+#include "fuzz/sessionfuzz.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace orvane {
 namespace {
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille);
+QList<std::pair<QString, QByteArray>> fichiers(const QString& dossier) {
+    QList<std::pair<QString, QByteArray>> liste;
+    QDirIterator it(dossier, QDir::Files);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            liste.append({it.fileName(), f.readAll()});
+    }
+    return liste;
+}
 
-// Replays the fuzzer's seed corpus (and any crash file added to it) through the same target.
-TEST(CorpusLecteur, EveryInputIsReadWithoutCrashing) {
-    const QDir dossier(QStringLiteral(ORVANE_CORPUS));
-    const QStringList fichiers = dossier.entryList(QDir::Files);
-    ASSERT_FALSE(fichiers.isEmpty());
-    for (const QString& nom : fichiers) {
-        QFile f(dossier.filePath(nom));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nom.toStdString();
-        const QByteArray octets = f.readAll();
-        EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(octets.constData()),
-                                         size_t(octets.size())),
-                  0);
-        if (nom == QStringLiteral("demarrage.orv")) {
-            EXPECT_TRUE(litfichier(octets)) << "the valid seed must load";
-        }
+// The reader's minimised fuzzing corpus, sorted into the files it must load and those it must
+// refuse; every file that loads must also hold the save-and-reload property.
+TEST(CorpusLecteur, ValidFilesLoadAndSaveStablyInvalidOnesAreRefused) {
+    const QString racine = QStringLiteral(ORVANE_CORPUS_LECTEUR);
+    const auto valides = fichiers(racine + QStringLiteral("/valides"));
+    const auto refuses = fichiers(racine + QStringLiteral("/refuses"));
+    ASSERT_FALSE(valides.isEmpty());
+    ASSERT_FALSE(refuses.isEmpty());
+    for (const auto& [nom, octets] : valides) {
+        const auto verdict = fuzz::verifielecture(octets);
+        EXPECT_TRUE(verdict.charge) << nom.toStdString();
+        EXPECT_EQ(verdict.defaut, "") << nom.toStdString();
+    }
+    for (const auto& [nom, octets] : refuses)
+        EXPECT_FALSE(fuzz::verifielecture(octets).charge) << nom.toStdString();
+}
+
+// The writer's corpus: sessions whose states must save to files that load and save again to the
+// same bytes.
+TEST(CorpusEcrivain, ReachedStatesSaveToFilesThatReloadIdentically) {
+    const auto sessions = fichiers(QStringLiteral(ORVANE_CORPUS_ECRIVAIN));
+    ASSERT_FALSE(sessions.isEmpty());
+    for (const auto& [nom, octets] : sessions) {
+        const auto etat =
+            fuzz::joue(reinterpret_cast<const uint8_t*>(octets.constData()), size_t(octets.size()));
+        EXPECT_EQ(
+            fuzz::verifieecriture(etat->programme.reglages, etat->programme.mesures, etat->listes),
+            "")
+            << nom.toStdString();
     }
 }
 

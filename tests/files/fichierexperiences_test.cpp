@@ -1,8 +1,12 @@
 #include "files/fichierexperiences.h"
 #include "files/fixtures.h"
+#include "fuzz/proprietes.h"
 #include "model/aleatoire.h"
+#include "model/bornesreglages.h"
+#include "model/catalogue.h"
 #include "support/imprimeqt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -43,7 +47,7 @@ std::unique_ptr<ContenuFichier> magasinplein() {
     m.numexp = 9;
     m.moderepresentation = 2;
     c->reglages.enzymecreee = -1;
-    c->reglages.kmcree = 12.5;
+    c->reglages.kmcree = 12;
     c->reglages.vmcree = 0.3;
     c->reglages.nomenzymecreee = QStringLiteral("Lipase, pancréatique");
     c->reglages.simulealea = -1;
@@ -79,11 +83,143 @@ TEST(FichierExperiences, FullStoreSurvivesSaveAndLoad) {
     EXPECT_EQ(b.moderepresentation, 2);
     EXPECT_EQ(lu->listes, c->listes);
     EXPECT_EQ(lu->reglages.nomenzymecreee, QStringLiteral("Lipase, pancréatique"));
-    EXPECT_EQ(lu->reglages.kmcree, 12.5);
+    EXPECT_EQ(lu->reglages.kmcree, 12);
     EXPECT_EQ(lu->reglages.vmcree, 0.3);
     EXPECT_EQ(lu->reglages.enzymecreee, -1);
     EXPECT_EQ(lu->reglages.simulealea, -1);
     EXPECT_EQ(lu->reglages.amplitudealea, 0.07f);
+}
+
+// Every field at its place: a writer that swapped two neighbours (the bounds, the two custom
+// actions, the two inhibitor names, the other molecule and the enzyme) would differ.
+TEST(FichierExperiences, WriterGivesTheHandWrittenFileByteForByte) {
+    Reglages r;
+    r.enzymecreee = -1;
+    r.kmcree = 12;
+    r.vmcree = 0.3;
+    r.tdenatcree = 80;
+    r.actionph = -3;
+    r.actiontemperature = 4;
+    r.phoptimal = 6;
+    r.nomenzymecreee = QStringLiteral("Lipase, pancréatique");
+    r.nomsubstratcree = QStringLiteral("Huile \"vierge\" α");
+    r.nomic = QStringLiteral("IC 2");
+    r.nominc = QStringLiteral("INC 1");
+    r.tdenatvariable = -1;
+    r.amplitudetdenat = 3;
+    r.simulealea = -1;
+    r.amplitudealea = 0.07f;
+    auto m = std::make_unique<Mesures>();
+    m->xmin = 5;
+    m->xmax = 90;
+    m->ymin = -1;
+    m->ymax = 4;
+    m->moderepresentation = 2;
+    m->numexp = 1;
+    m->dernierpoint[0] = 2;
+    m->dernierpoint[1] = 1;
+    const std::array<QString, 3> etiquettes[] = {
+        {QStringLiteral("Pepsine"), QStringLiteral("Gélatine"), QStringLiteral("Aucune")},
+        {QStringLiteral("Trypsine"), QStringLiteral("Ovalbumine"), QStringLiteral("TLCC")},
+        {QStringLiteral("Ancienne"), QString(), QString()}};
+    for (size_t k = 0; k < 3; ++k) {
+        m->nomenzyme[k] = etiquettes[k][0];
+        m->nomsubstrat[k] = etiquettes[k][1];
+        m->nomautremol[k] = etiquettes[k][2];
+    }
+    const auto echantillon = [&](size_t i, size_t k, float v, int16_t t, float ph, int16_t s,
+                                 int16_t a, int16_t e) {
+        m->tabvaleur[i][k] = v;
+        m->tabtemperature[i][k] = t;
+        m->tabph[i][k] = ph;
+        m->tabsubstrat[i][k] = s;
+        m->tabautremol[i][k] = a;
+        m->tabenzyme[i][k] = e;
+    };
+    echantillon(0, 0, 0.5f, 37, 7, 50, 3, 5);
+    echantillon(1, 0, 1.5e-7f, -12, 6.5f, 0, 10, 2);
+    echantillon(2, 0, 12345678, 90, 14, 600, 0, 0);
+    echantillon(0, 1, -2.25f, 0, 0.1f, 1, 0, 0);
+    echantillon(1, 1, 123456.7f, 0, 0, 0, 0, 0);
+    echantillon(2, 1, 0.0001f, 0, 0, 0, 0, 0);
+    echantillon(600, 9, 1e-5f, -32768, 0, 32767, 0, 0);
+
+    FichierMain f;
+    f.ligne1 = "#TRUE#,12,0.3,80,-3,4,6,\"Lipase, pancr\xe9"
+               "atique\",\"Huile 'vierge' ?\",\"IC 2\",\"INC 1\",#FALSE#";
+    f.ligne2 = "#TRUE#,3";
+    f.ligne3 = "#TRUE#,0.07,90,5,4,-1,2,\"Pepsine\",\"G\xe9latine\",\"TLCC\"";
+    f.numexp = "1";
+    f.dernierpoints[0] = "2";
+    f.dernierpoints[1] = "1";
+    f.etiquettes[0] = "\"Pepsine\",\"G\xe9latine\",\"Aucune\"";
+    f.etiquettes[1] = "\"Trypsine\",\"Ovalbumine\",\"TLCC\"";
+    f.etiquettes[2] = "\"Ancienne\",\"\",\"\"";
+    f.echantillons = {{0, "0.5,37,7,50,3,5"},
+                      {1, "1.5E-07,-12,6.5,0,10,2"},
+                      {2, "1.234568E+07,90,14,600,0,0"},
+                      {601, "-2.25,0,0.1,1,0,0"},
+                      {602, "123456.7,0,0,0,0,0"},
+                      {603, "0.0001,0,0,0,0,0"},
+                      {6009, "1E-05,-32768,0,32767,0,0"}};
+    const QByteArray attendu = f.octets();
+    const QByteArray ecrit = ecritfichier(
+        r, *m, {QStringLiteral("Pepsine"), QStringLiteral("Gélatine"), QStringLiteral("TLCC")});
+    ASSERT_EQ(ecrit.size(), attendu.size());
+    const QList<QByteArray> lignesattendues = attendu.split('\n');
+    const QList<QByteArray> lignesecrites = ecrit.split('\n');
+    for (qsizetype i = 0; i < lignesattendues.size(); ++i)
+        ASSERT_EQ(lignesecrites[i].toStdString(), lignesattendues[i].toStdString())
+            << "line " << i + 1;
+}
+
+// The largest file the writer can give: every number at its longest, every name as long as
+// the program lets it be. It loads, and stays far below the size the reader accepts.
+TEST(FichierExperiences, LargestPossibleFileLoadsAndIsFarBelowTheReadLimit) {
+    Reglages r;
+    r.kmcree = 50;
+    r.vmcree = 2.3;
+    r.actionph = -10;
+    r.actiontemperature = -10;
+    r.nomenzymecreee = r.nomsubstratcree = r.nomic = r.nominc =
+        QString(longueurmaxnom, QChar(0xe9));
+    r.amplitudealea = 0.03f;
+    auto m = std::make_unique<Mesures>();
+    m->xmin = m->xmax = m->ymin = m->ymax = -32768;
+    m->numexp = 9;
+    for (size_t k = 0; k < nbexperiences; ++k) {
+        m->dernierpoint[k] = 600;
+        m->nomenzyme[k] = m->nomsubstrat[k] = QString(13, QChar(0xe9));
+        m->nomautremol[k] = QString(longueurmaxnom, QChar(0xe9));
+        for (size_t i = 0; i < nbechantillons; ++i) {
+            m->tabvaleur[i][k] = m->tabph[i][k] = -1.234567e-38f;
+            m->tabtemperature[i][k] = m->tabsubstrat[i][k] = -32768;
+            m->tabautremol[i][k] = m->tabenzyme[i][k] = -32768;
+        }
+    }
+    const std::array<QString, 3> listes{QString::fromUtf8(textesenzymes[threoninedesaminase]),
+                                        QString(longueurmaxnom, QChar(0xe9)),
+                                        QString(longueurmaxnom, QChar(0xe9))};
+    const QByteArray octets = ecritfichier(r, *m, listes);
+    EXPECT_GE(octets.size(), 6010 * 57);
+    EXPECT_LT(octets.size(), taillemaximalefichier / 8);
+    EXPECT_EQ(fuzz::verifieecriture(r, *m, listes), "");
+}
+
+// The fractions the settings dialog stores come back as the same numbers, so that a saved file
+// always loads.
+TEST(FichierExperiences, EverySettingsDialogFractionSavesAndLoadsBack) {
+    const auto m = std::make_unique<Mesures>();
+    const std::array<QString, 3> listes;
+    for (int k = 0; k <= vmcreedixiemesmax; ++k) {
+        Reglages r;
+        r.vmcree = vmcreedeposition(k);
+        r.amplitudealea = amplitudealeadeposition(std::clamp(k, 1, amplitudealeapourcentmax));
+        const auto lu = litfichier(ecritfichier(r, *m, listes));
+        ASSERT_TRUE(lu) << k;
+        EXPECT_EQ(lu->reglages.vmcree, r.vmcree);
+        EXPECT_EQ(lu->reglages.amplitudealea, r.amplitudealea);
+    }
 }
 
 TEST(FichierExperiences, HandWrittenStartUpFile) {
@@ -108,7 +244,7 @@ TEST(FichierExperiences, HandWrittenStartUpFile) {
 
 TEST(FichierExperiences, CommasAndWindows1252Accents) {
     FichierMain f;
-    f.ligne1 = "#TRUE#,12.5,0.3,80,-2,3.5,6,\"Lipase, pancr\xe9"
+    f.ligne1 = "#TRUE#,12,0.3,80,-2,3,6,\"Lipase, pancr\xe9"
                "atique\",\"Huile\",\"C\",\"N\",#TRUE#";
     f.ligne3 = "#FALSE#,0,140,0,4,0,2,\"Pepsine\",\"G\xe9latine\",\"Aucune\"";
     f.etiquettes[3] = "\"Trypsine\",\"Ovalbumine\",\"Glyc\xe9rol\"";
@@ -117,7 +253,7 @@ TEST(FichierExperiences, CommasAndWindows1252Accents) {
     EXPECT_EQ(lu->reglages.nomenzymecreee, QStringLiteral("Lipase, pancréatique"));
     EXPECT_EQ(lu->reglages.tdenatcree, 80);
     EXPECT_EQ(lu->reglages.actionph, -2);
-    EXPECT_EQ(lu->reglages.actiontemperature, 3.5);
+    EXPECT_EQ(lu->reglages.actiontemperature, 3);
     EXPECT_EQ(lu->reglages.tressensibleph, -1);
     EXPECT_EQ(lu->listes[1], QStringLiteral("Gélatine"));
     EXPECT_EQ(lu->mesures.nomautremol[3], QStringLiteral("Glycérol"));
@@ -169,6 +305,23 @@ TEST(FichierExperiences, DamagedFilesAreRefusedWhole) {
              f.echantillons = {{9, "0,0,0,0,0"}};
          })},
         {"unclosed quote", avec([](FichierMain& f) { f.etiquettes[2] = "\"a,\"b\",\"c"; })},
+        {"Action pH 1E+300", avec([](FichierMain& f) {
+             f.ligne1 = "#FALSE#,10,1,72,1E+300,0,7,\"Enzyme\",\"Substrat\",\"IC\",\"INC\",#FALSE#";
+         })},
+        {"custom Vm 1E+40", avec([](FichierMain& f) {
+             f.ligne1 = "#FALSE#,10,1E+40,72,0,0,7,\"Enzyme\",\"Substrat\",\"IC\",\"INC\",#FALSE#";
+         })},
+        {"custom Km 4", avec([](FichierMain& f) {
+             f.ligne1 = "#FALSE#,4,1,72,0,0,7,\"Enzyme\",\"Substrat\",\"IC\",\"INC\",#FALSE#";
+         })},
+        {"noise amplitude 3.4E+38", avec([](FichierMain& f) {
+             f.ligne3 = "#TRUE#,3.4E+38,360,0,50,0,0,\"Amylase\",\"Amidon\",\"Aucune\"";
+         })},
+        {"variation of 9", avec([](FichierMain& f) { f.ligne2 = "#TRUE#,9"; })},
+        {"name of 65 characters", avec([](FichierMain& f) {
+             f.ligne1 = "#FALSE#,10,1,72,0,0,7,\"" + QByteArray(65, 'x') +
+                        "\",\"Substrat\",\"IC\",\"INC\",#FALSE#";
+         })},
     };
     for (const Cas& c : cas)
         EXPECT_FALSE(litfichier(c.octets)) << c.nom;

@@ -1,5 +1,6 @@
 #include "files/fichierexperiences.h"
 #include "files/fixtures.h"
+#include "support/enfant.h"
 #include "support/fenetretest.h"
 
 #include <QFile>
@@ -10,6 +11,16 @@
 #include <QUrl>
 #include <QTemporaryDir>
 #include <charconv>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace orvane {
 namespace {
@@ -92,8 +103,42 @@ class FichiersTest : public test::FenetreTest {
         m().mnuexporter->trigger();
     }
 
+    // The lines of a file the save command wrote, or -1 when it cannot be read.
+    qsizetype lignes(const QString& c) {
+        QFile f(c);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().count("\r\n") : -1;
+    }
+    QStringList contenudossier(const QString& d) {
+        return QDir(d).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+    // An experiment to save and a CSV far smaller than the toolkit's write buffer.
+    void petiteexperience() {
+        m().mnuvienzyme->trigger();
+        demarre();
+    }
+    // Both save commands on `d`, which must each fail with the save message.
+    void enregistreetexporteechouent(const QString& d) {
+        dialogues.appels.clear();
+        exporte(d + QStringLiteral("/mesures.csv"));
+        enregistre(d + QStringLiteral("/essai.orv"));
+        ASSERT_EQ(dialogues.messages().size(), 2u);
+        for (const auto& message : dialogues.messages())
+            EXPECT_EQ(message.texte, QStringLiteral("Impossible de sauvegarder le fichier"));
+    }
+
     QTemporaryDir dossier;
+    const QByteArray anciencsv = "\"ancien\",\"csv\"\r\n";
+    const QByteArray ancienorv = test::FichierMain().octets();
 };
+
+#ifdef Q_OS_UNIX
+// Every later write of this process stops at `octets` bytes into a file, as a full disk would.
+void limitetaillefichiers(rlim_t octets) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limite{octets, octets};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+}
+#endif
 
 TEST_F(FichiersTest, SavedExperimentsLoadBackAsTheyWere) {
     m().mnuviph->trigger();
@@ -280,6 +325,134 @@ TEST_F(FichiersTest, CsvHasOneBlockPerExperiment) {
     exporte(chemin("ph.csv"));
     EXPECT_EQ(analysecsv(lit(chemin("ph.csv"))).size(), 144);
 }
+
+} // namespace
+} // namespace orvane
+
+namespace orvane {
+namespace {
+
+#ifdef Q_OS_UNIX
+
+// A child process whose file-size limit stops every write part-way: the export and the save
+// say they failed, and the previous files stay as they were, with no temporary file left.
+TEST_F(FichiersTest, WritesStoppedPartWayKeepThePreviousFilesAndSaySo) {
+    if (test::roleenfant() == QStringLiteral("taille-limitee")) {
+        petiteexperience();
+        limitetaillefichiers(100);
+        enregistreetexporteechouent(qEnvironmentVariable("ORVANE_DOSSIER"));
+        return;
+    }
+    ecrit(chemin("mesures.csv"), anciencsv);
+    ecrit(chemin("essai.orv"), ancienorv);
+    const auto enfant = test::relanceenfant(QStringLiteral("taille-limitee"), {},
+                                            {{QStringLiteral("ORVANE_DOSSIER"), dossier.path()}});
+    ASSERT_TRUE(enfant.reussi) << enfant.sortie.toStdString();
+    EXPECT_EQ(lit(chemin("mesures.csv")), anciencsv);
+    EXPECT_EQ(lit(chemin("essai.orv")), ancienorv);
+    EXPECT_EQ(contenudossier(dossier.path()),
+              (QStringList{QStringLiteral("essai.orv"), QStringLiteral("mesures.csv")}));
+}
+
+// On a really full file system (a private tmpfs, where this machine lets a process mount one).
+TEST_F(FichiersTest, FullDiskKeepsThePreviousFilesAndSaysSo) {
+    if (test::roleenfant() == QStringLiteral("disque-plein")) {
+        const QString d = qEnvironmentVariable("ORVANE_DOSSIER");
+        if (mount("tmpfs", d.toLocal8Bit().constData(), "tmpfs", 0, "size=256k") != 0)
+            GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
+        ecrit(d + QStringLiteral("/mesures.csv"), anciencsv);
+        ecrit(d + QStringLiteral("/essai.orv"), ancienorv);
+        QFile remplissage(d + QStringLiteral("/remplissage"));
+        ASSERT_TRUE(remplissage.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray bloc(4096, 'x');
+        while (remplissage.write(bloc) == bloc.size()) {
+        }
+        while (remplissage.write("x", 1) == 1) {
+        }
+        remplissage.close();
+        petiteexperience();
+        enregistreetexporteechouent(d);
+        EXPECT_EQ(lit(d + QStringLiteral("/mesures.csv")), anciencsv);
+        EXPECT_EQ(lit(d + QStringLiteral("/essai.orv")), ancienorv);
+        EXPECT_EQ(contenudossier(d),
+                  (QStringList{QStringLiteral("essai.orv"), QStringLiteral("mesures.csv"),
+                               QStringLiteral("remplissage")}));
+        return;
+    }
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("disque")));
+    const auto enfant =
+        test::relanceenfant(QStringLiteral("disque-plein"),
+                            {QStringLiteral("unshare"), QStringLiteral("--user"),
+                             QStringLiteral("--map-root-user"), QStringLiteral("--mount")},
+                            {{QStringLiteral("ORVANE_DOSSIER"), chemin("disque")}});
+    if (!enfant.lance || enfant.saute)
+        GTEST_SKIP() << "no private tmpfs can be mounted here: "
+                     << enfant.sortie.right(400).toStdString();
+    EXPECT_TRUE(enfant.reussi) << enfant.sortie.toStdString();
+}
+
+// A writable file in a read-only folder: no temporary file can be made beside it, so the file
+// is rewritten in place; a new file cannot be created there, and a write stopped part-way is
+// still reported.
+TEST_F(FichiersTest, WritableFileInReadOnlyFolderIsSavedInPlace) {
+    const bool enfant = test::roleenfant() == QStringLiteral("dossier-protege");
+    const QString d = enfant ? qEnvironmentVariable("ORVANE_DOSSIER") : chemin("lecture-seule");
+    if (enfant) {
+        if (QFile(d + QStringLiteral("/essai")).open(QIODevice::WriteOnly))
+            GTEST_SKIP() << "this process may write in a read-only folder";
+        petiteexperience();
+        enregistre(d + QStringLiteral("/essai.orv"));
+        EXPECT_TRUE(dialogues.messages().empty());
+        EXPECT_EQ(lignes(d + QStringLiteral("/essai.orv")), lignesfichier);
+        enregistre(d + QStringLiteral("/nouveau.orv"));
+        EXPECT_EQ(dialogues.messages().size(), 1u);
+        EXPECT_FALSE(QFile::exists(d + QStringLiteral("/nouveau.orv")));
+        limitetaillefichiers(100);
+        enregistreetexporteechouent(d);
+        return;
+    }
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("lecture-seule")));
+    ecrit(d + QStringLiteral("/essai.orv"), ancienorv);
+    ecrit(d + QStringLiteral("/mesures.csv"), anciencsv);
+    ASSERT_EQ(chmod(d.toLocal8Bit().constData(), 0555), 0);
+    // Root writes anywhere: its child runs in a user namespace of its own, without that power.
+    const QStringList lanceur =
+        geteuid() == 0 ? QStringList{QStringLiteral("unshare"), QStringLiteral("--user")}
+                       : QStringList{};
+    const auto r = test::relanceenfant(QStringLiteral("dossier-protege"), lanceur,
+                                       {{QStringLiteral("ORVANE_DOSSIER"), d}});
+    chmod(d.toLocal8Bit().constData(), 0755);
+    if (!r.lance || r.saute)
+        GTEST_SKIP() << "no process without write access to the folder can be run here: "
+                     << r.sortie.right(400).toStdString();
+    EXPECT_TRUE(r.reussi) << r.sortie.toStdString();
+}
+
+// Opening a FIFO with no writer would block for good and reading a device or a huge file would
+// take ages: all are refused unread, with the load message and nothing changed.
+TEST_F(FichiersTest, FifosDevicesAndHugeFilesAreRefusedUnread) {
+    demarre();
+    const auto avant = std::make_unique<Mesures>(mesures());
+    ASSERT_EQ(mkfifo(chemin("tube.orv").toLocal8Bit().constData(), 0600), 0);
+    QFile enorme(chemin("enorme.orv"));
+    ASSERT_TRUE(enorme.open(QIODevice::WriteOnly));
+    // Sparse: reading it whole would take minutes and gigabytes.
+    if (!enorme.resize(qint64(16) << 30))
+        GTEST_SKIP() << "no sparse 16 GiB file here";
+    enorme.close();
+    for (const QString& c :
+         {chemin("tube.orv"), QStringLiteral("/dev/zero"), chemin("enorme.orv")}) {
+        SCOPED_TRACE(c.toStdString());
+        dialogues.appels.clear();
+        ouvre(c);
+        ASSERT_EQ(dialogues.messages().size(), 1u);
+        EXPECT_EQ(dialogues.messages()[0].texte,
+                  QStringLiteral("Impossible de charger le fichier"));
+        EXPECT_TRUE(memesmesures(mesures(), *avant));
+    }
+}
+
+#endif
 
 } // namespace
 } // namespace orvane

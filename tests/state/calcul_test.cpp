@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 namespace orvane {
@@ -127,6 +128,23 @@ TEST_F(CalculTest, SweepPointsGetVelocityWideNoise) {
         ASSERT_GE(v, float(vitesse - 0.05 - 1e-6));
         ASSERT_LE(v, float(vitesse + 0.05 + 1e-6));
     }
+}
+
+} // namespace
+} // namespace orvane
+
+namespace orvane {
+namespace {
+
+// No settings a user can reach make a step leave the float range, but a stored sample must
+// never become infinite: the file could not carry it.
+TEST_F(CalculTest, StoredSamplesStayWithinTheFloatRange) {
+    p->modele.Vm = 1e39;
+    activebruit(0.1f);
+    executioninstantanee(*p, curseurs);
+    EXPECT_EQ(valeur(1), -std::numeric_limits<float>::max());
+    for (int n = 0; n <= 360; ++n)
+        ASSERT_TRUE(std::isfinite(valeur(n))) << n;
 }
 
 } // namespace
