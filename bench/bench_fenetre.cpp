@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMenuBar>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -123,6 +124,25 @@ void BM_redrawTenFullCurves(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_redrawTenFullCurves)->Unit(benchmark::kMicrosecond);
+
+// The same on a window twice its start-up size: the graph drawn with four times the pixels.
+void BM_redrawTenFullCurvesAtTwiceTheScale(benchmark::State& state) {
+    Banc banc;
+    banc.fenetre.menus().mnuvisubstrat->trigger();
+    for (int k = 0; k < 10; ++k)
+        banc.fenetre.controles().btnstart->click();
+    const QSize taille = banc.fenetre.size();
+    const int menu = banc.fenetre.menuBar()->height();
+    banc.fenetre.resize(taille.width() * 2, (taille.height() - menu) * 2 + menu);
+    QCoreApplication::processEvents();
+    if (banc.fenetre.echelle().echelle() < 1.99)
+        state.SkipWithError("the window did not grow to twice its size");
+    for (auto _ : state) {
+        banc.fenetre.cadregraphique()->redessine();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_redrawTenFullCurvesAtTwiceTheScale)->Unit(benchmark::kMicrosecond);
 
 // Opening the graph print page with ten full curves: built, laid out, drawn and shown.
 void BM_openPrintPageTenFullCurves(benchmark::State& state) {

@@ -91,3 +91,34 @@ TEST_F(EchelleTest, TheLegendsOpenOverTheScaledLowerPart) {
 
 } // namespace
 } // namespace orvane
+
+namespace orvane {
+namespace {
+
+// Run with QT_SCALE_FACTOR=2 (the suite registers it so): on a screen of twice the density
+// the graph is drawn with twice the pixels, and twice again at twice the window's size.
+class DensiteDouble : public EchelleTest {};
+
+TEST_F(DensiteDouble, TheGraphIsDrawnAtTheScreensDensityTimesTheScale) {
+    if (fenetre->devicePixelRatioF() != 2)
+        GTEST_SKIP() << "needs a screen of pixel ratio 2 (QT_SCALE_FACTOR=2)";
+    ZoneDessin* zone = fenetre->cadregraphique()->zone();
+    QImage image = zone->rendu();
+    EXPECT_EQ(image.devicePixelRatio(), 2);
+    EXPECT_EQ(image.width(), 2 * zone->taillelogique().width());
+    const std::vector<int> un = grillex(image);
+    ASSERT_GE(un.size(), 5u);
+    agrandit(2);
+    image = zone->rendu();
+    EXPECT_EQ(image.devicePixelRatio(), 4);
+    EXPECT_EQ(image.width(), 4 * zone->taillelogique().width());
+    const std::vector<int> deux = grillex(image);
+    ASSERT_GE(deux.size(), un.size());
+    for (size_t i = 0; i < un.size(); ++i)
+        EXPECT_NEAR(deux[i], 2 * un[i], 2) << "grid line " << i;
+    EXPECT_EQ(test::textescoupes(*fenetre), QStringList());
+    sauve(QStringLiteral("densite-double-echelle-2"));
+}
+
+} // namespace
+} // namespace orvane
