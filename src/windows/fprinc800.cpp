@@ -3,6 +3,7 @@
 #include "graph/couleurs.h"
 #include "platform/centrefenetre.h"
 #include "platform/twips.h"
+#include "windows/fenetreaide.h"
 #include "windows/filtresouris.h"
 #include "windows/frmabout.h"
 #include "windows/miseaechelle.h"
@@ -157,6 +158,7 @@ void Fprinc800::relieactions() {
         FrmAbout apropos(dialogues_, this);
         apropos.exec();
     });
+    connect(m_.mnuaide, &QAction::triggered, this, &Fprinc800::aide);
     connect(m_.mnuquitter, &QAction::triggered, this, [this] {
         if (confirmequitter()) {
             quitteconfirme_ = true;
@@ -241,6 +243,21 @@ void Fprinc800::menusautorises(bool valeur) {
          std::initializer_list<QWidget*>{f_.frvaffich, f_.lblptrxencours, f_.lblptryencours,
                                          f_.titrelabelXencours, f_.titrelabelYencours})
         w->setEnabled(!valeur);
+}
+
+// The guide opens beside the window, once; F1 brings it back to the front.
+void Fprinc800::aide() {
+    if (!aide_) {
+        const QString guide = fichierguide();
+        if (guide.isEmpty()) {
+            dialogues_.message(QStringLiteral("Le guide de l'utilisateur est introuvable."));
+            return;
+        }
+        aide_ = new FenetreAide(guide, this);
+    }
+    aide_->show();
+    aide_->raise();
+    aide_->activateWindow();
 }
 
 QString Fprinc800::fichierdepose(const QMimeData* donnees) const {

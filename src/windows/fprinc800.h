@@ -15,6 +15,7 @@
 #include "windows/commandesaffichage.h"
 #include "windows/commandesfichier.h"
 #include "windows/effacements.h"
+#include "windows/fenetreaide.h"
 #include "windows/menusprincipaux.h"
 #include "windows/miseaechelle.h"
 
@@ -58,6 +59,9 @@ class Fprinc800 : public QMainWindow {
     MiseAEchelle& echelle() { return *echelle_; }
     // Where the legends dialog opens, on the screen.
     QPoint placelegendes() const;
+    // "A&ide" and F1: the user guide.
+    void aide();
+    FenetreAide* fenetreaide() const { return aide_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -91,6 +95,7 @@ class Fprinc800 : public QMainWindow {
     std::unique_ptr<CommandesAffichage> affichage_;
     QWidget* contenu_ = nullptr;
     MiseAEchelle* echelle_ = nullptr;
+    FenetreAide* aide_ = nullptr;
     bool quitteconfirme_ = false;
 };
 

@@ -84,6 +84,10 @@ MenusPrincipaux construitmenus(QMenuBar* barre) {
 
     m.mnuschemas = barre->addAction(QStringLiteral("&Schémas"));
     m.mnuapropos = barre->addAction(QStringLiteral("A-&propos"));
+    // "&Aide" would take the access key of "&Affichage".
+    m.mnuaide = barre->addAction(QStringLiteral("A&ide"));
+    m.mnuaide->setShortcut(QKeySequence(Qt::Key_F1));
+    m.mnuaide->setShortcutContext(Qt::WindowShortcut);
     return m;
 }
 

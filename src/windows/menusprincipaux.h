@@ -50,6 +50,7 @@ struct MenusPrincipaux {
     // Menu titles without items that open a window when clicked.
     QAction* mnuschemas = nullptr;
     QAction* mnuapropos = nullptr;
+    QAction* mnuaide = nullptr; // the user guide (F1)
 
     // The seven top-level menus the run state enables and disables, as their title actions.
     QList<QAction*> menusrun() const;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+class QTextBrowser;
+
+namespace orvane {
+
+// The user guide, shown from its Markdown file with its pictures; links between its pages
+// are followed, nothing is fetched from elsewhere. It stays open beside the main window.
+class FenetreAide : public QDialog {
+    Q_OBJECT
+  public:
+    // `guide` is the guide's Markdown file.
+    FenetreAide(const QString& guide, QWidget* parent = nullptr);
+
+    QTextBrowser* texte = nullptr;
+    QPushButton* btnfermer = nullptr;
+
+  private:
+    void ajusteimages();
+};
+
+// The guide's file in the data folder; empty when it is missing.
+QString fichierguide();
+
+} // namespace orvane

@@ -1,0 +1,178 @@
+// Renders the user guide's pictures from the real windows, off-screen, so that they show the
+// program as it is built. Usage: orvane_captures OUTPUT_FOLDER
+#include "dialoguesautomatiques.h"
+#include "model/catalogue.h"
+#include "platform/horloge.h"
+#include "platform/prepareapplication.h"
+#include "state/programme.h"
+#include "windows/bufferimpression.h"
+#include "windows/dlgcourbes.h"
+#include "windows/fenetrereglages.h"
+#include "windows/fprinc800.h"
+#include "windows/schemainteractif.h"
+#include "windows/schemas.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <cstdio>
+#include <memory>
+
+namespace orvane {
+namespace {
+
+// A fixed time of day, so the pictures are the same at every build, and a monotonic clock
+// that runs a second per reading, so the diagrams' pauses end at once.
+class HorlogeFixe final : public Horloge {
+  public:
+    uint32_t secondesdepuisminuit() const override { return 36000; }
+    int64_t millisecondes() const override { return lectures_++ * 1000; }
+
+  private:
+    mutable int64_t lectures_ = 0;
+};
+
+class Captures {
+  public:
+    explicit Captures(const QString& dossier) : dossier_(dossier) {
+        fenetre_.chargement();
+        fenetre_.show();
+        QCoreApplication::processEvents();
+    }
+
+    bool tout() {
+        premiereexperience();
+        valeursnumeriques();
+        tableau();
+        modetemperature();
+        pointeur();
+        legendes();
+        reglages();
+        pageimpression();
+        schemas();
+        return ok_;
+    }
+
+  private:
+    void sauve(QWidget& w, const char* nom) {
+        QCoreApplication::processEvents();
+        const QString chemin = QDir(dossier_).filePath(QString::fromLatin1(nom) + ".png");
+        if (!w.grab().save(chemin)) {
+            std::fprintf(stderr, "orvane_captures: cannot write %s\n", qPrintable(chemin));
+            ok_ = false;
+        }
+    }
+    const ControlesPrincipaux& c() const { return fenetre_.controles(); }
+    const MenusPrincipaux& m() const { return fenetre_.menus(); }
+
+    void premiereexperience() {
+        c().btnstart->click();
+        c().hscrtemperature->setValue(60);
+        c().btnstart->click();
+        sauve(fenetre_, "fenetre-principale");
+    }
+
+    void valeursnumeriques() {
+        m().mnuvaleurs->trigger();
+        c().hscrtemperature->setValue(37);
+        c().btnstart->click(); // "Temps réel": the ticks are given here, not waited for
+        for (int i = 0; i < 150; ++i)
+            fenetre_.controleur().lancemesure();
+        sauve(fenetre_, "valeurs-numeriques");
+        c().btnstart->click();
+    }
+
+    void tableau() {
+        m().mnutableau->trigger();
+        sauve(fenetre_, "tableau");
+        m().mnugraphique->trigger();
+        m().mnuinstantane->trigger();
+    }
+
+    void modetemperature() {
+        m().mnuvitemperature->trigger();
+        c().btnstart->click();
+        c().cboenzyme->setCurrentIndex(pepsine);
+        c().cbosubstrat->setCurrentIndex(gelatine);
+        c().hscrph->setValue(25);
+        c().btnstart->click();
+        sauve(fenetre_, "mode-temperature");
+    }
+
+    void pointeur() {
+        m().mnusubstrattemps->trigger();
+        c().cboenzyme->setCurrentIndex(amylase);
+        c().cbosubstrat->setCurrentIndex(amidon);
+        c().btnstart->click();
+        Pointeur& pointeur = fenetre_.pointeur();
+        pointeur.enfonce(2, 0, 50);
+        for (int x = 5; x <= 60; x += 5)
+            pointeur.deplace(2, x, 50 - x * 0.66);
+        pointeur.relache(2, 60, 50 - 60 * 0.66);
+        sauve(fenetre_, "pointeur");
+    }
+
+    void legendes() {
+        c().hscrph->setValue(60);
+        c().btnstart->click();
+        Dlgcourbes dialogue(fenetre_.programme().mesures, &fenetre_, fenetre_.placelegendes());
+        dialogue.show();
+        sauve(dialogue, "legendes");
+    }
+
+    void reglages() {
+        Programme& p = fenetre_.programme();
+        const Reglages avant = p.reglages;
+        FenetreReglages dialogue(p, {}, {}, &fenetre_);
+        dialogue.chkcreer->setChecked(true);
+        dialogue.txtenzyme->setText(QStringLiteral("Enzyme mystère"));
+        dialogue.txtsubstrat->setText(QStringLiteral("Substrat X"));
+        dialogue.chkalea->setChecked(true);
+        dialogue.hscralea->setValue(5);
+        dialogue.show();
+        sauve(dialogue, "reglages");
+        p.reglages = avant;
+    }
+
+    void pageimpression() {
+        const TraitementGraphique& g = fenetre_.cadregraphique()->graphique();
+        Bufferimpression page(fenetre_.programme().mesures, g.pasx(), g.pasy(), {}, &fenetre_);
+        page.show();
+        sauve(page, "page-impression");
+    }
+
+    void schemas() {
+        Schemas fenetre(horloge_, &fenetre_);
+        fenetre.show();
+        fenetre.schema->chksub->setChecked(true);
+        fenetre.schema->chkinc->setChecked(true);
+        sauve(fenetre, "schemas");
+    }
+
+    QString dossier_;
+    std::unique_ptr<Programme> programme_ = std::make_unique<Programme>();
+    DialoguesAutomatiques dialogues_;
+    HorlogeFixe horloge_;
+    Fprinc800 fenetre_{*programme_, dialogues_, horloge_};
+    bool ok_ = true;
+};
+
+} // namespace
+} // namespace orvane
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    orvane::prepareapplication(application);
+    if (application.arguments().size() != 2) {
+        std::fprintf(stderr, "usage: orvane_captures OUTPUT_FOLDER\n");
+        return 2;
+    }
+    QDir().mkpath(application.arguments()[1]);
+    return orvane::Captures(application.arguments()[1]).tout() ? 0 : 1;
+}
