@@ -1,6 +1,7 @@
 #include "platform/dialoguesqt.h"
 
 #include "platform/dernierdossier.h"
+#include "platform/dossierdonnees.h"
 #include "platform/nomsfichiers.h"
 #include "platform/surfaceqt.h"
 
@@ -13,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QUrl>
 #include <algorithm>
 
 namespace orvane {
@@ -86,6 +88,9 @@ std::optional<QString> fichier(QWidget* parent, QFileDialog::AcceptMode mode, co
                                const QString& filtre, const QString& nominitial) {
     DialogueFichier dialogue(parent, titre, filtre);
     dialogue.setAcceptMode(mode);
+    // The practicals that come with the program, one click away.
+    if (const QString exemples = dossierexemples(); !exemples.isEmpty())
+        dialogue.setSidebarUrls(dialogue.sidebarUrls() << QUrl::fromLocalFile(exemples));
     dialogue.setFileMode(QFileDialog::AnyFile);
     if (!nominitial.contains(QLatin1Char('*')))
         dialogue.selectFile(nominitial);

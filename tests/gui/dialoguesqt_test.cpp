@@ -1,4 +1,5 @@
 #include "platform/dialoguesqt.h"
+#include "platform/dossierdonnees.h"
 #include "support/imprimeqt.h"
 #include "support/modal.h"
 
@@ -155,6 +156,20 @@ TEST(DialoguesQt, SavingAddsTheExtensionAndAsksAboutTheFinalName) {
                                       QStringLiteral("*.orv")));
     EXPECT_TRUE(question.contains(QStringLiteral("TP1.orv"))) << question.toStdString();
     EXPECT_TRUE(question.contains(QStringLiteral("existe déjà"))) << question.toStdString();
+}
+
+// The practicals' folder is in the side bar, found beside the program in the build tree.
+TEST(DialoguesQt, OpeningOffersTheExamplesFolder) {
+    ASSERT_FALSE(dossierexemples().isEmpty());
+    DialoguesQt d;
+    QList<QUrl> barre;
+    test::surlemodal([&](QWidget* w) {
+        barre = qobject_cast<QFileDialog*>(w)->sidebarUrls();
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    d.fichierouvrir(QStringLiteral("Ouvrir"), QStringLiteral("Orvane|*.orv"),
+                    QStringLiteral("*.orv"));
+    EXPECT_TRUE(barre.contains(QUrl::fromLocalFile(dossierexemples())));
 }
 
 TEST(DialoguesQt, DialogsStartInTheFolderLastUsed) {

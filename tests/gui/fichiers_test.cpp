@@ -3,13 +3,13 @@
 #include "support/enfant.h"
 #include "support/fenetretest.h"
 
-#include <QFile>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QUrl>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <charconv>
 
 #ifdef Q_OS_UNIX

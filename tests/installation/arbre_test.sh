@@ -20,7 +20,8 @@ partage=$racine/usr/share
 echec=0
 for f in bin/orvane share/applications/fr.orvane.Orvane.desktop \
          share/metainfo/fr.orvane.Orvane.metainfo.xml share/mime/packages/fr.orvane.Orvane.xml \
-         share/icons/hicolor/scalable/apps/fr.orvane.Orvane.svg; do
+         share/icons/hicolor/scalable/apps/fr.orvane.Orvane.svg share/orvane/guide/guide.md \
+         share/orvane/Exemples/TP4-inhibition.orv share/orvane/Exemples/TP4-inhibition.pdf; do
     [ -e "$racine/usr/$f" ] || { echo "missing: $f"; echec=1; }
 done
 for taille in 16 24 32 48 64 128 256; do

@@ -18,7 +18,10 @@ for f in ./usr/bin/orvane ./usr/share/applications/fr.orvane.Orvane.desktop \
          ./usr/share/metainfo/fr.orvane.Orvane.metainfo.xml \
          ./usr/share/mime/packages/fr.orvane.Orvane.xml \
          ./usr/share/icons/hicolor/scalable/apps/fr.orvane.Orvane.svg \
-         ./usr/share/icons/hicolor/48x48/apps/fr.orvane.Orvane.png; do
+         ./usr/share/icons/hicolor/48x48/apps/fr.orvane.Orvane.png \
+         ./usr/share/orvane/guide/guide.md ./usr/share/orvane/guide/images/fenetre-principale.png \
+         ./usr/share/orvane/Exemples/TP1-temperature.orv \
+         ./usr/share/orvane/Exemples/TP5-allosterie-professeur.pdf; do
     grep -q " $f\$" <<<"$contenu" || { echo "not in the package: $f"; echec=1; }
 done
 [ "$(dpkg-deb -f "$paquet" Version)" = 3.2.0 ] || { echo "wrong version"; echec=1; }

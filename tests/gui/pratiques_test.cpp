@@ -1,0 +1,214 @@
+#include "files/fichierexperiences.h"
+#include "model/catalogue.h"
+#include "model/formats.h"
+#include "model/loisvitesse.h"
+#include "model/tablesph.h"
+#include "model/vmphtemp.h"
+#include "platform/dossierdonnees.h"
+#include "support/imprimeqt.h"
+#include "support/pdf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace orvane {
+namespace {
+
+// The practicals of the "Exemples" folder, checked against the model itself: each file holds
+// the experiments its worksheet describes, and each number of the teacher's page is what the
+// model gives for the worksheet's protocol.
+class PratiquesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dossier = dossierexemples();
+        ASSERT_FALSE(dossier.isEmpty())
+            << "no Exemples folder in " << dossierdonnees().toStdString();
+        initialisetablesph(tables);
+    }
+    std::unique_ptr<ContenuFichier> charge(const QString& tp) {
+        QFile f(QDir(dossier).filePath(tp + QStringLiteral(".orv")));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << tp.toStdString();
+        return litfichier(f.readAll());
+    }
+    // The teacher's page results: each table row's quantity and its number, unit left out.
+    std::map<QString, QString> resultats(const QString& tp) {
+        QFile f(QDir(dossier).filePath(tp + QStringLiteral("-professeur.md")));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        std::map<QString, QString> r;
+        static const QRegularExpression ligne(
+            QStringLiteral("^\\| ([^|]+) \\| (-?[\\d,]+)[^|]* \\|$"),
+            QRegularExpression::MultilineOption);
+        for (auto it = ligne.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();) {
+            const auto m = it.next();
+            r[m.captured(1)] = m.captured(2);
+        }
+        return r;
+    }
+    EtatModele etat(int enzyme, int substrat, int ph = 70, int t = 37, int autremol = aucune,
+                    int quantite = 0) {
+        EntreesModele e;
+        e.enzyme = enzyme;
+        e.substrat = substrat;
+        e.autremol = autremol;
+        e.autremolqte = quantite;
+        e.ph = ph;
+        e.temperature = t;
+        EtatModele m;
+        m.specificite = specificite(enzyme, substrat, false);
+        vmphtemp(e, Reglages{}, tables, m);
+        return m;
+    }
+    // Substrate left after 360 steps from 50 g/l, the enzyme working until step `arret`.
+    static float reste(const EtatModele& e, int arret = 360) {
+        float s = 50;
+        for (int i = 1; i <= 360; ++i)
+            if (i < arret)
+                s = float(regledepas(s, e));
+        return s;
+    }
+    static QString n(double v, int decimales) {
+        return textefixe(v, decimales, QLocale(QLocale::French));
+    }
+    static QStringList etiquettes(const Mesures& m, int k) {
+        return {m.nomenzyme[size_t(k)], m.nomsubstrat[size_t(k)], m.nomautremol[size_t(k)]};
+    }
+
+    QString dossier;
+    TablesPh tables{};
+};
+
+TEST_F(PratiquesTest, TemperatureOptimumAndDenaturation) {
+    const auto fichier = charge(QStringLiteral("TP1-temperature"));
+    ASSERT_TRUE(fichier);
+    const Mesures& m = fichier->mesures;
+    EXPECT_EQ(m.moderepresentation, 0);
+    EXPECT_EQ(m.numexp, 1);
+    EXPECT_EQ(m.tabtemperature[70][1], 80); // the heat shock is in the file
+    EXPECT_EQ(m.tabtemperature[100][1], 37);
+    const auto r = resultats(QStringLiteral("TP1-temperature"));
+    int optimum = 0;
+    for (int t = 0; t <= 90; ++t)
+        if (etat(amylase, amidon, 70, t).Vm > etat(amylase, amidon, 70, optimum).Vm)
+            optimum = t;
+    int nulle = optimum;
+    while (etat(amylase, amidon, 70, nulle).Vm > 0)
+        ++nulle;
+    EXPECT_EQ(r.at(QStringLiteral("Température optimale")), QString::number(optimum));
+    EXPECT_EQ(r.at(QStringLiteral("Vitesse initiale à l'optimum")),
+              n(float(vitesseinitiale(50, etat(amylase, amidon, 70, optimum))), 2));
+    EXPECT_EQ(r.at(QStringLiteral("Première température sans activité")), QString::number(nulle));
+    EXPECT_EQ(r.at(QStringLiteral("Température de dénaturation irréversible de l'amylase")),
+              QString::number(tdenatdemarrage[amylase]));
+    EXPECT_EQ(r.at(QStringLiteral("Substrat restant après 6 h, courbe 1 (37 °C)")),
+              n(reste(etat(amylase, amidon)), 2));
+    EXPECT_EQ(r.at(QStringLiteral("Substrat restant après 6 h, courbe 2 (choc à 80 °C)")),
+              n(reste(etat(amylase, amidon), 60), 2));
+}
+
+TEST_F(PratiquesTest, PhProfilesOfThreeEnzymes) {
+    const auto fichier = charge(QStringLiteral("TP2-ph"));
+    ASSERT_TRUE(fichier);
+    EXPECT_EQ(fichier->mesures.moderepresentation, 2);
+    EXPECT_EQ(fichier->mesures.numexp, 2);
+    const auto r = resultats(QStringLiteral("TP2-ph"));
+    const std::tuple<int, int, const char*, const char*> enzymes[] = {
+        {pepsine, gelatine, "pH optimal de la pepsine", "Vitesse initiale maximale de la pepsine"},
+        {amylase, amidon, "pH optimal de l'amylase", "Vitesse initiale maximale de l'amylase"},
+        {trypsine, gelatine, "pH optimal de la trypsine",
+         "Vitesse initiale maximale de la trypsine"}};
+    int k = 0;
+    for (const auto& [enzyme, substrat, ph, vitesse] : enzymes) {
+        EXPECT_EQ(etiquettes(fichier->mesures, k++).first(),
+                  QString::fromUtf8(textesenzymes[enzyme]));
+        int meilleur = 0;
+        for (int p = 0; p <= 140; ++p)
+            if (etat(enzyme, substrat, p).Vm > etat(enzyme, substrat, meilleur).Vm)
+                meilleur = p;
+        EXPECT_EQ(r.at(QString::fromUtf8(ph)), textedecimal(meilleur / 10.0, QLocale::French));
+        EXPECT_EQ(r.at(QString::fromUtf8(vitesse)),
+                  n(float(vitesseinitiale(50, etat(enzyme, substrat, meilleur))), 2));
+    }
+}
+
+TEST_F(PratiquesTest, SubstrateSpecificity) {
+    const auto fichier = charge(QStringLiteral("TP3-specificite"));
+    ASSERT_TRUE(fichier);
+    EXPECT_EQ(fichier->mesures.numexp, 5);
+    const auto r = resultats(QStringLiteral("TP3-specificite"));
+    const std::tuple<int, int, int, const char*> couples[] = {
+        {amylase, amidon, 70, "Amylase et amidon"},
+        {amylase, saccharose, 70, "Amylase et saccharose"},
+        {invertase, saccharose, 45, "Invertase et saccharose"},
+        {maltase, maltose, 65, "Maltase et maltose"},
+        {maltase, amidon, 65, "Maltase et amidon"},
+        {hexokinase, glucose, 75, "Hexokinase et glucose"}};
+    int k = 0;
+    for (const auto& [enzyme, substrat, ph, nom] : couples) {
+        SCOPED_TRACE(nom);
+        EXPECT_EQ(etiquettes(fichier->mesures, k).mid(0, 2),
+                  (QStringList{QString::fromUtf8(textesenzymes[enzyme]),
+                               QString::fromUtf8(textessubstrats[substrat])}));
+        EXPECT_FLOAT_EQ(fichier->mesures.tabph[0][size_t(k++)], ph / 10.0f);
+        EXPECT_EQ(r.at(QString::fromUtf8(nom)), n(reste(etat(enzyme, substrat, ph)), 2));
+    }
+}
+
+TEST_F(PratiquesTest, CompetitiveAndNonCompetitiveInhibition) {
+    const auto fichier = charge(QStringLiteral("TP4-inhibition"));
+    ASSERT_TRUE(fichier);
+    EXPECT_EQ(fichier->mesures.moderepresentation, 4);
+    const auto r = resultats(QStringLiteral("TP4-inhibition"));
+    const std::tuple<int, const char*, const char*, const char*> cas[] = {
+        {aucune, "Aucune", "Km sans inhibiteur", "Vm sans inhibiteur"},
+        {glycerol, "Glycérol", "Km avec 5 unités de glycérol", "Vm avec 5 unités de glycérol"},
+        {glucose6p, "Glucose 6P", "Km avec 5 unités de glucose 6P",
+         "Vm avec 5 unités de glucose 6P"}};
+    int k = 0;
+    for (const auto& [autremol, nom, km, vm] : cas) {
+        SCOPED_TRACE(nom);
+        EXPECT_EQ(fichier->mesures.nomautremol[size_t(k)], QString::fromUtf8(nom));
+        EXPECT_EQ(fichier->mesures.tabautremol[0][size_t(k++)], autremol == aucune ? 0 : 5);
+        const EtatModele e =
+            etat(hexokinase, glucose, 70, 37, autremol, autremol == aucune ? 0 : 5);
+        EXPECT_EQ(r.at(QString::fromUtf8(km)), n(e.Km, 1));
+        EXPECT_EQ(r.at(QString::fromUtf8(vm)), n(e.Vm, 3));
+    }
+}
+
+TEST_F(PratiquesTest, AllostericRegulation) {
+    const auto fichier = charge(QStringLiteral("TP5-allosterie"));
+    ASSERT_TRUE(fichier);
+    EXPECT_EQ(fichier->mesures.nomsubstrat[0], QStringLiteral("Thréonine"));
+    const auto r = resultats(QStringLiteral("TP5-allosterie"));
+    const std::tuple<int, const char*, const char*> cas[] = {
+        {aucune, "Vitesse à 600 g/l sans effecteur", "S½ sans effecteur"},
+        {valine, "Vitesse à 600 g/l avec la valine", "S½ avec la valine"},
+        {isoleucine, "Vitesse à 600 g/l avec l'isoleucine", "S½ avec l'isoleucine"}};
+    for (const auto& [autremol, vitesse, demi] : cas) {
+        SCOPED_TRACE(vitesse);
+        const EtatModele e =
+            etat(threoninedesaminase, threonine, 70, 37, autremol, autremol == aucune ? 0 : 5);
+        const float v600 = float(vitesseallosterique(600, e));
+        int s = 0;
+        while (float(vitesseallosterique(s, e)) < v600 / 2)
+            ++s;
+        EXPECT_EQ(r.at(QString::fromUtf8(vitesse)), n(v600, 3));
+        EXPECT_EQ(r.at(QString::fromUtf8(demi)), QString::number(s));
+    }
+}
+
+// Each worksheet and each teacher's page prints on one page.
+TEST_F(PratiquesTest, EverySheetIsOnePage) {
+    if (const auto absents = test::outilspdfabsents())
+        GTEST_SKIP() << absents->toStdString();
+    const QStringList feuilles = QDir(dossier).entryList({QStringLiteral("*.pdf")});
+    EXPECT_EQ(feuilles.size(), 10);
+    for (const QString& f : feuilles)
+        EXPECT_EQ(test::infospdf(QDir(dossier).filePath(f)).pages, 1) << f.toStdString();
+}
+
+} // namespace
+} // namespace orvane
