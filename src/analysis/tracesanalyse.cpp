@@ -104,17 +104,17 @@ DonneesTrace tracelineaire(const Analyse& a, Linearisation l, const QLocale& loc
     d.droite = e.droite;
     if (e.droite) {
         const Droite& dr = *e.droite;
-        if (dr.pente != 0)
+        // A line that gives no positive Km and Vm cuts the axes where they mean nothing.
+        if (e.estimationvalide) {
             x.ajouteintercept(-dr.ordonnee / dr.pente);
-        y.ajouteintercept(dr.ordonnee);
+            y.ajouteintercept(dr.ordonnee);
+        }
         d.legende =
             QStringLiteral("pente %1 ; ordonnée à l'origine %2")
                 .arg(textechiffres(dr.pente, 4, locale), textechiffres(dr.ordonnee, 4, locale));
     }
+    // The line runs across the whole plot; beyond an intercept it leaves through the x axis.
     d.x = graduation(x.bas, x.haut);
-    if (e.droite) // where the line leaves the plot at either side
-        for (double bord : {d.x.min, d.x.max})
-            y.ajouteintercept(e.droite->en(bord));
     d.y = graduation(y.bas, y.haut);
     return d;
 }

@@ -3,6 +3,7 @@
 #include "graph/couleurs.h"
 #include "platform/centrefenetre.h"
 #include "platform/twips.h"
+#include "windows/fenetreanalyse.h"
 #include "windows/filtresouris.h"
 #include "windows/frmabout.h"
 #include "windows/miseaechelle.h"
@@ -148,6 +149,10 @@ void Fprinc800::relieactions() {
     connect(f_.btnimprimer, &QPushButton::clicked, this, [this] { affichage_->pageimpression(); });
     connect(tableau_->btnimprtableau, &QPushButton::clicked, this, [this] {
         impression_->imprimetableau(p_.mesures, tableau_->sstab1()->currentIndex());
+    });
+    connect(m_.mnuanalyse, &QAction::triggered, this, [this] {
+        FenetreAnalyse analyse(p_.mesures, dialogues_, this);
+        analyse.exec();
     });
     connect(m_.mnuschemas, &QAction::triggered, this, [this] {
         Schemas schemas(horloge_, this);
