@@ -79,10 +79,13 @@ void Fprinc800::construitmodules() {
     controleur_->menusautorises = [this](bool v) { menusautorises(v); };
     effacements_ = std::make_unique<Effacements>(p_, c_, *controleur_, *graphique_, *tableau_,
                                                  [this] { reinitialisation(); });
-    pointeur_ = new Pointeur(p_, *graphique_->zone(),
-                             {f_.titrelabelXpointeur, f_.titrelabelYpointeur, f_.lblptrx,
-                              f_.lblptry, graphique_->lblordonnees(), graphique_->lblaxetemps()},
-                             this);
+    pointeur_ =
+        new Pointeur(p_, *graphique_->zone(),
+                     {f_.titrelabelXpointeur, f_.titrelabelYpointeur, f_.lblptrx, f_.lblptry,
+                      graphique_->lblordonnees(), graphique_->lblaxetemps(), f_.frpointeur},
+                     this);
+    // A redraw may take away the sample the pointer was snapped to.
+    connect(graphique_, &CadreGraphique::redessine_fait, pointeur_, &Pointeur::oublieaccroche);
     pointeur_->runenmarche = [this] { return controleur_->chrono().isActive(); };
     ControlesModes cm;
     cm.mnumodes = {m_.mnusubstrattemps, m_.mnuvitemperature, m_.mnuviph, m_.mnuvienzyme,
