@@ -10,9 +10,9 @@ namespace orvane {
 
 QString texteestimation(const QString& nom, const Estimation& e, const QString& unite,
                         const QLocale& locale) {
-    // Two significant digits of the error, at most six of the value.
+    // Two significant digits of the error, at most six of the value and nine decimals.
     const double magnitude = std::floor(std::log10(std::max(std::abs(e.valeur), 1e-300)));
-    const int plafond = std::max(0, 5 - int(magnitude));
+    const int plafond = std::clamp(5 - int(magnitude), 0, 9);
     const int decimales =
         e.erreurtype > 0 ? std::clamp(1 - int(std::floor(std::log10(e.erreurtype))), 0, plafond)
                          : plafond;

@@ -1,4 +1,5 @@
 #include "analysis/csvanalyse.h"
+#include "analysis/textesresultats.h"
 #include "analysis/tracesanalyse.h"
 #include "files/encodage.h"
 #include "support/balayage.h"
@@ -189,6 +190,39 @@ TEST_F(TracesTest, CsvHasThePointsAndEveryFitWithADecimalPoint) {
                     .
                     operator QString()
                     .contains(QStringLiteral("Aucune vitesse n'est positive")));
+}
+
+TEST(TextesResultats, ValuesToThePrecisionOfTheirError) {
+    const QLocale fr(QLocale::French);
+    struct Cas {
+        Estimation e;
+        const char* unite;
+        const char* texte;
+    };
+    for (const Cas& c : std::initializer_list<Cas>{
+             {{55.0213, 0.3114, 54.327, 55.715},
+              "g/l",
+              "Km = 55,02 ± 0,31 g/l (IC 95 % : 54,33 à 55,72)"},
+             {{1362.4, 957.2, -802.1, 3526.9},
+              "g/l",
+              "Km = 1362 ± 960 g/l (IC 95 % : -802 à 3527)"},
+             {{55, 6.2e-6, 54.99999, 55.00001},
+              "g/l",
+              "Km = 55,0000 ± 0,0000062 g/l (IC 95 % : 55,0000 à 55,0000)"},
+             {{3.5248, 0.0111, 3.5, 3.55}, "", "Km = 3,525 ± 0,011 (IC 95 % : 3,500 à 3,550)"},
+         }) {
+        SCOPED_TRACE(c.texte);
+        EXPECT_EQ(texteestimation(QStringLiteral("Km"), c.e, QString::fromUtf8(c.unite), fr),
+                  QString::fromUtf8(c.texte));
+    }
+    Analyse a = analyse({{10, 0.2}, {20, 0.3}, {0, 0}, {5, -0.1}});
+    EXPECT_EQ(
+        texteretenus(a),
+        QStringLiteral("2 points retenus. 2 points écartés : substrat ou vitesse nul ou négatif."));
+    // The Lineweaver-Burk line through (1/10, 5) and (1/20, 10/3): Km 20, Vm 0.6.
+    EXPECT_EQ(textelineaire(a.lineaires[0], true, fr), QStringLiteral("20,00"));
+    EXPECT_EQ(textelineaire(a.lineaires[0], false, fr), QStringLiteral("0,6000"));
+    EXPECT_EQ(textelineaire(analyse({{10, 0.2}}).lineaires[0], true, fr), QStringLiteral("—"));
 }
 
 } // namespace
