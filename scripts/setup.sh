@@ -11,6 +11,7 @@ paquets=(
     qt6-translations-l10n
     cups printer-driver-cups-pdf
     qt6-svg-dev libqt6svg6
+    libeigen3-dev libboost-math-dev
     desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev
 )
 

@@ -4,15 +4,29 @@
 #include "graph/textespointeur.h"
 #include "model/formats.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace orvane {
+
+namespace {
+
+// A snapped sample is read at the precision it is stored with, where the hover shows tenths:
+// substrate to the hundredth of a g/l, a velocity to the thousandth.
+QString texteechantillon(int mode, double valeur) {
+    return textefixe(valeur, mode == 0 ? 2 : 3);
+}
+
+} // namespace
 
 Pointeur::Pointeur(Programme& p, ZoneDessin& zone, const LecturesPointeur& lectures,
                    QObject* parent)
     : QObject(parent), p_(p), zone_(zone), l_(lectures) {
     connect(&zone, &ZoneDessin::sourisenfoncee, this, &Pointeur::enfonce);
-    connect(&zone, &ZoneDessin::sourisdeplacee, this, &Pointeur::deplace);
+    connect(&zone, &ZoneDessin::sourisdeplacee, this,
+            [this](int bouton, double x, double y) { deplace(bouton, x, y, shift_); });
+    zone.installEventFilter(this);
     connect(&zone, &ZoneDessin::sourisrelachee, this, &Pointeur::relache);
 }
 
@@ -26,9 +40,68 @@ void Pointeur::choisislabelpointeur() {
     l_.lblaxetemps->setText(titres->abscisses);
 }
 
+bool Pointeur::eventFilter(QObject* objet, QEvent* event) {
+    if (objet == &zone_ && event->type() == QEvent::MouseMove)
+        shift_ = static_cast<QMouseEvent*>(event)->modifiers().testFlag(Qt::ShiftModifier);
+    return false;
+}
+
+std::optional<Echantillon> Pointeur::echantillonproche(double x, double y) const {
+    const Mesures& m = p_.mesures;
+    const SurfaceImage& s = zone_.surface();
+    const QPointF souris = s.verslogique({x, y});
+    const QRectF visible(QPointF(0, 0), QSizeF(zone_.taillelogique()));
+    std::optional<Echantillon> proche;
+    double meilleure = 0;
+    for (int k = 0; k <= std::min<int>(m.numexp, nbexperiences - 1); ++k) {
+        if (m.courbeaffichee[size_t(k)] != -1)
+            continue;
+        for (int i = 0; i <= dernierlisible(m, k); ++i) {
+            const QPointF l = s.verslogique({double(i), m.tabvaleur[size_t(i)][size_t(k)]});
+            if (!visible.contains(l))
+                continue;
+            const QPointF ecart = l - souris;
+            const double d = QPointF::dotProduct(ecart, ecart);
+            if (!proche || d < meilleure) {
+                meilleure = d;
+                proche = Echantillon{k, i};
+            }
+        }
+    }
+    return proche;
+}
+
+bool Pointeur::accroche(double x, double y) {
+    const auto e = echantillonproche(x, y);
+    if (!e) {
+        oublieaccroche();
+        return false;
+    }
+    const int mode = p_.mesures.moderepresentation;
+    const double valeur = p_.mesures.tabvaleur[size_t(e->i)][size_t(e->k)];
+    choisislabelpointeur();
+    l_.lblptrx->setText(textexpointeur(mode, e->i));
+    l_.lblptry->setText(texteechantillon(mode, valeur));
+    accroche_ = e;
+    zone_.definirrepere(zone_.surface().verslogique({double(e->i), valeur}));
+    if (l_.cadre)
+        l_.cadre->setTitle(QStringLiteral("Exp. %1").arg(e->k + 1));
+    return true;
+}
+
+void Pointeur::oublieaccroche() {
+    if (!accroche_)
+        return;
+    accroche_.reset();
+    zone_.definirrepere(std::nullopt);
+    if (l_.cadre)
+        l_.cadre->setTitle(QStringLiteral("Pointeur"));
+}
+
 void Pointeur::enfonce(int, double x, double y) {
     if (runenmarche && runenmarche())
         return;
+    oublieaccroche();
     EtatPointeur& e = p_.pointeur;
     e.sourisdn = -1;
     e.leXpointe = e.gardememoireX = float(x);
@@ -46,9 +119,12 @@ void Pointeur::ligneelastique() {
     zone_.surface().ligne(e.leXpointe, e.leYpointe, e.gardememoireX, e.gardememoireY);
 }
 
-void Pointeur::deplace(int, double x, double y) {
+void Pointeur::deplace(int, double x, double y, bool accroche) {
     EtatPointeur& e = p_.pointeur;
     const int mode = p_.mesures.moderepresentation;
+    if (e.sourisdn == 0 && accroche && this->accroche(x, y))
+        return;
+    oublieaccroche();
     if (e.sourisdn == 0) {
         choisislabelpointeur();
         l_.lblptry->setText(texteypointeur(y));
@@ -82,6 +158,7 @@ void Pointeur::relache(int bouton, double, double) {
 }
 
 void Pointeur::effacelectures() {
+    oublieaccroche();
     l_.lblptrx->setText(QString());
     l_.lblptry->setText(QString());
 }

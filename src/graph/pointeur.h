@@ -5,7 +5,9 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
 
+class QGroupBox;
 class QLabel;
 
 namespace orvane {
@@ -18,6 +20,14 @@ struct LecturesPointeur {
     QLabel* lblptry = nullptr;
     QLabel* lblordonnees = nullptr;
     QLabel* lblaxetemps = nullptr;
+    QGroupBox* cadre = nullptr; // the "Pointeur" frame, whose caption names a snapped curve
+};
+
+// A stored sample: experiment slot and sample index.
+struct Echantillon {
+    int k = 0;
+    int i = 0;
+    bool operator==(const Echantillon&) const = default;
 };
 
 // Hover read-out of the plot, and the rubber-band line that measures a slope and an intercept.
@@ -32,17 +42,30 @@ class Pointeur : public QObject {
 
     void choisislabelpointeur();
     void enfonce(int bouton, double x, double y);
-    void deplace(int bouton, double x, double y);
+    // `accroche` (Shift held over the plot): the hover read-out snaps to the sample of a shown
+    // curve nearest to the pointer on the screen, marks it and names its experiment.
+    void deplace(int bouton, double x, double y, bool accroche = false);
     void relache(int bouton, double x, double y);
     // Empties both read-outs; the titles stay.
     void effacelectures();
+    // Back from a snapped read-out: no mark, the frame's own caption.
+    void oublieaccroche();
+    // The sample of a shown curve drawn nearest to a user-unit point of the plot, among those
+    // within the visible bounds.
+    std::optional<Echantillon> echantillonproche(double x, double y) const;
+
+  protected:
+    bool eventFilter(QObject* objet, QEvent* event) override;
 
   private:
     void ligneelastique();
+    bool accroche(double x, double y);
 
     Programme& p_;
     ZoneDessin& zone_;
     LecturesPointeur l_;
+    bool shift_ = false; // held at the plot's last mouse move
+    std::optional<Echantillon> accroche_;
 };
 
 } // namespace orvane

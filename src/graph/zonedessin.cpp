@@ -82,6 +82,38 @@ void ZoneDessin::peintlignesfixes(QPainter& p) {
     }
 }
 
+namespace {
+
+constexpr double rayonrepere = 5;
+
+QRectF autour(QPointF centre, double echelle) {
+    const double r = (rayonrepere + 2) * echelle;
+    return {centre * echelle - QPointF(r, r), QSizeF(2 * r, 2 * r)};
+}
+
+} // namespace
+
+void ZoneDessin::definirrepere(std::optional<QPointF> logique) {
+    if (logique == repere_)
+        return;
+    if (repere_)
+        update(autour(*repere_, echelle_).toAlignedRect());
+    repere_ = logique;
+    if (repere_)
+        update(autour(*repere_, echelle_).toAlignedRect());
+}
+
+void ZoneDessin::peintrepere(QPainter& p) {
+    if (!repere_)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(*repere_, rayonrepere, rayonrepere);
+    p.restore();
+}
+
 void ZoneDessin::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.scale(echelle_, echelle_);
@@ -92,6 +124,7 @@ void ZoneDessin::paintEvent(QPaintEvent*) {
         p.drawImage(QPointF(0, 0), surface_.image());
     }
     peintlignesfixes(p);
+    peintrepere(p);
 }
 
 QImage ZoneDessin::rendu() {
@@ -99,6 +132,7 @@ QImage ZoneDessin::rendu() {
     QImage image = surface_.image().copy();
     QPainter p(&image);
     peintlignesfixes(p);
+    peintrepere(p);
     return image;
 }
 

@@ -5,6 +5,7 @@
 #include <QLineF>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace orvane {
@@ -41,6 +42,10 @@ class ZoneDessin : public QWidget {
     std::function<void(QPainter&)> dessinvectoriel;
     // Draws the fixed lines, clipped to the area, on a painter set at the area's corner.
     void peintlignesfixes(QPainter& p);
+    // A ring drawn over the picture around a logical point (a sample the pointer reads), or
+    // none; it is not part of the picture.
+    void definirrepere(std::optional<QPointF> logique);
+    std::optional<QPointF> repere() const { return repere_; }
 
   signals:
     // The picture was lost (new size or pixel density) and must be drawn again.
@@ -63,7 +68,10 @@ class ZoneDessin : public QWidget {
     void montremodifications();
 
     SurfaceImage surface_;
+    void peintrepere(QPainter& p);
+
     std::vector<LigneFixe> lignesfixes_;
+    std::optional<QPointF> repere_;
     QRectF sale_;
     double echelle_ = 1;
 };

@@ -4,6 +4,7 @@
 #include "platform/centrefenetre.h"
 #include "platform/twips.h"
 #include "windows/fenetreaide.h"
+#include "windows/fenetreanalyse.h"
 #include "windows/filtresouris.h"
 #include "windows/frmabout.h"
 #include "windows/miseaechelle.h"
@@ -79,10 +80,13 @@ void Fprinc800::construitmodules() {
     controleur_->menusautorises = [this](bool v) { menusautorises(v); };
     effacements_ = std::make_unique<Effacements>(p_, c_, *controleur_, *graphique_, *tableau_,
                                                  [this] { reinitialisation(); });
-    pointeur_ = new Pointeur(p_, *graphique_->zone(),
-                             {f_.titrelabelXpointeur, f_.titrelabelYpointeur, f_.lblptrx,
-                              f_.lblptry, graphique_->lblordonnees(), graphique_->lblaxetemps()},
-                             this);
+    pointeur_ =
+        new Pointeur(p_, *graphique_->zone(),
+                     {f_.titrelabelXpointeur, f_.titrelabelYpointeur, f_.lblptrx, f_.lblptry,
+                      graphique_->lblordonnees(), graphique_->lblaxetemps(), f_.frpointeur},
+                     this);
+    // A redraw may take away the sample the pointer was snapped to.
+    connect(graphique_, &CadreGraphique::redessine_fait, pointeur_, &Pointeur::oublieaccroche);
     pointeur_->runenmarche = [this] { return controleur_->chrono().isActive(); };
     ControlesModes cm;
     cm.mnumodes = {m_.mnusubstrattemps, m_.mnuvitemperature, m_.mnuviph, m_.mnuvienzyme,
@@ -149,6 +153,10 @@ void Fprinc800::relieactions() {
     connect(f_.btnimprimer, &QPushButton::clicked, this, [this] { affichage_->pageimpression(); });
     connect(tableau_->btnimprtableau, &QPushButton::clicked, this, [this] {
         impression_->imprimetableau(p_.mesures, tableau_->sstab1()->currentIndex());
+    });
+    connect(m_.mnuanalyse, &QAction::triggered, this, [this] {
+        FenetreAnalyse analyse(p_.mesures, dialogues_, this);
+        analyse.exec();
     });
     connect(m_.mnuschemas, &QAction::triggered, this, [this] {
         Schemas schemas(horloge_, this);

@@ -70,6 +70,8 @@ MenusPrincipaux construitmenus(QMenuBar* barre) {
     choixexclusif(
         barre, {m.mnusubstrattemps, m.mnuvitemperature, m.mnuviph, m.mnuvienzyme, m.mnuvisubstrat},
         m.mnusubstrattemps);
+    m.mnurepresentation->addSeparator();
+    m.mnuanalyse = article(m.mnurepresentation, "Analyse des vitesses initiales...");
 
     m.mnuparametrages = barre->addMenu(QStringLiteral("Para&métrages"));
     m.mnutemps = m.mnuparametrages->addMenu(QStringLiteral("Temps"));

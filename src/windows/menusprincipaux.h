@@ -37,6 +37,8 @@ struct MenusPrincipaux {
     QAction* mnuviph = nullptr;
     QAction* mnuvienzyme = nullptr;
     QAction* mnuvisubstrat = nullptr;
+    // Not one of the modes: it opens the analysis window.
+    QAction* mnuanalyse = nullptr;
 
     QMenu* mnuparametrages = nullptr;
     QMenu* mnutemps = nullptr;

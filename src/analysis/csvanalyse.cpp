@@ -1,0 +1,105 @@
+#include "analysis/csvanalyse.h"
+
+#include "files/encodage.h"
+
+#include <array>
+
+namespace orvane {
+
+namespace {
+
+QByteArray t(const char* utf8) {
+    return champtexte(QString::fromUtf8(utf8));
+}
+
+// Seven significant digits, as the store holds its samples.
+QByteArray n(double valeur) {
+    return champfloat(float(valeur));
+}
+
+void estimation(QByteArray& o, const char* ajustement, const char* parametre, const Estimation& e) {
+    o += lignechamps(
+        {t(ajustement), t(parametre), n(e.valeur), n(e.erreurtype), n(e.bas), n(e.haut)});
+}
+
+void valeur(QByteArray& o, const char* ajustement, const char* parametre, double v) {
+    o += lignechamps({t(ajustement), t(parametre), n(v)});
+}
+
+// A fit that gave no numbers says why, in the place of its values.
+bool echec(QByteArray& o, const char* ajustement, EtatAjustement etat, int minimum) {
+    if (etat == EtatAjustement::reussi)
+        return false;
+    o += lignechamps({t(ajustement), champtexte(texteetat(etat, minimum))});
+    return true;
+}
+
+void points(QByteArray& o, const Analyse& a) {
+    o += lignechamps({t("Substrat (g/l)"), t("Vitesse (g/l/s)"), t("Retenu"), t("1/S (l/g)"),
+                      t("1/v (s.l/g)"), t("v/S (1/s)"), t("S/v (s)")});
+    for (const PointVitesse& p : a.points) {
+        if (p.s > 0 && p.v > 0)
+            o += lignechamps(
+                {n(p.s), n(p.v), t("oui"), n(1 / p.s), n(1 / p.v), n(p.v / p.s), n(p.s / p.v)});
+        else
+            o += lignechamps({n(p.s), n(p.v), t("non"), {}, {}, {}, {}});
+    }
+}
+
+void michaelis(QByteArray& o, const AjustementMichaelis& mm) {
+    const char* nom = "Michaelis-Menten (non linéaire)";
+    if (echec(o, nom, mm.etat, pointsminimumMichaelis))
+        return;
+    estimation(o, nom, "Km (g/l)", mm.Km);
+    estimation(o, nom, "Vm (g/l/s)", mm.Vm);
+    valeur(o, nom, "Écart-type résiduel (g/l/s)", mm.ecarttype);
+}
+
+void lineaires(QByteArray& o, const Analyse& a) {
+    static constexpr std::array<const char*, 3> noms{"Lineweaver-Burk", "Eadie-Hofstee",
+                                                     "Hanes-Woolf"};
+    for (size_t l = 0; l < noms.size(); ++l) {
+        const EstimationLineaire& e = a.lineaires[l];
+        if (!e.droite) {
+            o += lignechamps(
+                {t(noms[l]), champtexte(texteetat(EtatAjustement::troppeudepoints, 2))});
+            continue;
+        }
+        if (e.estimationvalide) {
+            valeur(o, noms[l], "Km (g/l)", e.Km);
+            valeur(o, noms[l], "Vm (g/l/s)", e.Vm);
+        }
+        valeur(o, noms[l], "Pente", e.droite->pente);
+        valeur(o, noms[l], "Ordonnée à l'origine", e.droite->ordonnee);
+    }
+}
+
+void hill(QByteArray& o, const AjustementHill& h) {
+    const char* nom = "Hill (non linéaire)";
+    if (echec(o, nom, h.etat, pointsminimumHill))
+        return;
+    estimation(o, nom, "Vm (g/l/s)", h.Vm);
+    estimation(o, nom, "K0,5 (g/l)", h.K05);
+    estimation(o, nom, "nH", h.nH);
+    valeur(o, nom, "Écart-type résiduel (g/l/s)", h.ecarttype);
+}
+
+} // namespace
+
+QByteArray csvanalyse(const Analyse& a, const QString& source) {
+    QByteArray o;
+    o += lignechamps({t("Analyse des vitesses initiales"), champtexte(source)});
+    o += lignechamps(
+        {t("Points"), n(double(a.points.size())), t("Écartés"), n(double(a.retenus.ecartes))});
+    o += finligne;
+    points(o, a);
+    o += finligne;
+    o += lignechamps({t("Ajustement"), t("Paramètre"), t("Valeur"), t("Erreur type"),
+                      t("IC 95 % bas"), t("IC 95 % haut")});
+    michaelis(o, a.michaelis);
+    lineaires(o, a);
+    hill(o, a.hill);
+    return o;
+}
+
+} // namespace orvane

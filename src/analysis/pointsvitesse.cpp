@@ -1,0 +1,77 @@
+#include "analysis/pointsvitesse.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+namespace orvane {
+
+std::vector<int> experiencesanalysables(const Mesures& m) {
+    std::vector<int> k;
+    if (m.moderepresentation != 4)
+        return k;
+    for (int slot = 0; slot <= std::min<int>(m.numexp, nbexperiences - 1); ++slot)
+        if (m.courbeaffichee[size_t(slot)] == -1)
+            k.push_back(slot);
+    return k;
+}
+
+std::vector<PointVitesse> pointsexperience(const Mesures& m, int k, int pas, int debut) {
+    std::vector<PointVitesse> points;
+    if (k < 0 || k >= nbexperiences || pas < 1)
+        return points;
+    const int fin = dernierlisible(m, k);
+    for (int i = std::max(debut, 0); i <= fin; i += pas)
+        points.push_back({double(i), double(m.tabvaleur[size_t(i)][size_t(k)])});
+    return points;
+}
+
+std::optional<double> lisnombre(QString texte) {
+    texte = texte.trimmed();
+    texte.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double valeur = QLocale::c().toDouble(texte, &ok);
+    if (!ok || !std::isfinite(valeur))
+        return std::nullopt;
+    return valeur;
+}
+
+LecturePoints lispoints(const QString& texte) {
+    LecturePoints lecture;
+    static const QRegularExpression blancs(QStringLiteral("\\s+"));
+    for (const QString& ligne : texte.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
+        if (ligne.trimmed().isEmpty())
+            continue;
+        QStringList champs;
+        if (ligne.contains(QLatin1Char('\t')))
+            champs = ligne.split(QLatin1Char('\t'));
+        else if (ligne.contains(QLatin1Char(';')))
+            champs = ligne.split(QLatin1Char(';'));
+        else
+            champs = ligne.trimmed().split(blancs);
+        // A spreadsheet's copy may end its rows with empty cells.
+        while (!champs.isEmpty() && champs.last().trimmed().isEmpty())
+            champs.removeLast();
+        const auto s = champs.size() == 2 ? lisnombre(champs[0]) : std::nullopt;
+        const auto v = champs.size() == 2 ? lisnombre(champs[1]) : std::nullopt;
+        if (s && v)
+            lecture.points.push_back({*s, *v});
+        else
+            ++lecture.lignesignorees;
+    }
+    return lecture;
+}
+
+PointsRetenus pointsretenus(const std::vector<PointVitesse>& points) {
+    PointsRetenus r;
+    for (const PointVitesse& p : points) {
+        if (p.s > 0 && p.v > 0)
+            r.points.push_back(p);
+        else
+            ++r.ecartes;
+    }
+    return r;
+}
+
+} // namespace orvane

@@ -1,0 +1,194 @@
+#include "analysis/tracesanalyse.h"
+
+#include "model/formats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace orvane {
+
+namespace {
+
+constexpr int pointscourbe = 160;
+// An intercept further from the origin than this many times the points' own span would crush
+// the points into a corner: the line then runs to the plot's edge instead.
+constexpr double interceptmax = 3;
+
+struct Etendue {
+    double bas = 0; // every plot shows its origin
+    double haut = 0;
+    void ajoute(double v) {
+        if (!std::isfinite(v))
+            return;
+        bas = std::min(bas, v);
+        haut = std::max(haut, v);
+    }
+    void ajouteintercept(double v) {
+        if (std::isfinite(v) && std::abs(v) <= interceptmax * std::max(haut - bas, 1e-300))
+            ajoute(v);
+    }
+};
+
+std::vector<QPointF> echantillonne(double xmax, const std::function<double(double)>& f) {
+    std::vector<QPointF> c;
+    c.reserve(pointscourbe + 1);
+    for (int i = 0; i <= pointscourbe; ++i) {
+        const double x = xmax * i / pointscourbe;
+        c.emplace_back(x, f(x));
+    }
+    return c;
+}
+
+struct Description {
+    const char* titre;
+    const char* titrex;
+    const char* titrey;
+};
+
+Description description(TypeTrace t) {
+    switch (t) {
+    case TypeTrace::michaelis:
+        return {"Michaelis-Menten : v = f(S)", "S (g/l)", "v (g/l/s)"};
+    case TypeTrace::lineweaverburk:
+        return {"Lineweaver-Burk : 1/v = f(1/S)", "1/S (l/g)", "1/v (s·l/g)"};
+    case TypeTrace::eadiehofstee:
+        return {"Eadie-Hofstee : v = f(v/S)", "v/S (1/s)", "v (g/l/s)"};
+    case TypeTrace::haneswoolf:
+        break;
+    }
+    return {"Hanes-Woolf : S/v = f(S)", "S (g/l)", "S/v (s)"};
+}
+
+DonneesTrace tracemichaelis(const Analyse& a, const QLocale& locale) {
+    DonneesTrace d;
+    Etendue x, y;
+    for (const PointVitesse& p : a.retenus.points) {
+        d.points.emplace_back(p.s, p.v);
+        x.ajoute(p.s);
+        y.ajoute(p.v);
+    }
+    d.x = graduation(x.bas, x.haut);
+    const AjustementMichaelis& mm = a.michaelis;
+    if (mm.etat == EtatAjustement::reussi) {
+        d.courbe = echantillonne(
+            d.x.max, [&](double s) { return michaelis(s, mm.Km.valeur, mm.Vm.valeur); });
+        d.legende = QStringLiteral("Km = %1 g/l ; Vm = %2 g/l/s")
+                        .arg(textechiffres(mm.Km.valeur, 4, locale),
+                             textechiffres(mm.Vm.valeur, 4, locale));
+        y.ajoute(d.courbe.back().y());
+    }
+    const AjustementHill& h = a.hill;
+    if (a.sigmoide()) {
+        d.courbehill = echantillonne(
+            d.x.max, [&](double s) { return hill(s, h.Vm.valeur, h.K05.valeur, h.nH.valeur); });
+        y.ajoute(d.courbehill.back().y());
+        d.legende =
+            QStringLiteral("Hill (pointillés) : nH = %1 ; K0,5 = %2 g/l")
+                .arg(textechiffres(h.nH.valeur, 3, locale), textechiffres(h.K05.valeur, 4, locale));
+    }
+    d.y = graduation(y.bas, y.haut);
+    return d;
+}
+
+DonneesTrace tracelineaire(const Analyse& a, Linearisation l, const QLocale& locale) {
+    DonneesTrace d;
+    Etendue x, y;
+    for (const PointVitesse& p : a.retenus.points) {
+        const QPointF t = transforme(l, p);
+        d.points.push_back(t);
+        x.ajoute(t.x());
+        y.ajoute(t.y());
+    }
+    const EstimationLineaire& e = a.lineaires[size_t(l)];
+    d.droite = e.droite;
+    if (e.droite) {
+        const Droite& dr = *e.droite;
+        // A line that gives no positive Km and Vm cuts the axes where they mean nothing.
+        if (e.estimationvalide) {
+            x.ajouteintercept(-dr.ordonnee / dr.pente);
+            y.ajouteintercept(dr.ordonnee);
+        }
+        d.legende =
+            QStringLiteral("pente %1 ; ordonnée à l'origine %2")
+                .arg(textechiffres(dr.pente, 4, locale), textechiffres(dr.ordonnee, 4, locale));
+    }
+    // The line runs across the whole plot; beyond an intercept it leaves through the x axis.
+    d.x = graduation(x.bas, x.haut);
+    d.y = graduation(y.bas, y.haut);
+    return d;
+}
+
+} // namespace
+
+std::vector<double> Graduation::valeurs() const {
+    std::vector<double> v;
+    const long long n = std::llround((max - min) / pas);
+    for (long long i = 0; i <= n; ++i)
+        v.push_back(min + double(i) * pas);
+    return v;
+}
+
+Graduation graduation(double bas, double haut) {
+    if (!std::isfinite(bas) || !std::isfinite(haut) || haut < bas)
+        return {};
+    if (haut - bas <= std::abs(haut) * 1e-9) {
+        if (haut == 0)
+            return {};
+        bas = std::min(bas, 0.0);
+        haut = std::max(haut, 0.0);
+    }
+    const double brut = (haut - bas) / 5;
+    const double puissance = std::pow(10, std::floor(std::log10(brut)));
+    double pas = 10 * puissance;
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * puissance >= brut * (1 - 1e-9)) {
+            pas = m * puissance;
+            break;
+        }
+    Graduation g;
+    g.pas = pas;
+    g.min = std::floor(bas / pas + 1e-9) * pas;
+    g.max = std::ceil(haut / pas - 1e-9) * pas;
+    g.decimales = std::max(0, int(-std::floor(std::log10(pas) + 1e-9)));
+    return g;
+}
+
+std::array<DonneesTrace, nbtraces> donneestraces(const Analyse& a, const QLocale& locale) {
+    std::array<DonneesTrace, nbtraces> d{tracemichaelis(a, locale),
+                                         tracelineaire(a, Linearisation::lineweaverburk, locale),
+                                         tracelineaire(a, Linearisation::eadiehofstee, locale),
+                                         tracelineaire(a, Linearisation::haneswoolf, locale)};
+    for (int t = 0; t < nbtraces; ++t) {
+        d[size_t(t)].type = TypeTrace(t);
+        const Description desc = description(TypeTrace(t));
+        d[size_t(t)].titre = QString::fromUtf8(desc.titre);
+        d[size_t(t)].titrex = QString::fromUtf8(desc.titrex);
+        d[size_t(t)].titrey = QString::fromUtf8(desc.titrey);
+    }
+    return d;
+}
+
+QString textechiffres(double valeur, int chiffres, const QLocale& locale) {
+    if (valeur == 0 || !std::isfinite(valeur))
+        return textefixe(0, 0, locale);
+    const int decimales = std::max(0, chiffres - 1 - int(std::floor(std::log10(std::abs(valeur)))));
+    return textefixe(valeur, decimales, locale);
+}
+
+QString textepoint(TypeTrace type, const PointVitesse& p, const QLocale& locale) {
+    const QString mesure = QStringLiteral("S = %1 g/l ; v = %2 g/l/s")
+                               .arg(textechiffres(p.s, 4, locale), textechiffres(p.v, 4, locale));
+    if (type == TypeTrace::michaelis)
+        return mesure;
+    const Description d = description(type);
+    const QPointF t = transforme(Linearisation(int(type) - 1), p);
+    const auto nom = [](const char* titre) {
+        return QString::fromUtf8(titre).section(QLatin1Char(' '), 0, 0);
+    };
+    return QStringLiteral("%1 = %2 ; %3 = %4 (%5)")
+        .arg(nom(d.titrex), textechiffres(t.x(), 4, locale), nom(d.titrey),
+             textechiffres(t.y(), 4, locale), mesure);
+}
+
+} // namespace orvane

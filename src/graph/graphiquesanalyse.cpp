@@ -1,0 +1,178 @@
+#include "graph/graphiquesanalyse.h"
+
+#include "model/formats.h"
+#include "platform/surfacepeintre.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace orvane {
+
+namespace {
+
+constexpr Couleur blanc = 0x00FFFFFF;
+constexpr Couleur noir = 0;
+constexpr Couleur grisclair = couleurrvb(170, 170, 170);
+constexpr Couleur texte = couleurrvb(40, 40, 40);
+constexpr Couleur bleupoints = couleurrvb(0, 0, 170);
+constexpr Couleur rougeajuste = couleurrvb(210, 0, 0);
+constexpr Couleur verthill = couleurrvb(0, 140, 0);
+
+// Layout of a cell, in logical pixels.
+constexpr double gauchezone = 54;
+constexpr double hautzone = 54;
+constexpr double droitezone = 16;
+constexpr double baszone = 38;
+constexpr double tiret = 4;           // tick length
+constexpr double margeetiquette = 24; // room the strips take beyond the plot for half labels
+
+// The strips' scales reach past the plot by `marge` pixels, so that a label centred on the
+// first or last tick is not cut.
+double prolongement(double min, double max, double pixelsplot, double marge) {
+    return (max - min) * marge / std::max(pixelsplot, 1.0);
+}
+
+void imprimeen(SurfacePeintre& s, QPointF logique, const QString& t) {
+    s.definirpointcourant(s.versutilisateur(logique));
+    s.imprime({t});
+}
+
+void titres(QPainter& p, const PlacesTrace& places, const DonneesTrace& d, const QFont& police) {
+    const QRectF c = places.cellule;
+    SurfacePeintre s(p, c);
+    s.definircouleurfond(blanc);
+    s.echelle(0, 0, c.width(), c.height());
+    s.efface();
+    s.definircouleuravant(texte);
+    QFont gras = police;
+    gras.setBold(true);
+    s.definirpolice(gras);
+    imprimeen(s, c.topLeft() + QPointF(6, 3), d.titre);
+    s.definirpolice(police);
+    imprimeen(s, c.topLeft() + QPointF(6, 19), d.legende);
+    imprimeen(s, c.topLeft() + QPointF(6, 36), d.titrey);
+    const QFontMetricsF fm(police);
+    imprimeen(
+        s,
+        QPointF(places.zone.right() - fm.horizontalAdvance(d.titrex), c.bottom() - fm.height() - 2),
+        d.titrex);
+}
+
+void grille(SurfaceDessin& zone, const DonneesTrace& d) {
+    zone.definircouleuravant(grisclair);
+    zone.definirstyle(StyleTrait::pointille);
+    zone.definirlargeur(1);
+    for (double x : d.x.valeurs())
+        zone.ligne(x, d.y.min, x, d.y.max);
+    for (double y : d.y.valeurs())
+        zone.ligne(d.x.min, y, d.x.max, y);
+    // The axes through the origin: Lineweaver-Burk and Hanes-Woolf reach left of it.
+    zone.definirstyle(StyleTrait::plein);
+    zone.definircouleuravant(noir);
+    const double x0 = std::clamp(0.0, d.x.min, d.x.max);
+    const double y0 = std::clamp(0.0, d.y.min, d.y.max);
+    zone.ligne(x0, d.y.min, x0, d.y.max);
+    zone.ligne(d.x.min, y0, d.x.max, y0);
+}
+
+void courbe(SurfaceDessin& zone, const std::vector<QPointF>& c, Couleur couleur) {
+    for (size_t i = 0; i < c.size(); ++i) {
+        if (i == 0)
+            zone.definirpointcourant(c[0]);
+        else
+            zone.ligneversa(c[i].x(), c[i].y(), couleur);
+    }
+}
+
+void contenu(QPainter& p, const PlacesTrace& places, const DonneesTrace& d) {
+    SurfacePeintre zone(p, places.zone);
+    zone.definircouleurfond(blanc);
+    zone.echelle(d.x.min, d.y.max, d.x.max, d.y.min);
+    grille(zone, d);
+    zone.definirlargeur(2);
+    if (d.droite) {
+        zone.definircouleuravant(rougeajuste);
+        zone.ligne(d.x.min, d.droite->en(d.x.min), d.x.max, d.droite->en(d.x.max));
+    }
+    courbe(zone, d.courbe, rougeajuste);
+    zone.definirstyle(StyleTrait::pointille);
+    courbe(zone, d.courbehill, verthill);
+    zone.definirstyle(StyleTrait::plein);
+    zone.definirlargeur(5);
+    for (const QPointF& pt : d.points)
+        zone.point(pt.x(), pt.y(), bleupoints);
+}
+
+void axey(QPainter& p, const PlacesTrace& places, const DonneesTrace& d, const QFont& police,
+          const QLocale& locale) {
+    const QRectF z = places.zone;
+    const QRectF bande(places.cellule.left(), z.top() - margeetiquette,
+                       z.left() - places.cellule.left(), z.height() + 2 * margeetiquette);
+    SurfacePeintre s(p, bande, locale);
+    const double e = prolongement(d.y.min, d.y.max, z.height(), margeetiquette);
+    s.echelle(0, d.y.max + e, bande.width(), d.y.min - e);
+    s.definirpolice(police);
+    s.definircouleuravant(texte);
+    s.definirlargeur(1);
+    const QFontMetricsF fm(police);
+    for (double y : d.y.valeurs()) {
+        s.ligne(bande.width() - tiret, y, bande.width(), y);
+        const QString t = textefixe(y, d.y.decimales, locale);
+        const QPointF tic = s.verslogique({bande.width() - tiret, y});
+        imprimeen(s, tic - QPointF(fm.horizontalAdvance(t) + 2, fm.height() / 2), t);
+    }
+}
+
+void axex(QPainter& p, const PlacesTrace& places, const DonneesTrace& d, const QFont& police,
+          const QLocale& locale) {
+    const QRectF z = places.zone;
+    const QRectF bande(z.left() - margeetiquette, z.bottom(), z.width() + 2 * margeetiquette, 18);
+    SurfacePeintre s(p, bande, locale);
+    const double e = prolongement(d.x.min, d.x.max, z.width(), margeetiquette);
+    s.echelle(d.x.min - e, 0, d.x.max + e, bande.height());
+    s.definirpolice(police);
+    s.definircouleuravant(texte);
+    s.definirlargeur(1);
+    const QFontMetricsF fm(police);
+    for (double x : d.x.valeurs()) {
+        s.ligne(x, 0, x, tiret);
+        const QString t = textefixe(x, d.x.decimales, locale);
+        imprimeen(s, s.verslogique({x, tiret + 1}) - QPointF(fm.horizontalAdvance(t) / 2, 0), t);
+    }
+}
+
+} // namespace
+
+PlacesTrace placestrace(const QRectF& cellule) {
+    return {cellule, cellule.adjusted(gauchezone, hautzone, -droitezone, -baszone)};
+}
+
+QRectF celluletrace(QSizeF taille, int t) {
+    const QSizeF c(taille.width() / 2, taille.height() / 2);
+    return {QPointF((t % 2) * c.width(), (t / 2) * c.height()), c};
+}
+
+QPointF positiontrace(const PlacesTrace& places, const DonneesTrace& d, QPointF point) {
+    const QRectF z = places.zone;
+    return {z.left() + (point.x() - d.x.min) * z.width() / (d.x.max - d.x.min),
+            z.top() + (d.y.max - point.y()) * z.height() / (d.y.max - d.y.min)};
+}
+
+void dessinetrace(QPainter& p, const QRectF& cellule, const DonneesTrace& d, const QFont& police,
+                  const QLocale& locale) {
+    const PlacesTrace places = placestrace(cellule);
+    // One surface at a time: each clips the painter to its own rectangle.
+    titres(p, places, d, police);
+    contenu(p, places, d);
+    axey(p, places, d, police, locale);
+    axex(p, places, d, police, locale);
+}
+
+void dessinetraces(QPainter& p, QSizeF taille, const std::array<DonneesTrace, nbtraces>& traces,
+                   const QFont& police, const QLocale& locale) {
+    p.fillRect(QRectF(QPointF(0, 0), taille), Qt::white);
+    for (int t = 0; t < nbtraces; ++t)
+        dessinetrace(p, celluletrace(taille, t), traces[size_t(t)], police, locale);
+}
+
+} // namespace orvane

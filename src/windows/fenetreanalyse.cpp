@@ -1,0 +1,370 @@
+#include "windows/fenetreanalyse.h"
+
+#include "analysis/csvanalyse.h"
+#include "analysis/textesresultats.h"
+#include "files/ecritureatomique.h"
+#include "graph/graphiquesanalyse.h"
+#include "graph/textelegende.h"
+#include "model/formats.h"
+#include "platform/twips.h"
+#include "printing/exportimage.h"
+#include "windows/elements.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolTip>
+
+namespace orvane {
+
+namespace {
+
+// Laid out in twips, 15 to a pixel.
+constexpr int largeur = 14850;
+constexpr int hauteur = 9600;
+constexpr int largeurgauche = 5640;
+constexpr int gauchedroite = 5880;
+constexpr int interieur = largeurgauche - 300; // a line across a frame
+constexpr int lignesdepart = 20;
+
+QSpinBox* compteur(QWidget* parent, QRect place, int min, int max, int valeur, const char* nom) {
+    auto* s = new QSpinBox(parent);
+    s->setGeometry(place);
+    s->setRange(min, max);
+    s->setValue(valeur);
+    s->setAccessibleName(QString::fromUtf8(nom));
+    // A screen reader reaches the text box inside the spin box on its own.
+    if (auto* texte = s->findChild<QLineEdit*>())
+        texte->setAccessibleName(s->accessibleName());
+    return s;
+}
+
+QGroupBox* groupe(QWidget* parent, const QString& titre, QRect place) {
+    auto* g = new QGroupBox(titre, parent);
+    g->setGeometry(place);
+    return g;
+}
+
+QPushButton* bouton(QWidget* parent, const QString& texte, QRect place) {
+    auto* b = new QPushButton(texte, parent);
+    b->setGeometry(place);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// The first line of a frame of results: a value, or over two lines why there is none.
+QLabel* message(QWidget* cadre) {
+    QLabel* l = etiquette(cadre, QString(), rectwips(150, 270, interieur, 300));
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+void montremessage(QLabel* l, const QString& texte, bool echec) {
+    l->setText(texte);
+    l->resize(l->width(), pixels(echec ? 600 : 300));
+}
+
+QString textecellule(const QTableWidget* t, int rangee, int colonne) {
+    const QTableWidgetItem* item = t->item(rangee, colonne);
+    return item ? item->text().trimmed() : QString();
+}
+
+} // namespace
+
+FenetreAnalyse::FenetreAnalyse(const Mesures& mesures, Dialogues& dialogues, QWidget* parent)
+    : QDialog(parent), m_(mesures), dialogues_(dialogues) {
+    setObjectName(QStringLiteral("analyse"));
+    setWindowTitle(QStringLiteral("Analyse des vitesses initiales"));
+    setFixedSize(rectwips(0, 0, largeur, hauteur).size());
+    construitdonnees();
+    construitresultats();
+    construitbas();
+    recalcule();
+}
+
+void FenetreAnalyse::construitdonnees() {
+    QGroupBox* g = groupe(this, QStringLiteral("Données"), rectwips(120, 60, largeurgauche, 3900));
+    optexperience = new QRadioButton(QStringLiteral("&Expérience du graphique :"), g);
+    optexperience->setGeometry(rectwips(150, 270, interieur, 300));
+    cboexperience = new QComboBox(g);
+    cboexperience->setGeometry(rectwips(150, 600, interieur, 330));
+    cboexperience->setAccessibleName(QStringLiteral("Expérience analysée"));
+    experiences_ = experiencesanalysables(m_);
+    for (int k : experiences_)
+        cboexperience->addItem(QStringLiteral("Exp. %1 : %2").arg(k + 1).arg(textelegende(m_, k)));
+    cboexperience->setCurrentIndex(cboexperience->count() - 1);
+
+    // One tube every so many g/l of the 601-point sweep, as a practical would measure.
+    etiquette(g, QStringLiteral("un point tous les"), rectwips(420, 1050, 1290, 300));
+    spnpas = compteur(g, rectwips(1710, 1000, 870, 330), 1, 600, 50, "Un point tous les (g/l)");
+    etiquette(g, QStringLiteral("g/l à partir de"), rectwips(2640, 1050, 1140, 300));
+    spndebut = compteur(g, rectwips(3780, 1000, 870, 330), 0, 600, 50, "À partir de (g/l)");
+    etiquette(g, QStringLiteral("g/l"), rectwips(4710, 1050, 330, 300));
+
+    optsaisie = new QRadioButton(QStringLiteral("Points &saisis ou collés :"), g);
+    optsaisie->setGeometry(rectwips(150, 1470, interieur, 300));
+    tblpoints = new QTableWidget(lignesdepart, 2, g);
+    tblpoints->setGeometry(rectwips(150, 1800, 3600, 1980));
+    tblpoints->setHorizontalHeaderLabels(
+        {QStringLiteral("Substrat (g/l)"), QStringLiteral("Vitesse (g/l/s)")});
+    tblpoints->verticalHeader()->setDefaultSectionSize(pixels(285));
+    tblpoints->verticalHeader()->setMinimumWidth(pixels(360));
+    tblpoints->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tblpoints->setAccessibleName(QStringLiteral("Points saisis"));
+    tblpoints->horizontalHeader()->setAccessibleName(QStringLiteral("Colonnes des points"));
+    tblpoints->verticalHeader()->setAccessibleName(QStringLiteral("Numéros des points"));
+    if (auto* coin = tblpoints->findChild<QAbstractButton*>())
+        coin->setAccessibleName(QStringLiteral("Sélectionner tous les points"));
+    tblpoints->installEventFilter(this);
+    btncoller = bouton(g, QStringLiteral("&Coller"), rectwips(3870, 1800, 1080, 375));
+    btnvider = bouton(g, QStringLiteral("&Vider"), rectwips(3870, 2250, 1080, 375));
+
+    const bool experience = !experiences_.empty();
+    optexperience->setEnabled(experience);
+    cboexperience->setEnabled(experience);
+    if (!experience)
+        cboexperience->setPlaceholderText(QStringLiteral("Aucune courbe v = f(S) affichée"));
+    (experience ? optexperience : optsaisie)->setChecked(true);
+
+    const auto choisitexperience = [this] {
+        if (optexperience->isEnabled())
+            optexperience->setChecked(true);
+        recalcule();
+    };
+    connect(cboexperience, &QComboBox::currentIndexChanged, this, choisitexperience);
+    connect(spnpas, &QSpinBox::valueChanged, this, choisitexperience);
+    connect(spndebut, &QSpinBox::valueChanged, this, choisitexperience);
+    connect(optexperience, &QRadioButton::toggled, this, [this] { recalcule(); });
+    connect(tblpoints, &QTableWidget::itemChanged, this, [this] {
+        optsaisie->setChecked(true);
+        recalcule();
+    });
+    connect(btncoller, &QPushButton::clicked, this,
+            [this] { colle(QApplication::clipboard()->text()); });
+    connect(btnvider, &QPushButton::clicked, this, [this] {
+        const QSignalBlocker bloque(tblpoints);
+        tblpoints->clearContents();
+        tblpoints->setRowCount(lignesdepart);
+        collageignore_ = 0;
+        recalcule();
+    });
+}
+
+void FenetreAnalyse::construitresultats() {
+    lblretenus = etiquette(this, QString(), rectwips(150, 4020, largeurgauche - 30, 480));
+    lblretenus->setWordWrap(true);
+    lblretenus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    QGroupBox* mm = groupe(this, QStringLiteral("Michaelis-Menten (ajustement non linéaire)"),
+                           rectwips(120, 4500, largeurgauche, 1500));
+    lblkm = message(mm);
+    lblvm = etiquette(mm, QString(), rectwips(150, 600, interieur, 300));
+    lblecart = etiquette(mm, QString(), rectwips(150, 930, interieur, 300));
+
+    QGroupBox* droites =
+        groupe(this, QStringLiteral("Droites"), rectwips(120, 6060, largeurgauche, 1410));
+    etiquette(droites, QStringLiteral("Km (g/l)"), rectwips(2160, 240, 1350, 270));
+    etiquette(droites, QStringLiteral("Vm (g/l/s)"), rectwips(3600, 240, 1350, 270));
+    static constexpr std::array<const char*, 3> noms{"Lineweaver-Burk", "Eadie-Hofstee",
+                                                     "Hanes-Woolf"};
+    for (size_t l = 0; l < noms.size(); ++l) {
+        const int haut = 510 + 270 * int(l);
+        etiquette(droites, QString::fromUtf8(noms[l]), rectwips(150, haut, 1950, 270));
+        lblkmlineaire[l] = etiquette(droites, QString(), rectwips(2160, haut, 1350, 270));
+        lblvmlineaire[l] = etiquette(droites, QString(), rectwips(3600, haut, 1350, 270));
+    }
+
+    QGroupBox* h = groupe(this, QStringLiteral("Hill (courbe sigmoïde)"),
+                          rectwips(120, 7530, largeurgauche, 1380));
+    lblnh = message(h);
+    lblk05 = etiquette(h, QString(), rectwips(150, 600, interieur, 300));
+    lblvmhill = etiquette(h, QString(), rectwips(150, 930, interieur, 300));
+}
+
+void FenetreAnalyse::construitbas() {
+    zone = new ZoneAnalyse(this);
+    zone->setGeometry(rectwips(gauchedroite, 120, largeur - gauchedroite - 120, 8280));
+    zone->setAccessibleName(QStringLiteral("Graphiques de l'analyse"));
+    zone->setAccessibleDescription(
+        QStringLiteral("Michaelis-Menten, Lineweaver-Burk, Eadie-Hofstee et Hanes-Woolf"));
+    connect(zone, &ZoneAnalyse::survol, this, &FenetreAnalyse::montresurvol);
+    lblpoint = etiquette(this, QString(), rectwips(gauchedroite, 8430, 9390, 300));
+    lblpoint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    btnexportcsv = bouton(this, QStringLiteral("Exporter les &points..."),
+                          rectwips(gauchedroite, 9000, 2400, 420));
+    btnexportgraphiques = bouton(this, QStringLiteral("Exporter les &graphiques..."),
+                                 rectwips(gauchedroite + 2520, 9000, 2640, 420));
+    btnfermer = bouton(this, QStringLiteral("&Fermer"), rectwips(largeur - 1500, 9000, 1380, 420));
+    btnfermer->setDefault(true);
+    connect(btnexportcsv, &QPushButton::clicked, this, &FenetreAnalyse::exportecsv);
+    connect(btnexportgraphiques, &QPushButton::clicked, this, &FenetreAnalyse::exportegraphiques);
+    connect(btnfermer, &QPushButton::clicked, this, &FenetreAnalyse::accept);
+}
+
+std::vector<PointVitesse> FenetreAnalyse::points() {
+    lignesignorees_ = 0;
+    if (optexperience->isChecked()) {
+        const int choix = cboexperience->currentIndex();
+        if (choix < 0 || choix >= int(experiences_.size()))
+            return {};
+        return pointsexperience(m_, experiences_[size_t(choix)], spnpas->value(),
+                                spndebut->value());
+    }
+    std::vector<PointVitesse> p;
+    int illisibles = 0;
+    for (int r = 0; r < tblpoints->rowCount(); ++r) {
+        const QString s = textecellule(tblpoints, r, 0);
+        const QString v = textecellule(tblpoints, r, 1);
+        if (s.isEmpty() && v.isEmpty())
+            continue;
+        const auto ls = lisnombre(s);
+        const auto lv = lisnombre(v);
+        if (ls && lv)
+            p.push_back({*ls, *lv});
+        else
+            ++illisibles;
+    }
+    lignesignorees_ = illisibles;
+    return p;
+}
+
+void FenetreAnalyse::recalcule() {
+    analyse_ = orvane::analyse(points());
+    zone->definirtraces(donneestraces(analyse_, localeaffichage()));
+    lblpoint->clear();
+    montreresultats();
+}
+
+void FenetreAnalyse::montreresultats() {
+    const QLocale locale = localeaffichage();
+    QString retenus = texteretenus(analyse_);
+    if (lignesignorees_ == 1)
+        retenus += QStringLiteral(" 1 ligne du tableau n'est pas deux nombres : ignorée.");
+    else if (lignesignorees_ > 1)
+        retenus += QStringLiteral(" %1 lignes du tableau ne sont pas deux nombres : ignorées.")
+                       .arg(lignesignorees_);
+    if (collageignore_ == 1)
+        retenus += QStringLiteral(" 1 ligne collée n'était pas deux nombres.");
+    else if (collageignore_ > 1)
+        retenus +=
+            QStringLiteral(" %1 lignes collées n'étaient pas deux nombres.").arg(collageignore_);
+    lblretenus->setText(retenus);
+
+    const AjustementMichaelis& mm = analyse_.michaelis;
+    const bool mmok = mm.etat == EtatAjustement::reussi;
+    montremessage(lblkm,
+                  mmok ? texteestimation(QStringLiteral("Km"), mm.Km, QStringLiteral("g/l"), locale)
+                       : texteetat(mm.etat, pointsminimumMichaelis),
+                  !mmok);
+    lblvm->setText(
+        mmok ? texteestimation(QStringLiteral("Vm"), mm.Vm, QStringLiteral("g/l/s"), locale)
+             : QString());
+    lblecart->setText(mmok ? QStringLiteral("Écart-type résiduel : %1 g/l/s")
+                                 .arg(textechiffres(mm.ecarttype, 3, locale))
+                           : QString());
+    for (size_t l = 0; l < analyse_.lineaires.size(); ++l) {
+        lblkmlineaire[l]->setText(textelineaire(analyse_.lineaires[l], true, locale));
+        lblvmlineaire[l]->setText(textelineaire(analyse_.lineaires[l], false, locale));
+    }
+
+    const AjustementHill& h = analyse_.hill;
+    if (h.etat != EtatAjustement::reussi) {
+        montremessage(lblnh, texteetat(h.etat, pointsminimumHill), true);
+        lblk05->clear();
+        lblvmhill->clear();
+        return;
+    }
+    montremessage(lblnh, texteestimation(QStringLiteral("nH"), h.nH, QString(), locale), false);
+    lblk05->setText(texteestimation(QStringLiteral("K0,5"), h.K05, QStringLiteral("g/l"), locale));
+    lblvmhill->setText(analyse_.sigmoide()
+                           ? QStringLiteral("nH > 1 : courbe sigmoïde, enzyme allostérique.")
+                           : QStringLiteral("nH proche de 1 : pas de sigmoïde."));
+}
+
+void FenetreAnalyse::montresurvol(std::optional<PointTrace> p, QPoint global) {
+    if (!p) {
+        lblpoint->clear();
+        QToolTip::hideText();
+        return;
+    }
+    const PointVitesse& mesure = analyse_.retenus.points[size_t(p->point)];
+    const QString texte = textepoint(TypeTrace(p->trace), mesure, localeaffichage());
+    lblpoint->setText(texte);
+    QToolTip::showText(global, texte, zone);
+}
+
+void FenetreAnalyse::colle(const QString& texte) {
+    const LecturePoints l = lispoints(texte);
+    {
+        const QSignalBlocker bloque(tblpoints);
+        int rangee = std::max(tblpoints->currentRow(), 0);
+        for (const PointVitesse& p : l.points) {
+            if (rangee >= tblpoints->rowCount())
+                tblpoints->insertRow(rangee);
+            tblpoints->setItem(rangee, 0, new QTableWidgetItem(textedecimal(p.s)));
+            tblpoints->setItem(rangee, 1, new QTableWidgetItem(textedecimal(p.v)));
+            ++rangee;
+        }
+    }
+    collageignore_ = l.lignesignorees;
+    optsaisie->setChecked(true);
+    recalcule();
+}
+
+bool FenetreAnalyse::eventFilter(QObject* objet, QEvent* event) {
+    if (objet == tblpoints && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+        colle(QApplication::clipboard()->text());
+        return true;
+    }
+    return QDialog::eventFilter(objet, event);
+}
+
+QString FenetreAnalyse::source() const {
+    if (!optexperience->isChecked())
+        return QStringLiteral("Points saisis");
+    return QStringLiteral("%1 ; un point tous les %2 g/l à partir de %3 g/l")
+        .arg(cboexperience->currentText())
+        .arg(spnpas->value())
+        .arg(spndebut->value());
+}
+
+void FenetreAnalyse::exportecsv() {
+    const auto chemin =
+        dialogues_.fichierenregistrer(QStringLiteral("Exporter les points"),
+                                      QStringLiteral("Format CSV|*.csv"), QStringLiteral("*.csv"));
+    if (chemin && !ecritatomique(*chemin, csvanalyse(analyse_, source())))
+        dialogues_.message(QStringLiteral("Impossible de sauvegarder le fichier"));
+}
+
+void FenetreAnalyse::exportegraphiques() {
+    const auto chemin = dialogues_.fichierenregistrer(
+        QStringLiteral("Exporter les graphiques"),
+        QStringLiteral("Image PNG|*.png|Image SVG|*.svg|Document PDF|*.pdf"),
+        QStringLiteral("*.png"));
+    if (!chemin)
+        return;
+    const QSize taille = zone->size();
+    const auto traces = zone->traces();
+    const QFont police = zone->font();
+    const QByteArray octets = exporteimage(
+        formatexport(*chemin).value_or(FormatExport::png), taille,
+        [&](QPainter& p) { dessinetraces(p, taille, traces, police, localeaffichage()); },
+        QStringLiteral("Analyse des vitesses initiales"));
+    if (!ecritatomique(*chemin, octets))
+        dialogues_.message(QStringLiteral("Impossible de sauvegarder le fichier"));
+}
+
+} // namespace orvane

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "analysis/analyse.h"
+#include "platform/dialogues.h"
+#include "state/mesures.h"
+#include "windows/zoneanalyse.h"
+
+#include <QDialog>
+#include <array>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace orvane {
+
+// "Analyse des vitesses initiales": Km and Vm from a substrate sweep of the store, taken as a
+// series of tubes, or from points the user types or pastes; the non-linear fit with its
+// uncertainty beside the three straight-line estimates and, for a sigmoid, the Hill fit; the
+// four classic plots; and their export. Built anew at each opening; it changes nothing of the
+// store.
+class FenetreAnalyse : public QDialog {
+    Q_OBJECT
+  public:
+    FenetreAnalyse(const Mesures& mesures, Dialogues& dialogues, QWidget* parent = nullptr);
+
+    const Analyse& analyse() const { return analyse_; }
+    // Pastes lines of (substrate, velocity) into the table from its current row.
+    void colle(const QString& texte);
+    // What the exports name as the data: the experiment and its tubes, or the typed points.
+    QString source() const;
+    void exportecsv();
+    void exportegraphiques();
+
+    QRadioButton* optexperience = nullptr;
+    QComboBox* cboexperience = nullptr;
+    QSpinBox* spnpas = nullptr;
+    QSpinBox* spndebut = nullptr;
+    QRadioButton* optsaisie = nullptr;
+    QTableWidget* tblpoints = nullptr;
+    QPushButton* btncoller = nullptr;
+    QPushButton* btnvider = nullptr;
+    QLabel* lblretenus = nullptr;
+    QLabel* lblkm = nullptr;
+    QLabel* lblvm = nullptr;
+    QLabel* lblecart = nullptr;
+    std::array<QLabel*, 3> lblkmlineaire{};
+    std::array<QLabel*, 3> lblvmlineaire{};
+    QLabel* lblnh = nullptr;
+    QLabel* lblk05 = nullptr;
+    QLabel* lblvmhill = nullptr;
+    ZoneAnalyse* zone = nullptr;
+    QLabel* lblpoint = nullptr;
+    QPushButton* btnexportcsv = nullptr;
+    QPushButton* btnexportgraphiques = nullptr;
+    QPushButton* btnfermer = nullptr;
+
+  protected:
+    bool eventFilter(QObject* objet, QEvent* event) override;
+
+  private:
+    void construitdonnees();
+    void construitresultats();
+    void construitbas();
+    std::vector<PointVitesse> points();
+    void recalcule();
+    void montreresultats();
+    void montresurvol(std::optional<PointTrace> p, QPoint global);
+
+    const Mesures& m_;
+    Dialogues& dialogues_;
+    std::vector<int> experiences_;
+    Analyse analyse_;
+    int lignesignorees_ = 0; // table rows that are not two numbers
+    int collageignore_ = 0;  // lines of the last paste that were not
+};
+
+} // namespace orvane

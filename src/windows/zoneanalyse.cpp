@@ -1,0 +1,75 @@
+#include "windows/zoneanalyse.h"
+
+#include "graph/graphiquesanalyse.h"
+#include "model/formats.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace orvane {
+
+namespace {
+
+constexpr double rayonsurvol = 6; // pixels
+
+} // namespace
+
+ZoneAnalyse::ZoneAnalyse(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ZoneAnalyse::definirtraces(const std::array<DonneesTrace, nbtraces>& traces) {
+    traces_ = traces;
+    survole_.reset();
+    update();
+}
+
+QPointF ZoneAnalyse::position(PointTrace p) const {
+    const DonneesTrace& d = traces_[size_t(p.trace)];
+    return positiontrace(placestrace(celluletrace(size(), p.trace)), d, d.points[size_t(p.point)]);
+}
+
+std::optional<PointTrace> ZoneAnalyse::pointproche(QPointF position) const {
+    std::optional<PointTrace> proche;
+    double meilleure = rayonsurvol * rayonsurvol;
+    for (int t = 0; t < nbtraces; ++t) {
+        const QRectF cellule = celluletrace(size(), t);
+        if (!cellule.contains(position))
+            continue;
+        const PlacesTrace places = placestrace(cellule);
+        const DonneesTrace& d = traces_[size_t(t)];
+        for (size_t i = 0; i < d.points.size(); ++i) {
+            const QPointF ecart = positiontrace(places, d, d.points[i]) - position;
+            const double distance = QPointF::dotProduct(ecart, ecart);
+            if (distance <= meilleure) {
+                meilleure = distance;
+                proche = PointTrace{t, int(i)};
+            }
+        }
+    }
+    return proche;
+}
+
+void ZoneAnalyse::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    dessinetraces(p, size(), traces_, font(), localeaffichage());
+}
+
+void ZoneAnalyse::mouseMoveEvent(QMouseEvent* e) {
+    const auto proche = pointproche(e->position());
+    if (proche == survole_)
+        return;
+    survole_ = proche;
+    emit survol(proche, e->globalPosition().toPoint());
+}
+
+void ZoneAnalyse::leaveEvent(QEvent*) {
+    if (!survole_)
+        return;
+    survole_.reset();
+    emit survol(std::nullopt, {});
+}
+
+} // namespace orvane

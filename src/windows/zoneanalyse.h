@@ -1,0 +1,46 @@
+#pragma once
+
+#include "analysis/tracesanalyse.h"
+
+#include <QWidget>
+#include <array>
+#include <optional>
+
+namespace orvane {
+
+// One point of one of the four plots.
+struct PointTrace {
+    int trace = 0;
+    int point = 0;
+    bool operator==(const PointTrace&) const = default;
+};
+
+// Shows the four plots of the analysis, drawn anew at each paint, and reports the point under
+// the mouse.
+class ZoneAnalyse : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ZoneAnalyse(QWidget* parent = nullptr);
+
+    void definirtraces(const std::array<DonneesTrace, nbtraces>& traces);
+    const std::array<DonneesTrace, nbtraces>& traces() const { return traces_; }
+    // The point drawn nearest to a position of the widget, within a few pixels.
+    std::optional<PointTrace> pointproche(QPointF position) const;
+    // Where a point is drawn in the widget.
+    QPointF position(PointTrace p) const;
+
+  signals:
+    // The mouse came over a point, or left every point (none).
+    void survol(std::optional<orvane::PointTrace> point, QPoint global);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+  private:
+    std::array<DonneesTrace, nbtraces> traces_;
+    std::optional<PointTrace> survole_;
+};
+
+} // namespace orvane
