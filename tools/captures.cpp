@@ -7,6 +7,7 @@
 #include "state/programme.h"
 #include "windows/bufferimpression.h"
 #include "windows/dlgcourbes.h"
+#include "windows/fenetreanalyse.h"
 #include "windows/fenetrereglages.h"
 #include "windows/fprinc800.h"
 #include "windows/schemainteractif.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <cstdio>
@@ -55,6 +57,7 @@ class Captures {
         reglages();
         pageimpression();
         schemas();
+        analyse();
         return ok_;
     }
 
@@ -154,6 +157,22 @@ class Captures {
         sauve(fenetre, "schemas");
     }
 
+    // A substrate sweep with the settings' largest noise, as students are asked to analyse.
+    void analyse() {
+        Programme& p = fenetre_.programme();
+        const Reglages avant = p.reglages;
+        p.reglages.simulealea = -1;
+        p.reglages.amplitudealea = 0.10f;
+        m().mnuvisubstrat->trigger();
+        c().cboenzyme->setCurrentIndex(amylase);
+        c().cbosubstrat->setCurrentIndex(amidon);
+        c().btnstart->click();
+        FenetreAnalyse fenetre(p.mesures, dialogues_, &fenetre_);
+        fenetre.show();
+        sauve(fenetre, "analyse");
+        p.reglages = avant;
+    }
+
     QString dossier_;
     std::unique_ptr<Programme> programme_ = std::make_unique<Programme>();
     DialoguesAutomatiques dialogues_;
@@ -169,6 +188,8 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     orvane::prepareapplication(application);
+    // The guide is French: its pictures show French number formats whatever the build's locale.
+    QLocale::setDefault(QLocale(QLocale::French));
     if (application.arguments().size() != 2) {
         std::fprintf(stderr, "usage: orvane_captures OUTPUT_FOLDER\n");
         return 2;

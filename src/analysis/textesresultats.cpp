@@ -16,9 +16,14 @@ QString texteestimation(const QString& nom, const Estimation& e, const QString& 
     const int decimales =
         e.erreurtype > 0 ? std::clamp(1 - int(std::floor(std::log10(e.erreurtype))), 0, plafond)
                          : plafond;
+    // An error of 957 to two digits is 960, not 957.
+    const double ordre = e.erreurtype > 0 ? std::floor(std::log10(e.erreurtype)) - 1 : 0;
+    const double erreur =
+        ordre > 0 ? std::round(e.erreurtype / std::pow(10.0, ordre)) * std::pow(10.0, ordre)
+                  : e.erreurtype;
     const QString u = unite.isEmpty() ? QString() : QLatin1Char(' ') + unite;
     return QStringLiteral("%1 = %2 ± %3%4 (IC 95 % : %5 à %6)")
-        .arg(nom, textefixe(e.valeur, decimales, locale), textechiffres(e.erreurtype, 2, locale), u,
+        .arg(nom, textefixe(e.valeur, decimales, locale), textechiffres(erreur, 2, locale), u,
              textefixe(e.bas, decimales, locale), textefixe(e.haut, decimales, locale));
 }
 
