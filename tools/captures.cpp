@@ -1,6 +1,6 @@
 // Renders the user guide's pictures from the real windows, off-screen, so that they show the
 // program as it is built. Usage: orvane_captures OUTPUT_FOLDER
-#include "dialoguesautomatiques.h"
+#include "fenetrehorsecran.h"
 #include "model/catalogue.h"
 #include "platform/horloge.h"
 #include "platform/prepareapplication.h"
@@ -23,29 +23,13 @@
 #include <QPushButton>
 #include <QSlider>
 #include <cstdio>
-#include <memory>
 
 namespace orvane {
 namespace {
 
-// A fixed time of day, so the pictures are the same at every build, and a monotonic clock
-// that runs a second per reading, so the diagrams' pauses end at once.
-class HorlogeFixe final : public Horloge {
-  public:
-    uint32_t secondesdepuisminuit() const override { return 36000; }
-    int64_t millisecondes() const override { return lectures_++ * 1000; }
-
-  private:
-    mutable int64_t lectures_ = 0;
-};
-
 class Captures {
   public:
-    explicit Captures(const QString& dossier) : dossier_(dossier) {
-        fenetre_.chargement();
-        fenetre_.show();
-        QCoreApplication::processEvents();
-    }
+    explicit Captures(const QString& dossier) : dossier_(dossier) {}
 
     bool tout() {
         premiereexperience();
@@ -174,10 +158,10 @@ class Captures {
     }
 
     QString dossier_;
-    std::unique_ptr<Programme> programme_ = std::make_unique<Programme>();
-    DialoguesAutomatiques dialogues_;
-    HorlogeFixe horloge_;
-    Fprinc800 fenetre_{*programme_, dialogues_, horloge_};
+    FenetreHorsEcran hors_;
+    Fprinc800& fenetre_ = hors_.fenetre;
+    DialoguesAutomatiques& dialogues_ = hors_.dialogues;
+    HorlogeFixe& horloge_ = hors_.horloge;
     bool ok_ = true;
 };
 

@@ -2,7 +2,7 @@
 // its scenario on the real main window off-screen and saved by the program's own command, and
 // its worksheet and teacher's page, whose expected results are read from those experiments
 // and from the model. Usage: orvane_pratiques TEMPLATES_FOLDER OUTPUT_FOLDER
-#include "dialoguesautomatiques.h"
+#include "fenetrehorsecran.h"
 #include "model/catalogue.h"
 #include "model/formats.h"
 #include "model/vmphtemp.h"
@@ -26,16 +26,9 @@
 #include <QTextDocument>
 #include <cstdio>
 #include <map>
-#include <memory>
 
 namespace orvane {
 namespace {
-
-class HorlogeFixe final : public Horloge {
-  public:
-    uint32_t secondesdepuisminuit() const override { return 36000; }
-    int64_t millisecondes() const override { return 0; }
-};
 
 using Valeurs = std::map<QString, QString>;
 
@@ -45,11 +38,8 @@ QString nombre(double v, int decimales) {
 
 class Generateur {
   public:
-    Generateur(const QString& modeles, const QString& sortie) : modeles_(modeles), sortie_(sortie) {
-        fenetre_.chargement();
-        fenetre_.show();
-        QCoreApplication::processEvents();
-    }
+    Generateur(const QString& modeles, const QString& sortie)
+        : modeles_(modeles), sortie_(sortie) {}
 
     bool tout() {
         temperature();
@@ -256,10 +246,9 @@ class Generateur {
 
     QString modeles_;
     QString sortie_;
-    std::unique_ptr<Programme> programme_ = std::make_unique<Programme>();
-    DialoguesAutomatiques dialogues_;
-    HorlogeFixe horloge_;
-    Fprinc800 fenetre_{*programme_, dialogues_, horloge_};
+    FenetreHorsEcran hors_;
+    Fprinc800& fenetre_ = hors_.fenetre;
+    DialoguesAutomatiques& dialogues_ = hors_.dialogues;
     bool ok_ = true;
 };
 

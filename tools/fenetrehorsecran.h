@@ -1,0 +1,39 @@
+#pragma once
+
+#include "dialoguesautomatiques.h"
+#include "platform/horloge.h"
+#include "state/programme.h"
+#include "windows/fprinc800.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+namespace orvane {
+
+// A fixed time of day, so that what the generators make is the same at every build, and a
+// monotonic clock that runs a second per reading, so the diagrams' pauses end at once.
+class HorlogeFixe final : public Horloge {
+  public:
+    uint32_t secondesdepuisminuit() const override { return 36000; }
+    int64_t millisecondes() const override { return lectures_++ * 1000; }
+
+  private:
+    mutable int64_t lectures_ = 0;
+};
+
+// The real main window, loaded and shown off-screen, for the build's generators to drive.
+class FenetreHorsEcran {
+  public:
+    FenetreHorsEcran() {
+        fenetre.chargement();
+        fenetre.show();
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<Programme> programme = std::make_unique<Programme>();
+    DialoguesAutomatiques dialogues;
+    HorlogeFixe horloge;
+    Fprinc800 fenetre{*programme, dialogues, horloge};
+};
+
+} // namespace orvane
