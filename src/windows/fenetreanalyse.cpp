@@ -133,9 +133,13 @@ void FenetreAnalyse::construitdonnees() {
     const bool experience = !experiences_.empty();
     optexperience->setEnabled(experience);
     cboexperience->setEnabled(experience);
+    spnpas->setEnabled(experience);
+    spndebut->setEnabled(experience);
     if (!experience)
         cboexperience->setPlaceholderText(QStringLiteral("Aucune courbe v = f(S) affichée"));
     (experience ? optexperience : optsaisie)->setChecked(true);
+    // The first thing to act on: the experience list, or the table to type into.
+    (experience ? static_cast<QWidget*>(cboexperience) : tblpoints)->setFocus();
 
     const auto choisitexperience = [this] {
         if (optexperience->isEnabled())

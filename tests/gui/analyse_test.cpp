@@ -61,7 +61,14 @@ TEST_F(AnalyseTest, TheItemClosesTheGraphMenuOutsideTheModesChoice) {
     EXPECT_FALSE(m().mnuanalyse->isCheckable());
     EXPECT_EQ(m().mnuanalyse->actionGroup(), nullptr);
     // Opening it changes neither the mode nor its check mark.
-    ouvre([](FenetreAnalyse*) {});
+    // With no sweep to take, the typed points are chosen and the table takes the keys.
+    ouvre([](FenetreAnalyse* f) {
+        EXPECT_TRUE(f->optsaisie->isChecked());
+        EXPECT_FALSE(f->optexperience->isEnabled());
+        EXPECT_FALSE(f->spnpas->isEnabled());
+        EXPECT_FALSE(f->spndebut->isEnabled());
+        EXPECT_EQ(f->focusWidget(), f->tblpoints);
+    });
     EXPECT_TRUE(m().mnuvisubstrat->isChecked());
     EXPECT_EQ(mesures().moderepresentation, 4);
 }
@@ -75,6 +82,8 @@ TEST_F(AnalyseTest, ASweepIsAnalysedAsTubesEveryFiftyGramsPerLitre) {
         ASSERT_EQ(f->cboexperience->count(), 2);
         EXPECT_TRUE(f->cboexperience->itemText(0).startsWith(QStringLiteral("Exp. 1 : Amylase (")));
         EXPECT_EQ(f->cboexperience->currentIndex(), 1); // the last one
+        EXPECT_EQ(f->focusWidget(), f->cboexperience);
+        EXPECT_TRUE(f->spnpas->isEnabled());
         EXPECT_TRUE(f->lblkm->text().contains(QStringLiteral("Aucune vitesse n'est positive")));
         EXPECT_TRUE(f->lblvm->text().isEmpty());
         f->cboexperience->setCurrentIndex(0);
