@@ -43,8 +43,8 @@ TEST(LigneCommande, HelpAndVersionNeedNoDisplay) {
         const char* option;
         const char* debut;
     };
-    for (const Cas& c : {Cas{"--help", "Utilisation : orvane [FICHIER.orv]"},
-                         Cas{"--version", "Orvane 3.2.0"}}) {
+    for (const Cas& c :
+         {Cas{"--help", "Utilisation : orvane [FICHIER.orv]"}, Cas{"--version", "Orvane 3.2.0"}}) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
