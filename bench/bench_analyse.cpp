@@ -4,7 +4,6 @@
 #include "model/catalogue.h"
 #include "model/loisvitesse.h"
 #include "model/vmphtemp.h"
-#include "platform/prepareapplication.h"
 
 #include <QApplication>
 #include <QImage>
@@ -73,14 +72,3 @@ BENCHMARK(BM_redrawOfTheFourPlots)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace orvane
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    orvane::prepareapplication(application);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

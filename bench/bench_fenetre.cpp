@@ -1,11 +1,10 @@
 #include "platform/dialogues.h"
 #include "platform/horloge.h"
-#include "platform/prepareapplication.h"
 #include "windows/bufferimpression.h"
 #include "windows/fprinc800.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMenuBar>
@@ -161,14 +160,3 @@ BENCHMARK(BM_openPrintPageTenFullCurves)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace orvane
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    orvane::prepareapplication(application);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

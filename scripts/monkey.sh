@@ -10,19 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-paquets=(xvfb xdotool python3-xlib gdb util-linux)
-manquants=()
-for paquet in "${paquets[@]}"; do
-    dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q "install ok installed" ||
-        manquants+=("$paquet")
-done
-if [ ${#manquants[@]} -gt 0 ]; then
-    sudo_cmd=()
-    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${manquants[@]}"
-fi
-bash scripts/setup.sh
+bash scripts/setup.sh xvfb xdotool python3-xlib gdb util-linux
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANE_SANITIZE=ON >/dev/null
 cmake --build build-asan -j2 --target orvane

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need, when any is missing.
+# Usage: setup.sh [EXTRA_PACKAGE...] (the scripts that need more tools name them).
 set -euo pipefail
 
 paquets=(
@@ -13,6 +14,7 @@ paquets=(
     qt6-svg-dev libqt6svg6
     libeigen3-dev libboost-math-dev
     desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev
+    "$@"
 )
 
 manquants=()

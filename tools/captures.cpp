@@ -27,7 +27,7 @@
 namespace orvane {
 namespace {
 
-class Captures {
+class Captures : FenetreHorsEcran {
   public:
     explicit Captures(const QString& dossier) : dossier_(dossier) {}
 
@@ -158,10 +158,6 @@ class Captures {
     }
 
     QString dossier_;
-    FenetreHorsEcran hors_;
-    Fprinc800& fenetre_ = hors_.fenetre;
-    DialoguesAutomatiques& dialogues_ = hors_.dialogues;
-    HorlogeFixe& horloge_ = hors_.horloge;
     bool ok_ = true;
 };
 

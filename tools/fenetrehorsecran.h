@@ -23,17 +23,17 @@ class HorlogeFixe final : public Horloge {
 
 // The real main window, loaded and shown off-screen, for the build's generators to drive.
 class FenetreHorsEcran {
-  public:
+  protected:
     FenetreHorsEcran() {
-        fenetre.chargement();
-        fenetre.show();
+        fenetre_.chargement();
+        fenetre_.show();
         QCoreApplication::processEvents();
     }
 
-    std::unique_ptr<Programme> programme = std::make_unique<Programme>();
-    DialoguesAutomatiques dialogues;
-    HorlogeFixe horloge;
-    Fprinc800 fenetre{*programme, dialogues, horloge};
+    std::unique_ptr<Programme> programme_ = std::make_unique<Programme>();
+    DialoguesAutomatiques dialogues_;
+    HorlogeFixe horloge_;
+    Fprinc800 fenetre_{*programme_, dialogues_, horloge_};
 };
 
 } // namespace orvane

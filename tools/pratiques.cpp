@@ -36,7 +36,7 @@ QString nombre(double v, int decimales) {
     return textefixe(v, decimales, QLocale(QLocale::French));
 }
 
-class Generateur {
+class Generateur : FenetreHorsEcran {
   public:
     Generateur(const QString& modeles, const QString& sortie)
         : modeles_(modeles), sortie_(sortie) {}
@@ -246,9 +246,6 @@ class Generateur {
 
     QString modeles_;
     QString sortie_;
-    FenetreHorsEcran hors_;
-    Fprinc800& fenetre_ = hors_.fenetre;
-    DialoguesAutomatiques& dialogues_ = hors_.dialogues;
     bool ok_ = true;
 };
 
