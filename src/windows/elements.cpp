@@ -14,6 +14,12 @@ QGroupBox* cadre(QWidget* parent, const QString& legende, QRect place) {
     return c;
 }
 
+QGroupBox* groupe(QWidget* parent, const QString& legende, QRect place) {
+    auto* g = new QGroupBox(legende, parent);
+    g->setGeometry(place);
+    return g;
+}
+
 QLabel* etiquette(QWidget* parent, const QString& texte, QRect place) {
     auto* l = new QLabel(texte, parent);
     l->setGeometry(place);

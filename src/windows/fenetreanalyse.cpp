@@ -49,12 +49,6 @@ QSpinBox* compteur(QWidget* parent, QRect place, int min, int max, int valeur, c
     return s;
 }
 
-QGroupBox* groupe(QWidget* parent, const QString& titre, QRect place) {
-    auto* g = new QGroupBox(titre, parent);
-    g->setGeometry(place);
-    return g;
-}
-
 QPushButton* bouton(QWidget* parent, const QString& texte, QRect place) {
     auto* b = new QPushButton(texte, parent);
     b->setGeometry(place);

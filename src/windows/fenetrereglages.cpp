@@ -28,12 +28,6 @@ constexpr int largeurgroupe = 4560;
 constexpr int gauchedroite = 4800;
 constexpr int hautbas = 3840;
 
-QGroupBox* groupe(QWidget* parent, QRect place, const QString& titre = {}) {
-    auto* g = new QGroupBox(titre, parent);
-    g->setGeometry(place);
-    return g;
-}
-
 QSlider* curseur(QWidget* parent, QRect place, int min, int max, int graduation) {
     auto* s = new QSlider(Qt::Horizontal, parent);
     s->setGeometry(place);
@@ -97,7 +91,7 @@ FenetreReglages::FenetreReglages(Programme& p,
 }
 
 void FenetreReglages::construitcreer() {
-    QGroupBox* g = groupe(this, rectwips(120, 60, largeurgroupe, 3660));
+    QGroupBox* g = groupe(this, {}, rectwips(120, 60, largeurgroupe, 3660));
     chkcreer = new QCheckBox(QStringLiteral("Créér une enzyme"), g);
     chkcreer->setGeometry(rectwips(120, 120, 4200, 300));
     struct Ligne {
@@ -131,7 +125,7 @@ void FenetreReglages::construitcreer() {
 }
 
 void FenetreReglages::construitnoms() {
-    QGroupBox* g = groupe(this, rectwips(gauchedroite, 60, largeurgroupe, 3660));
+    QGroupBox* g = groupe(this, {}, rectwips(gauchedroite, 60, largeurgroupe, 3660));
     const std::pair<const char*, QLineEdit**> noms[] = {
         {"Enzyme", &txtenzyme},
         {"Substrat", &txtsubstrat},
@@ -148,7 +142,7 @@ void FenetreReglages::construitnoms() {
             legendede(g, QString::fromUtf8(noms[i].first), rectwips(120, haut, 4320, 255), texte);
         groupecreer_.insert(groupecreer_.end(), {legende, texte});
     }
-    frph = groupe(g, rectwips(120, 2700, 4320, 780), QStringLiteral("pH"));
+    frph = groupe(g, QStringLiteral("pH"), rectwips(120, 2700, 4320, 780));
     Opttype[0] = new QRadioButton(QStringLiteral("peu sensible"), frph);
     Opttype[0]->setGeometry(rectwips(240, 360, 1920, 300));
     Opttype[1] = new QRadioButton(QStringLiteral("très sensible "), frph);
@@ -163,7 +157,7 @@ void FenetreReglages::construitbas() {
     const auto bas = [this](int gauche, QCheckBox*& case_, const char* texte, QLabel*& legende,
                             const char* legendetexte, QSlider*& s, int min, int max,
                             QLabel*& valeur) {
-        QGroupBox* g = groupe(this, rectwips(gauche, hautbas, largeurgroupe, 1860));
+        QGroupBox* g = groupe(this, {}, rectwips(gauche, hautbas, largeurgroupe, 1860));
         case_ = new QCheckBox(QString::fromUtf8(texte), g);
         case_->setGeometry(rectwips(120, 240, 4320, 300));
         s = curseur(g, rectwips(1680, 900, 2160, 420), min, max, 1);
