@@ -1,0 +1,17 @@
+// Entry point of the benchmarks that need the toolkit: offscreen unless a platform is named,
+// with the program's own font and style, so that drawing costs what it costs in the program.
+#include "platform/prepareapplication.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    orvane::prepareapplication(application);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
