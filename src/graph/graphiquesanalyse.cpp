@@ -25,6 +25,8 @@ constexpr double droitezone = 16;
 constexpr double baszone = 38;
 constexpr double tiret = 4;           // tick length
 constexpr double margeetiquette = 24; // room the strips take beyond the plot for half labels
+constexpr double largeurpoint = 5;
+constexpr double margepoint = 3; // room for a whole point on the plot's edge
 
 // The strips' scales reach past the plot by `marge` pixels, so that a label centred on the
 // first or last tick is not cut.
@@ -97,10 +99,19 @@ void contenu(QPainter& p, const PlacesTrace& places, const DonneesTrace& d) {
     courbe(zone, d.courbe, rougeajuste);
     zone.definirstyle(StyleTrait::pointille);
     courbe(zone, d.courbehill, verthill);
-    zone.definirstyle(StyleTrait::plein);
-    zone.definirlargeur(5);
+}
+
+// The measured points on a surface a little beyond the plot, so that the points at the bounds,
+// such as the last tube at the largest substrate, are drawn whole.
+void points(QPainter& p, const PlacesTrace& places, const DonneesTrace& d) {
+    const QRectF z = places.zone;
+    SurfacePeintre s(p, z.adjusted(-margepoint, -margepoint, margepoint, margepoint));
+    const double ex = prolongement(d.x.min, d.x.max, z.width(), margepoint);
+    const double ey = prolongement(d.y.min, d.y.max, z.height(), margepoint);
+    s.echelle(d.x.min - ex, d.y.max + ey, d.x.max + ex, d.y.min - ey);
+    s.definirlargeur(largeurpoint);
     for (const QPointF& pt : d.points)
-        zone.point(pt.x(), pt.y(), bleupoints);
+        s.point(pt.x(), pt.y(), bleupoints);
 }
 
 void axey(QPainter& p, const PlacesTrace& places, const DonneesTrace& d, const QFont& police,
@@ -164,6 +175,7 @@ void dessinetrace(QPainter& p, const QRectF& cellule, const DonneesTrace& d, con
     // One surface at a time: each clips the painter to its own rectangle.
     titres(p, places, d, police);
     contenu(p, places, d);
+    points(p, places, d);
     axey(p, places, d, police, locale);
     axex(p, places, d, police, locale);
 }
