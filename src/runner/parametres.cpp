@@ -40,8 +40,8 @@ Parametres::Parametres(MoteurRun& moteur, const ControlesPrincipaux& c, QObject*
         {c.cboautremol, &MoteurRun::choisitautremol},
         {c.cbocreerautre, &MoteurRun::choisitinhibiteurcree},
     };
-    for (const auto& [liste, choisit] : listes)
-        connect(liste, &QComboBox::currentIndexChanged, this, [this, choisit](int i) {
+    for (const auto& [liste, choix] : listes)
+        connect(liste, &QComboBox::currentIndexChanged, this, [this, choisit = choix](int i) {
             if (!montre_)
                 (moteur_.*choisit)(i);
         });
