@@ -27,7 +27,7 @@ class DialoguesMuets : public Dialogues {
                                               const QString&) override {
         return std::nullopt;
     }
-    ChoixCouleur couleur(Couleur) override { return {}; }
+    ChoixCouleur couleur(QColor) override { return {}; }
     bool configurerimprimante(QPrinter&) override { return false; }
 };
 
@@ -50,10 +50,8 @@ void BM_veryFastRunWallTime(benchmark::State& state) {
     for (auto _ : state) {
         banc.programme->mesures.numexp = -1;
         QEventLoop boucle;
-        QObject::connect(&banc.fenetre.controleur().chrono(), &QTimer::timeout, &boucle, [&] {
-            if (!banc.fenetre.controleur().enmarche())
-                boucle.quit();
-        });
+        QObject::connect(&banc.fenetre.moteur(), &MoteurRun::runtermine, &boucle,
+                         &QEventLoop::quit);
         banc.fenetre.controles().btnstart->click();
         boucle.exec();
     }
@@ -151,7 +149,9 @@ void BM_openPrintPageTenFullCurves(benchmark::State& state) {
         banc.fenetre.controles().btnstart->click();
     const TraitementGraphique& g = banc.fenetre.cadregraphique()->graphique();
     for (auto _ : state) {
-        Bufferimpression page(banc.programme->mesures, g.pasx(), g.pasy(), {}, &banc.fenetre);
+        Bufferimpression page(banc.programme->mesures,
+                              banc.fenetre.cadregraphique()->etat().couleurcourbe, g.pasx(),
+                              g.pasy(), {}, &banc.fenetre);
         page.show();
         QCoreApplication::processEvents();
     }

@@ -32,7 +32,7 @@ BENCHMARK(BM_vmphtemp);
 
 void BM_instantaneousRun361(benchmark::State& state) {
     auto p = programmeamylase();
-    p->reglages.simulealea = state.range(0) ? -1 : 0;
+    p->reglages.simulealea = state.range(0) != 0;
     p->reglages.amplitudealea = 0.05f;
     vmphtemp({amylase, amidon, aucune, 0, 70, 37, 5, 0}, p->reglages, p->tableph, p->modele);
     const Curseurs c;
@@ -47,7 +47,7 @@ BENCHMARK(BM_instantaneousRun361)->Arg(0)->Arg(1);
 // The substrate sweep: Km and Vm recomputed before each of its 601 points.
 void BM_substrateSweep601(benchmark::State& state) {
     auto p = programmeamylase();
-    p->reglages.simulealea = -1;
+    p->reglages.simulealea = true;
     p->reglages.amplitudealea = 0.05f;
     const EntreesModele e{amylase, amidon, aucune, 0, 70, 37, 5, 0};
     Curseurs c;

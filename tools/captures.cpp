@@ -69,7 +69,7 @@ class Captures : FenetreHorsEcran {
         c().hscrtemperature->setValue(37);
         c().btnstart->click(); // "Temps réel": the ticks are given here, not waited for
         for (int i = 0; i < 150; ++i)
-            fenetre_.controleur().lancemesure();
+            fenetre_.moteur().lancemesure();
         sauve(fenetre_, "valeurs-numeriques");
         c().btnstart->click();
     }
@@ -107,7 +107,9 @@ class Captures : FenetreHorsEcran {
     void legendes() {
         c().hscrph->setValue(60);
         c().btnstart->click();
-        Dlgcourbes dialogue(fenetre_.programme().mesures, &fenetre_, fenetre_.placelegendes());
+        Dlgcourbes dialogue(fenetre_.programme().mesures,
+                            fenetre_.cadregraphique()->etat().couleurcourbe, &fenetre_,
+                            fenetre_.placelegendes());
         dialogue.show();
         sauve(dialogue, "legendes");
     }
@@ -128,7 +130,9 @@ class Captures : FenetreHorsEcran {
 
     void pageimpression() {
         const TraitementGraphique& g = fenetre_.cadregraphique()->graphique();
-        Bufferimpression page(fenetre_.programme().mesures, g.pasx(), g.pasy(), {}, &fenetre_);
+        Bufferimpression page(fenetre_.programme().mesures,
+                              fenetre_.cadregraphique()->etat().couleurcourbe, g.pasx(), g.pasy(),
+                              {}, &fenetre_);
         page.show();
         sauve(page, "page-impression");
     }
@@ -145,7 +149,7 @@ class Captures : FenetreHorsEcran {
     void analyse() {
         Programme& p = fenetre_.programme();
         const Reglages avant = p.reglages;
-        p.reglages.simulealea = -1;
+        p.reglages.simulealea = true;
         p.reglages.amplitudealea = 0.10f;
         m().mnuvisubstrat->trigger();
         c().cboenzyme->setCurrentIndex(amylase);

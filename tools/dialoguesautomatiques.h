@@ -23,7 +23,7 @@ class DialoguesAutomatiques final : public Dialogues {
                                               const QString&) override {
         return suivant();
     }
-    ChoixCouleur couleur(Couleur) override { return {}; }
+    ChoixCouleur couleur(QColor) override { return {}; }
     bool configurerimprimante(QPrinter&) override { return false; }
 
     QStringList chemins;

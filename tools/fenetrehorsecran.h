@@ -11,11 +11,14 @@
 namespace orvane {
 
 // A fixed time of day, so that what the generators make is the same at every build, and a
-// monotonic clock that runs a second per reading, so the diagrams' pauses end at once.
+// monotonic clock that runs a second per reading; the timers are the toolkit's.
 class HorlogeFixe final : public Horloge {
   public:
     uint32_t secondesdepuisminuit() const override { return 36000; }
     int64_t millisecondes() const override { return lectures_++ * 1000; }
+    std::unique_ptr<Minuterie> minuterie() const override {
+        return std::make_unique<MinuterieQt>();
+    }
 
   private:
     mutable int64_t lectures_ = 0;

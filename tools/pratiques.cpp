@@ -9,7 +9,7 @@
 #include "platform/horloge.h"
 #include "platform/policeapplication.h"
 #include "platform/prepareapplication.h"
-#include "runner/controles.h"
+#include "state/calcul.h"
 #include "state/programme.h"
 #include "windows/fprinc800.h"
 
@@ -139,7 +139,7 @@ class Generateur : FenetreHorsEcran {
                 c().hscrtemperature->setValue(80);
             if (tick == retour)
                 c().hscrtemperature->setValue(37);
-            fenetre_.controleur().lancemesure();
+            fenetre_.moteur().lancemesure();
         }
         Valeurs v{{"choc", QString::number(choc)},
                   {"retour", QString::number(retour)},

@@ -9,10 +9,10 @@ namespace orvane {
 
 std::vector<int> experiencesanalysables(const Mesures& m) {
     std::vector<int> k;
-    if (m.moderepresentation != 4)
+    if (m.moderepresentation != ModeRepresentation::vitessesubstrat)
         return k;
     for (int slot = 0; slot <= std::min<int>(m.numexp, nbexperiences - 1); ++slot)
-        if (m.courbeaffichee[size_t(slot)] == -1)
+        if (m.courbeaffichee[size_t(slot)])
             k.push_back(slot);
     return k;
 }

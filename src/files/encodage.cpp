@@ -66,8 +66,8 @@ QByteArray lignechamps(std::initializer_list<QByteArray> champs) {
     return ligne + finligne;
 }
 
-QByteArray champbooleen(int16_t valeur) {
-    return valeur != 0 ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#");
+QByteArray champbooleen(bool valeur) {
+    return valeur ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#");
 }
 
 void ajouteentier(QByteArray& o, long long valeur) {
@@ -172,14 +172,14 @@ std::optional<double> LecteurChamps::nombrebrut() {
     return valeur;
 }
 
-std::optional<int16_t> LecteurChamps::booleen() {
+std::optional<bool> LecteurChamps::booleen() {
     const auto c = champ();
     if (!c)
         return std::nullopt;
     if (*c == "#TRUE#")
-        return int16_t(-1);
+        return true;
     if (*c == "#FALSE#")
-        return int16_t(0);
+        return false;
     return std::nullopt;
 }
 

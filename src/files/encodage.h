@@ -15,7 +15,8 @@ namespace orvane {
 void ajouteentier(QByteArray& o, long long valeur);
 void ajoutefloat(QByteArray& o, float valeur);
 
-QByteArray champbooleen(int16_t valeur);
+// A flag as the file writes it: #TRUE# or #FALSE#.
+QByteArray champbooleen(bool valeur);
 QByteArray champentier(long long valeur);
 // At most seven significant digits; a whole value has no decimal point; very small or large
 // magnitudes use a two-digit exponent ("1.5E-07").
@@ -37,7 +38,8 @@ class LecteurChamps {
   public:
     explicit LecteurChamps(const QByteArray& octets) : o_(octets) {}
 
-    std::optional<int16_t> booleen();
+    // #TRUE# or #FALSE#, the only form of a flag in the file.
+    std::optional<bool> booleen();
     std::optional<int16_t> entier16();
     std::optional<uint8_t> entier8();
     std::optional<float> flottant();

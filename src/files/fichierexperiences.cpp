@@ -32,13 +32,20 @@ bool litreglages(LecteurChamps& l, Reglages& r) {
            reglagesvalides(r);
 }
 
+// The mode is a code from 0 to 4 in the file.
+bool litmode(LecteurChamps& l, ModeRepresentation& mode) {
+    const auto code = l.entier8();
+    const auto m = code ? modedecode(*code) : std::nullopt;
+    return lit(m, mode);
+}
+
 bool litentete(LecteurChamps& l, ContenuFichier& c) {
     Mesures& m = c.mesures;
     return lit(l.entier16(), m.xmax) && lit(l.entier16(), m.xmin) && lit(l.entier16(), m.ymax) &&
-           lit(l.entier16(), m.ymin) && lit(l.entier8(), m.moderepresentation) &&
-           m.moderepresentation <= 4 && lit(l.texte(), c.listes[0]) &&
-           lit(l.texte(), c.listes[1]) && lit(l.texte(), c.listes[2]) &&
-           lit(l.entier16(), m.numexp) && m.numexp >= -1 && m.numexp <= 9;
+           lit(l.entier16(), m.ymin) && litmode(l, m.moderepresentation) &&
+           lit(l.texte(), c.listes[0]) && lit(l.texte(), c.listes[1]) &&
+           lit(l.texte(), c.listes[2]) && lit(l.entier16(), m.numexp) && m.numexp >= -1 &&
+           m.numexp <= 9;
 }
 
 bool litexperiences(LecteurChamps& l, Mesures& m) {
@@ -88,7 +95,7 @@ QByteArray ecritfichier(const Reglages& r, const Mesures& m, const std::array<QS
     o += lignechamps({champbooleen(r.tdenatvariable), champfloat(r.amplitudetdenat)});
     o += lignechamps({champbooleen(r.simulealea), champfloat(r.amplitudealea), champentier(m.xmax),
                       champentier(m.xmin), champentier(m.ymax), champentier(m.ymin),
-                      champentier(m.moderepresentation), champtexte(listes[0]),
+                      champentier(codemode(m.moderepresentation)), champtexte(listes[0]),
                       champtexte(listes[1]), champtexte(listes[2])});
     // The experiment count shares its line with the first slot's last sample.
     o += champentier(m.numexp) + ',';

@@ -14,9 +14,10 @@ struct Regle {
 
 template <std::size_t N>
 bool applique(Mesures& m, int16_t& borne, const std::array<Regle, N>& regles) {
-    if (m.moderepresentation >= regles.size())
+    const auto mode = size_t(codemode(m.moderepresentation));
+    if (mode >= regles.size())
         return false;
-    const Regle& r = regles[m.moderepresentation];
+    const Regle& r = regles[mode];
     if (!r.permis(m.xmin, m.xmax))
         return false;
     borne = int16_t(borne + r.pas);

@@ -15,11 +15,12 @@ namespace orvane {
 
 namespace {
 
-constexpr Couleur bleu = 0x00FF0000;
-constexpr Couleur blanc = 0x00FFFFFF;
+constexpr QColor bleu(0, 0, 255);
+constexpr QColor blanc(255, 255, 255);
 
-Couleur couleurdepuis(const QColor& c) {
-    return couleurrvb(c.red(), c.green(), c.blue());
+// The window's colour, opaque, as the strips' background.
+QColor couleurdepuis(const QColor& c) {
+    return QColor(c.red(), c.green(), c.blue());
 }
 
 ZoneDessin* bandeaxe(QWidget* parent, QRect place) {
@@ -44,7 +45,7 @@ void legendebleue(QGroupBox* cadre) {
 
 CadreGraphique::CadreGraphique(Mesures& mesures, QWidget* parent)
     : QGroupBox(QStringLiteral("Représentation graphique"), parent), m_(mesures),
-      graphique_(mesures) {
+      graphique_(mesures, etat_.couleurcourbe) {
     legendebleue(this);
     resize(rectwips(0, 0, 9375, 6195).size());
 
@@ -155,7 +156,7 @@ constexpr int hauteurrangee = 18; // pixels per legend row of an exported graph
 int courbesaffichees(const Mesures& m) {
     int n = 0;
     for (int k = 0; k <= std::min<int>(m.numexp, nbexperiences - 1); ++k)
-        n += m.courbeaffichee[size_t(k)] == -1;
+        n += m.courbeaffichee[size_t(k)];
     return n;
 }
 
@@ -191,9 +192,9 @@ void CadreGraphique::dessineexport(QPainter& p) {
     p.setFont(policebase(font()));
     int y = base.height();
     for (int k = 0; k <= std::min<int>(m_.numexp, nbexperiences - 1); ++k) {
-        if (m_.courbeaffichee[size_t(k)] != -1)
+        if (!m_.courbeaffichee[size_t(k)])
             continue;
-        p.fillRect(QRect(8, y + 3, 20, 12), versqcolor(m_.couleurcourbe[size_t(k)]));
+        p.fillRect(QRect(8, y + 3, 20, 12), etat_.couleurcourbe[size_t(k)]);
         p.setPen(Qt::black);
         p.drawRect(QRect(8, y + 3, 20, 12));
         p.drawText(QRect(36, y, base.width() - 44, hauteurrangee), Qt::AlignLeft | Qt::AlignVCenter,

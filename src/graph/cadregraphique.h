@@ -18,6 +18,9 @@ class CadreGraphique : public QGroupBox {
     CadreGraphique(Mesures& mesures, QWidget* parent = nullptr);
 
     TraitementGraphique& graphique() { return graphique_; }
+    // The curves' colours and the pointer, which the graph keeps beside the store.
+    EtatGraphique& etat() { return etat_; }
+    const EtatGraphique& etat() const { return etat_; }
     ZoneDessin* zone() const { return zone_; }
     ZoneDessin* axex() const { return axex_; }
     ZoneDessin* axey() const { return axey_; }
@@ -25,14 +28,14 @@ class CadreGraphique : public QGroupBox {
     QLabel* lblaxetemps() const { return lblaxetemps_; }
     QWidget* conteneurboutonsy() const { return conteneury_; }
 
-    QToolButton* btnminmoinstemps = nullptr;
-    QToolButton* btnminplustemps = nullptr;
-    QToolButton* btnmaxmoinstemps = nullptr;
-    QToolButton* btnmaxplustemps = nullptr;
-    QToolButton* btnmaxplusconco2 = nullptr;
-    QToolButton* btnmaxmoinsconco2 = nullptr;
-    QToolButton* btnminplusconco2 = nullptr;
-    QToolButton* btnminmoinsconco2 = nullptr;
+    QToolButton* btnminmoinstemps = nullptr;  // x minimum down
+    QToolButton* btnminplustemps = nullptr;   // x minimum up
+    QToolButton* btnmaxmoinstemps = nullptr;  // x maximum down
+    QToolButton* btnmaxplustemps = nullptr;   // x maximum up
+    QToolButton* btnmaxplusconco2 = nullptr;  // y maximum up
+    QToolButton* btnmaxmoinsconco2 = nullptr; // y maximum down
+    QToolButton* btnminplusconco2 = nullptr;  // y minimum up
+    QToolButton* btnminmoinsconco2 = nullptr; // y minimum down
 
     // The full redraw of the graph.
     void redessine();
@@ -51,6 +54,7 @@ class CadreGraphique : public QGroupBox {
     void decritgraphique();
 
     Mesures& m_;
+    EtatGraphique etat_;
     TraitementGraphique graphique_;
     ZoneDessin* zone_;
     ZoneDessin* axex_;

@@ -4,12 +4,12 @@
 
 namespace orvane {
 
-void couleursdefaut(Mesures& m) {
-    std::copy_n(couleurscourbes.begin(), 7, m.couleurcourbe.begin());
+void couleursdefaut(EtatGraphique& g) {
+    std::copy_n(couleurscourbes.begin(), 7, g.couleurcourbe.begin());
 }
 
-void toutescouleursdefaut(Mesures& m) {
-    m.couleurcourbe = couleurscourbes;
+void toutescouleursdefaut(EtatGraphique& g) {
+    g.couleurcourbe = couleurscourbes;
 }
 
 } // namespace orvane

@@ -1,19 +1,21 @@
 #pragma once
 
-#include "platform/surfacedessin.h"
-#include "state/mesures.h"
+#include "graph/etatgraphique.h"
 
 #include <array>
 
 namespace orvane {
 
 // Red, blue, green, cyan, orange, magenta, yellow, olive, teal, greyish blue.
-inline constexpr std::array<Couleur, nbexperiences> couleurscourbes{
-    255, 16711680, 65280, 16776960, 33023, 16711935, 65535, 34944, 8947712, 11307136};
+inline constexpr std::array<QColor, nbexperiences> couleurscourbes{
+    QColor(255, 0, 0),   QColor(0, 0, 255),    QColor(0, 255, 0),   QColor(0, 255, 255),
+    QColor(255, 128, 0), QColor(255, 0, 255),  QColor(255, 255, 0), QColor(128, 136, 0),
+    QColor(0, 136, 136), QColor(128, 136, 172)};
 
-// Restores the colours of slots 0 to 6 only, as after reading an experiment file.
-void couleursdefaut(Mesures& m);
+// couleursdefaut: restores the colours of slots 0 to 6 only, as after reading an experiment
+// file.
+void couleursdefaut(EtatGraphique& g);
 // Restores all ten colours.
-void toutescouleursdefaut(Mesures& m);
+void toutescouleursdefaut(EtatGraphique& g);
 
 } // namespace orvane

@@ -10,13 +10,13 @@ namespace orvane {
 
 namespace {
 
-constexpr Couleur blanc = 0x00FFFFFF;
-constexpr Couleur noir = 0;
-constexpr Couleur grisclair = couleurrvb(170, 170, 170);
-constexpr Couleur texte = couleurrvb(40, 40, 40);
-constexpr Couleur bleupoints = couleurrvb(0, 0, 170);
-constexpr Couleur rougeajuste = couleurrvb(210, 0, 0);
-constexpr Couleur verthill = couleurrvb(0, 140, 0);
+constexpr QColor blanc(255, 255, 255);
+constexpr QColor noir(0, 0, 0);
+constexpr QColor grisclair = QColor(170, 170, 170);
+constexpr QColor texte = QColor(40, 40, 40);
+constexpr QColor bleupoints = QColor(0, 0, 170);
+constexpr QColor rougeajuste = QColor(210, 0, 0);
+constexpr QColor verthill = QColor(0, 140, 0);
 
 // Layout of a cell, in logical pixels.
 constexpr double gauchezone = 54;
@@ -77,7 +77,7 @@ void grille(SurfaceDessin& zone, const DonneesTrace& d) {
     zone.ligne(d.x.min, y0, d.x.max, y0);
 }
 
-void courbe(SurfaceDessin& zone, const std::vector<QPointF>& c, Couleur couleur) {
+void courbe(SurfaceDessin& zone, const std::vector<QPointF>& c, QColor couleur) {
     for (size_t i = 0; i < c.size(); ++i) {
         if (i == 0)
             zone.definirpointcourant(c[0]);

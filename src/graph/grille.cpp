@@ -2,10 +2,10 @@
 
 namespace orvane {
 
-int16_t pasxpour(int mode, int d, int16_t precedent) {
+int16_t pasxpour(ModeRepresentation mode, int d, int16_t precedent) {
     if (d < 0)
         return precedent;
-    if (mode == 0)
+    if (mode == ModeRepresentation::substrattemps)
         return d > 600 ? 120 : d >= 240 ? 60 : 30;
     if (d > 1000)
         return 500;
@@ -34,10 +34,10 @@ int16_t pasypour(int d, int16_t precedent) {
     return 1;
 }
 
-std::vector<ElementImpression> etiquettex(int mode, int x) {
-    if (mode == 0)
+std::vector<ElementImpression> etiquettex(ModeRepresentation mode, int x) {
+    if (mode == ModeRepresentation::substrattemps)
         return {double(x / 60), QStringLiteral("'"), double(x % 60)};
-    if (mode == 2)
+    if (mode == ModeRepresentation::vitesseph)
         return {x / 10.0};
     return {double(x)};
 }

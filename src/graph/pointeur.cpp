@@ -14,15 +14,15 @@ namespace {
 
 // A snapped sample is read at the precision it is stored with, where the hover shows tenths:
 // substrate to the hundredth of a g/l, a velocity to the thousandth.
-QString texteechantillon(int mode, double valeur) {
-    return textefixe(valeur, mode == 0 ? 2 : 3);
+QString texteechantillon(ModeRepresentation mode, double valeur) {
+    return textefixe(valeur, mode == ModeRepresentation::substrattemps ? 2 : 3);
 }
 
 } // namespace
 
-Pointeur::Pointeur(Programme& p, ZoneDessin& zone, const LecturesPointeur& lectures,
-                   QObject* parent)
-    : QObject(parent), p_(p), zone_(zone), l_(lectures) {
+Pointeur::Pointeur(const Mesures& mesures, EtatPointeur& etat, ZoneDessin& zone,
+                   const LecturesPointeur& lectures, QObject* parent)
+    : QObject(parent), m_(mesures), e_(etat), zone_(zone), l_(lectures) {
     connect(&zone, &ZoneDessin::sourisenfoncee, this, &Pointeur::enfonce);
     connect(&zone, &ZoneDessin::sourisdeplacee, this,
             [this](int bouton, double x, double y) { deplace(bouton, x, y, shift_); });
@@ -31,7 +31,7 @@ Pointeur::Pointeur(Programme& p, ZoneDessin& zone, const LecturesPointeur& lectu
 }
 
 void Pointeur::choisislabelpointeur() {
-    const auto titres = titrespointeur(p_.mesures.moderepresentation);
+    const auto titres = titrespointeur(m_.moderepresentation);
     if (!titres)
         return;
     titrelecture(l_.titrex, l_.lblptrx, titres->x);
@@ -47,14 +47,14 @@ bool Pointeur::eventFilter(QObject* objet, QEvent* event) {
 }
 
 std::optional<Echantillon> Pointeur::echantillonproche(double x, double y) const {
-    const Mesures& m = p_.mesures;
+    const Mesures& m = m_;
     const SurfaceImage& s = zone_.surface();
     const QPointF souris = s.verslogique({x, y});
     const QRectF visible(QPointF(0, 0), QSizeF(zone_.taillelogique()));
     std::optional<Echantillon> proche;
     double meilleure = 0;
     for (int k = 0; k <= std::min<int>(m.numexp, nbexperiences - 1); ++k) {
-        if (m.courbeaffichee[size_t(k)] != -1)
+        if (!m.courbeaffichee[size_t(k)])
             continue;
         for (int i = 0; i <= dernierlisible(m, k); ++i) {
             const QPointF l = s.verslogique({double(i), m.tabvaleur[size_t(i)][size_t(k)]});
@@ -77,8 +77,8 @@ bool Pointeur::accroche(double x, double y) {
         oublieaccroche();
         return false;
     }
-    const int mode = p_.mesures.moderepresentation;
-    const double valeur = p_.mesures.tabvaleur[size_t(e->i)][size_t(e->k)];
+    const ModeRepresentation mode = m_.moderepresentation;
+    const double valeur = m_.tabvaleur[size_t(e->i)][size_t(e->k)];
     choisislabelpointeur();
     l_.lblptrx->setText(textexpointeur(mode, e->i));
     l_.lblptry->setText(texteechantillon(mode, valeur));
@@ -102,8 +102,8 @@ void Pointeur::enfonce(int, double x, double y) {
     if (runenmarche && runenmarche())
         return;
     oublieaccroche();
-    EtatPointeur& e = p_.pointeur;
-    e.sourisdn = -1;
+    EtatPointeur& e = e_;
+    e.sourisdn = true;
     e.leXpointe = e.gardememoireX = float(x);
     e.leYpointe = e.gardememoireY = float(y);
     SurfaceDessin& s = zone_.surface();
@@ -115,17 +115,17 @@ void Pointeur::enfonce(int, double x, double y) {
 }
 
 void Pointeur::ligneelastique() {
-    const EtatPointeur& e = p_.pointeur;
+    const EtatPointeur& e = e_;
     zone_.surface().ligne(e.leXpointe, e.leYpointe, e.gardememoireX, e.gardememoireY);
 }
 
 void Pointeur::deplace(int, double x, double y, bool accroche) {
-    EtatPointeur& e = p_.pointeur;
-    const int mode = p_.mesures.moderepresentation;
-    if (e.sourisdn == 0 && accroche && this->accroche(x, y))
+    EtatPointeur& e = e_;
+    const ModeRepresentation mode = m_.moderepresentation;
+    if (!e.sourisdn && accroche && this->accroche(x, y))
         return;
     oublieaccroche();
-    if (e.sourisdn == 0) {
+    if (!e.sourisdn) {
         choisislabelpointeur();
         l_.lblptry->setText(texteypointeur(y));
         l_.lblptrx->setText(textexpointeur(mode, x));
@@ -144,10 +144,10 @@ void Pointeur::deplace(int, double x, double y, bool accroche) {
 }
 
 void Pointeur::relache(int bouton, double, double) {
-    EtatPointeur& e = p_.pointeur;
-    if (e.sourisdn != -1)
+    EtatPointeur& e = e_;
+    if (!e.sourisdn)
         return;
-    e.sourisdn = 0;
+    e.sourisdn = false;
     SurfaceDessin& s = zone_.surface();
     s.definirmodedessin(ModeDessin::inversion);
     if (bouton == 1)

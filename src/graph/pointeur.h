@@ -1,7 +1,8 @@
 #pragma once
 
+#include "graph/etatgraphique.h"
 #include "graph/zonedessin.h"
-#include "state/programme.h"
+#include "state/mesures.h"
 
 #include <QObject>
 #include <functional>
@@ -34,8 +35,8 @@ struct Echantillon {
 class Pointeur : public QObject {
     Q_OBJECT
   public:
-    Pointeur(Programme& p, ZoneDessin& zone, const LecturesPointeur& lectures,
-             QObject* parent = nullptr);
+    Pointeur(const Mesures& mesures, EtatPointeur& etat, ZoneDessin& zone,
+             const LecturesPointeur& lectures, QObject* parent = nullptr);
 
     // Whether a timed run is in progress: presses are then ignored.
     std::function<bool()> runenmarche;
@@ -61,7 +62,8 @@ class Pointeur : public QObject {
     void ligneelastique();
     bool accroche(double x, double y);
 
-    Programme& p_;
+    const Mesures& m_;
+    EtatPointeur& e_;
     ZoneDessin& zone_;
     LecturesPointeur l_;
     bool shift_ = false; // held at the plot's last mouse move

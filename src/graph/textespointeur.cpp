@@ -6,37 +6,38 @@
 
 namespace orvane {
 
-std::optional<TitresPointeur> titrespointeur(int mode) {
+std::optional<TitresPointeur> titrespointeur(ModeRepresentation mode) {
     const QString vitesse = QStringLiteral("Vit. init. (g/l/s)");
     const QString vitesseinitiale = QStringLiteral("Vitesse initiale (g/l/s)");
+    using M = ModeRepresentation;
     switch (mode) {
-    case 0:
+    case M::substrattemps:
         return TitresPointeur{QStringLiteral("Temps (s)"), QStringLiteral("Substrat (g/l)"),
                               QStringLiteral("Substrat (g/l)"), QStringLiteral("Temps (s)")};
-    case 1:
+    case M::vitessetemperature:
         return TitresPointeur{QStringLiteral("Temp. (°C)"), vitesse, vitesseinitiale,
                               QStringLiteral("Température (°C)")};
-    case 2:
+    case M::vitesseph:
         return TitresPointeur{QStringLiteral("pH"), vitesse, vitesseinitiale, QStringLiteral("pH")};
-    case 3:
+    case M::vitesseenzyme:
         return TitresPointeur{QStringLiteral("Enzyme (ua)"), vitesse, vitesseinitiale,
                               QStringLiteral("Enzyme (ua)")};
-    case 4:
+    case M::vitessesubstrat:
         return TitresPointeur{QStringLiteral("Substrat (g/l)"), vitesse, vitesseinitiale,
                               QStringLiteral("Substrat (g/l)")};
-    default:
-        return std::nullopt;
     }
+    // A code no mode has.
+    return std::nullopt;
 }
 
-QString textexpointeur(int mode, double x) {
-    if (mode == 0) {
+QString textexpointeur(ModeRepresentation mode, double x) {
+    if (mode == ModeRepresentation::substrattemps) {
         // Halves go to the even second.
         const auto secondes = static_cast<long long>(std::nearbyint(x));
         return QStringLiteral(" %1' %2\"").arg(secondes / 60).arg(secondes % 60);
     }
     const double arrondi = std::floor(x + 0.5);
-    if (mode == 2)
+    if (mode == ModeRepresentation::vitesseph)
         return textedecimal(arrondi / 10);
     return textedecimal(arrondi);
 }
@@ -45,11 +46,12 @@ QString texteypointeur(double y) {
     return textedecimal(arrondidixieme(y));
 }
 
-std::optional<Droite> droitepointeur(int mode, double x0, double y0, double x1, double y1) {
+std::optional<Droite> droitepointeur(ModeRepresentation mode, double x0, double y0, double x1,
+                                     double y1) {
     if (x1 == x0)
         return std::nullopt;
     double pente = (y1 - y0) / (x1 - x0);
-    if (mode == 2) {
+    if (mode == ModeRepresentation::vitesseph) {
         pente *= 10;
         return Droite{pente, y1 - pente * x1 / 10};
     }

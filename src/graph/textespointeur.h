@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/modes.h"
+
 #include <QString>
 #include <optional>
 
@@ -12,10 +14,11 @@ struct TitresPointeur {
     QString ordonnees; // y-axis title
     QString abscisses; // x-axis title
 };
-std::optional<TitresPointeur> titrespointeur(int mode);
+// None for a code that is no mode.
+std::optional<TitresPointeur> titrespointeur(ModeRepresentation mode);
 
 // Hover read-outs at plot point (x, y).
-QString textexpointeur(int mode, double x);
+QString textexpointeur(ModeRepresentation mode, double x);
 QString texteypointeur(double y);
 
 // Slope and intercept of the line from (x0, y0) to (x1, y1), per pH unit in mode 2; none for
@@ -24,6 +27,7 @@ struct Droite {
     double pente;
     double ordonnee;
 };
-std::optional<Droite> droitepointeur(int mode, double x0, double y0, double x1, double y1);
+std::optional<Droite> droitepointeur(ModeRepresentation mode, double x0, double y0, double x1,
+                                     double y1);
 
 } // namespace orvane

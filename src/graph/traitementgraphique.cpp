@@ -9,18 +9,18 @@ namespace orvane {
 
 namespace {
 
-constexpr Couleur gris = couleurrvb(128, 128, 128);
+constexpr QColor gris(128, 128, 128);
 
 // Grey dotted width 1 for grid lines; returns the colour to restore afterwards.
-Couleur stylegrille(SurfaceDessin& zone) {
-    const Couleur avant = zone.couleuravant();
+QColor stylegrille(SurfaceDessin& zone) {
+    const QColor avant = zone.couleuravant();
     zone.definircouleuravant(gris);
     zone.definirstyle(StyleTrait::pointille);
     zone.definirlargeur(1);
     return avant;
 }
 
-void stylecourbes(SurfaceDessin& zone, Couleur avant) {
+void stylecourbes(SurfaceDessin& zone, QColor avant) {
     zone.definircouleuravant(avant);
     zone.definirstyle(StyleTrait::plein);
     zone.definirlargeur(2);
@@ -46,7 +46,7 @@ void TraitementGraphique::effacegraphique() {
 
 void TraitementGraphique::grilleabscisses() {
     SurfaceDessin& zone = *s_.zone;
-    const Couleur avant = stylegrille(zone);
+    const QColor avant = stylegrille(zone);
     pasx_ = pasxpour(m_.moderepresentation, m_.xmax - m_.xmin, pasx_);
     if (pasx_ <= 0)
         return stylecourbes(zone, avant);
@@ -64,7 +64,7 @@ void TraitementGraphique::grilleabscisses() {
 
 void TraitementGraphique::grilleordonnees() {
     SurfaceDessin& zone = *s_.zone;
-    const Couleur avant = stylegrille(zone);
+    const QColor avant = stylegrille(zone);
     pasy_ = pasypour(m_.ymax - m_.ymin, pasy_);
     if (pasy_ <= 0)
         return stylecourbes(zone, avant);
@@ -87,10 +87,10 @@ void TraitementGraphique::tracepoint(int i, int k) {
 
 void TraitementGraphique::dessinepoint(int i, int k) {
     const double y = m_.tabvaleur[i][k];
-    const Couleur couleur = m_.couleurcourbe[k];
+    const QColor& couleur = couleurcourbe_[size_t(k)];
     if (i == 0)
         s_.zone->point(0, y, couleur);
-    if (m_.moderepresentation != 2 || i % 5 == 0)
+    if (m_.moderepresentation != ModeRepresentation::vitesseph || i % 5 == 0)
         s_.zone->ligneversa(i, y, couleur);
 }
 
@@ -98,7 +98,7 @@ void TraitementGraphique::montrelectures(int i, int k) {
     if (!lecturesencours)
         return;
     const double y = m_.tabvaleur[i][k];
-    if (m_.moderepresentation != 0)
+    if (m_.moderepresentation != ModeRepresentation::substrattemps)
         lecturesencours(QString(), QString());
     else
         lecturesencours(tempsencours(i), textedecimal(arrondidixieme(y)));
@@ -108,7 +108,7 @@ void TraitementGraphique::tracecourbes() {
     const int derniere = std::min<int>(m_.numexp, nbexperiences - 1);
     int dernierk = -1;
     for (int k = 0; k <= derniere; ++k) {
-        if (m_.courbeaffichee[k] != -1)
+        if (!m_.courbeaffichee[size_t(k)])
             continue;
         const int fin = dernierlisible(m_, k);
         for (int i = 0; i <= fin; ++i)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "graph/etatgraphique.h"
 #include "platform/surfacedessin.h"
 #include "state/mesures.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 
 namespace orvane {
@@ -15,10 +17,13 @@ struct SurfacesGraphique {
     SurfaceDessin* axey = nullptr; // y-axis strip
 };
 
-// Scales, grid, ticks, labels and curves of the store, on any set of surfaces.
+// traitementgraphique: scales, grid, ticks, labels and curves of the store, in the curves'
+// colours, on any set of surfaces.
 class TraitementGraphique {
   public:
-    explicit TraitementGraphique(Mesures& mesures) : m_(mesures) {}
+    TraitementGraphique(const Mesures& mesures,
+                        const std::array<QColor, nbexperiences>& couleurcourbe)
+        : m_(mesures), couleurcourbe_(couleurcourbe) {}
 
     void definirsurfaces(const SurfacesGraphique& s) { s_ = s; }
     const SurfacesGraphique& surfaces() const { return s_; }
@@ -42,7 +47,8 @@ class TraitementGraphique {
     void dessinepoint(int i, int k);
     void montrelectures(int i, int k);
 
-    Mesures& m_;
+    const Mesures& m_;
+    const std::array<QColor, nbexperiences>& couleurcourbe_;
     SurfacesGraphique s_;
     int16_t pasx_ = 0;
     int16_t pasy_ = 0;

@@ -47,10 +47,6 @@ inline bool entierdans(double valeur, int min, int max) {
     return estposition(valeur, min, max, [](int position) { return position; });
 }
 
-inline bool booleenvalide(int16_t b) {
-    return b == 0 || b == -1;
-}
-
 inline bool nomvalide(const QString& nom) {
     return nom.size() <= longueurmaxnom;
 }
@@ -58,9 +54,7 @@ inline bool nomvalide(const QString& nom) {
 // Whether start-up or the settings dialog can have produced these settings (the
 // denaturation temperatures in use excepted: files do not carry them).
 inline bool reglagesvalides(const Reglages& r) {
-    return booleenvalide(r.enzymecreee) && booleenvalide(r.tressensibleph) &&
-           booleenvalide(r.simulealea) && booleenvalide(r.tdenatvariable) &&
-           entierdans(r.kmcree, kmcreemin, kmcreemax) &&
+    return entierdans(r.kmcree, kmcreemin, kmcreemax) &&
            estposition(r.vmcree, 0, vmcreedixiemesmax, vmcreedeposition) &&
            entierdans(r.tdenatcree, tdenatcreemin, tdenatcreemax) &&
            entierdans(r.actionph, actionmin, actionmax) &&

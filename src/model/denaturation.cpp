@@ -5,7 +5,7 @@
 namespace orvane {
 
 void recalculetdenat(Reglages& reglages, float r) {
-    const double a = reglages.tdenatvariable != 0 ? double(reglages.amplitudetdenat) : 0.0;
+    const double a = reglages.tdenatvariable ? double(reglages.amplitudetdenat) : 0.0;
     const double decalage = a / 2 - a * double(r);
     std::array<int16_t, 8> bases = tdenatbases;
     bases[indextdenatcree] = reglages.tdenatcree;

@@ -19,10 +19,10 @@ struct ConstantesAllosteriques {
 struct EtatModele {
     double Km = 0;
     double Vm = 0;
-    double specificite = 0;
-    int16_t temperature = 0;
-    int16_t denaturee = 0;
-    int16_t allosterie = 0;
+    double specificite = 0;  // 1 when the enzyme acts on the substrate, else 0
+    int16_t temperature = 0; // degrees C, as the temperature slider last set it
+    bool denaturee = false;  // irreversibly denatured until the next press of the start button
+    bool allosterie = false; // "Thréonine désaminase" with "Thréonine": the allosteric law
     ConstantesAllosteriques allo;
 };
 

@@ -8,24 +8,26 @@
 
 namespace orvane {
 
-// Booleans hold -1 for true and 0 for false, as the experiment file carries them.
+// The simulation settings: the custom enzyme, the measurement noise and the variation of the
+// denaturation temperatures.
 struct Reglages {
-    int16_t enzymecreee = 0;
-    double kmcree = 10;
-    double vmcree = 1;
-    int16_t tdenatcree = 72;
-    double actionph = 0;
-    double actiontemperature = 0;
-    double phoptimal = 7;
-    int16_t tressensibleph = 0;
-    QString nomenzymecreee = QStringLiteral("Enzyme");
-    QString nomsubstratcree = QStringLiteral("Substrat");
-    QString nominc = QStringLiteral("INC");
-    QString nomic = QStringLiteral("IC");
-    int16_t simulealea = 0;
-    float amplitudealea = 0;
-    int16_t tdenatvariable = 0;
-    float amplitudetdenat = 0;
+    bool enzymecreee = false;     // the custom enzyme replaces the catalogue
+    double kmcree = 10;           // custom enzyme's Km, 5 to 50
+    double vmcree = 1;            // custom enzyme's base Vm, 0 to 2.5
+    int16_t tdenatcree = 72;      // custom enzyme's denaturation temperature base, degrees C
+    double actionph = 0;          // "Action pH", -10 to 10
+    double actiontemperature = 0; // "Action température", -10 to 10
+    double phoptimal = 7;         // custom enzyme's optimal pH
+    bool tressensibleph = false;  // "très sensible " (narrow pH table), else "peu sensible"
+    QString nomenzymecreee = QStringLiteral("Enzyme");    // custom enzyme's name
+    QString nomsubstratcree = QStringLiteral("Substrat"); // its substrate's name
+    QString nominc = QStringLiteral("INC");               // its non-competitive inhibitor's name
+    QString nomic = QStringLiteral("IC");                 // its competitive inhibitor's name
+    bool simulealea = false;                              // measurement noise is simulated
+    float amplitudealea = 0;     // noise amplitude as a fraction (percent / 100)
+    bool tdenatvariable = false; // the denaturation temperatures vary randomly
+    float amplitudetdenat = 0;   // width of that variation, degrees C
+    // The denaturation temperatures in use, one per catalogue enzyme and the custom one.
     std::array<int16_t, 8> tdenat = tdenatdemarrage;
 };
 

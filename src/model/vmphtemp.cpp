@@ -79,7 +79,7 @@ void vmcatalogue(const EntreesModele& e, const TablesPh& tableph, EtatModele& et
     const double v1 = activiteph(tableph, l.table, e.ph + l.decalageph) * l.vmbase;
     const double v2 = facteurtemperature(l.profil, e.temperature) * v1;
     const double v3 = v2 * l.facteur;
-    if (etat.denaturee == -1)
+    if (etat.denaturee)
         etat.specificite = 0;
     etat.Vm = e.enzymeqte * v3 / 5;
     effecteurcatalogue(e, etat);
@@ -87,7 +87,7 @@ void vmcatalogue(const EntreesModele& e, const TablesPh& tableph, EtatModele& et
 
 void vmcree(const EntreesModele& e, const Reglages& r, const TablesPh& tableph, EtatModele& etat) {
     etat.Km = r.kmcree;
-    const bool etroit = r.tressensibleph != 0;
+    const bool etroit = r.tressensibleph;
     // Rounded like an array index so that a non-integer optimum from a file still reads a cell.
     const double i = (etroit ? 85 : 70) + e.ph - 10 * r.phoptimal;
     const double facteurph =
@@ -96,7 +96,7 @@ void vmcree(const EntreesModele& e, const Reglages& r, const TablesPh& tableph, 
     const double v2 = v1 * (1 + r.actionph / 25);
     const double v3 = facteurtemperature(ProfilTemperature::A, e.temperature) * v2;
     const double v4 = v3 * (1 + r.actiontemperature / 25);
-    if (etat.denaturee == -1)
+    if (etat.denaturee)
         etat.specificite = 0;
     etat.Vm = e.enzymeqte * v4 / 5;
     if (e.inhibiteurcree == inhibiteurcompetitif)
@@ -109,7 +109,7 @@ void vmcree(const EntreesModele& e, const Reglages& r, const TablesPh& tableph, 
 
 void vmphtemp(const EntreesModele& entrees, const Reglages& reglages, const TablesPh& tableph,
               EtatModele& etat) {
-    if (reglages.enzymecreee != 0)
+    if (reglages.enzymecreee)
         vmcree(entrees, reglages, tableph, etat);
     else if (entrees.enzyme >= amylase && entrees.enzyme <= hexokinase)
         vmcatalogue(entrees, tableph, etat);

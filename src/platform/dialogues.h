@@ -15,7 +15,7 @@ enum class ReponseMessage { ok, oui, non };
 // The colour dialog's answer: a colour, a cancel, or a failure to give one.
 struct ChoixCouleur {
     enum class Etat { choisie, annulee, echec } etat = Etat::annulee;
-    Couleur couleur = 0;
+    QColor couleur;
 };
 
 // Message boxes and common dialogs. A cancelled dialog answers std::nullopt (or false, or
@@ -35,7 +35,7 @@ class Dialogues {
     virtual std::optional<QString> fichierenregistrer(const QString& titre, const QString& filtre,
                                                       const QString& nominitial) = 0;
     // Fully expanded, preset to `initiale`.
-    virtual ChoixCouleur couleur(Couleur initiale) = 0;
+    virtual ChoixCouleur couleur(QColor initiale) = 0;
     // The printer set-up: the user picks a printer or a PDF file and the orientation, which
     // the printer keeps. False when cancelled; the printer is then unchanged.
     virtual bool configurerimprimante(QPrinter& imprimante) = 0;

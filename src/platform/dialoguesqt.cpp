@@ -112,14 +112,14 @@ std::optional<QString> DialoguesQt::fichierenregistrer(const QString& titre, con
     return fichier(parent_, QFileDialog::AcceptSave, titre, filtre, nominitial);
 }
 
-ChoixCouleur DialoguesQt::couleur(Couleur initiale) {
-    QColorDialog dialogue(versqcolor(initiale), parent_);
+ChoixCouleur DialoguesQt::couleur(QColor initiale) {
+    QColorDialog dialogue(initiale, parent_);
     if (dialogue.exec() != QDialog::Accepted)
         return {};
     const QColor c = dialogue.selectedColor();
     if (!c.isValid())
-        return {ChoixCouleur::Etat::echec, 0};
-    return {ChoixCouleur::Etat::choisie, couleurrvb(c.red(), c.green(), c.blue())};
+        return {ChoixCouleur::Etat::echec, {}};
+    return {ChoixCouleur::Etat::choisie, QColor(c.red(), c.green(), c.blue())};
 }
 
 bool DialoguesQt::configurerimprimante(QPrinter& imprimante) {

@@ -18,7 +18,7 @@ class DialoguesQt final : public Dialogues {
                                          const QString& nominitial) override;
     std::optional<QString> fichierenregistrer(const QString& titre, const QString& filtre,
                                               const QString& nominitial) override;
-    ChoixCouleur couleur(Couleur initiale) override;
+    ChoixCouleur couleur(QColor initiale) override;
     bool configurerimprimante(QPrinter& imprimante) override;
 
   private:

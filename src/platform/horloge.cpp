@@ -14,4 +14,8 @@ int64_t HorlogeSysteme::millisecondes() const {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+std::unique_ptr<Minuterie> HorlogeSysteme::minuterie() const {
+    return std::make_unique<MinuterieQt>();
+}
+
 } // namespace orvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 #include <QString>
 #include <cstdint>
@@ -7,12 +8,6 @@
 #include <vector>
 
 namespace orvane {
-
-// Colours are 0x00BBGGRR, red in the low byte.
-using Couleur = uint32_t;
-inline constexpr Couleur couleurrvb(int r, int v, int b) {
-    return Couleur(r) | Couleur(v) << 8 | Couleur(b) << 16;
-}
 
 enum class StyleTrait : int16_t { plein = 0, pointille = 2 };
 enum class ModeDessin : int16_t { inversion = 6, copie = 13 };
@@ -29,17 +24,17 @@ class SurfaceDessin {
     virtual void echelle(double x1, double y1, double x2, double y2) = 0;
     // Fills with the background colour; the current point becomes (0, 0).
     virtual void efface() = 0;
-    virtual void point(double x, double y, Couleur couleur) = 0;
+    virtual void point(double x, double y, QColor couleur) = 0;
     virtual void ligne(double x1, double y1, double x2, double y2) = 0;
-    virtual void ligneversa(double x, double y, Couleur couleur) = 0;
+    virtual void ligneversa(double x, double y, QColor couleur) = 0;
     // Items side by side from the current point, then the current point moves to the next line.
     virtual void imprime(const std::vector<ElementImpression>& elements) = 0;
 
     // Pen state, shared by every kind of surface.
-    Couleur couleuravant() const { return avant_; }
-    void definircouleuravant(Couleur c) { avant_ = c; }
-    Couleur couleurfond() const { return fond_; }
-    void definircouleurfond(Couleur c) { fond_ = c; }
+    QColor couleuravant() const { return avant_; }
+    void definircouleuravant(QColor c) { avant_ = c; }
+    QColor couleurfond() const { return fond_; }
+    void definircouleurfond(QColor c) { fond_ = c; }
     int largeur() const { return largeur_; }
     void definirlargeur(int pixels) { largeur_ = pixels; }
     StyleTrait style() const { return style_; }
@@ -50,8 +45,8 @@ class SurfaceDessin {
     void definirpointcourant(QPointF p) { courant_ = p; }
 
   protected:
-    Couleur avant_ = 0;
-    Couleur fond_ = 0x00FFFFFF;
+    QColor avant_{0, 0, 0};
+    QColor fond_{255, 255, 255};
     int largeur_ = 1;
     StyleTrait style_ = StyleTrait::plein;
     ModeDessin mode_ = ModeDessin::copie;

@@ -15,7 +15,7 @@ void SurfaceImage::redimensionne(QSize taillelogique, double ratio) {
     taille_ = taillelogique.expandedTo({1, 1});
     image_ = QImage((QSizeF(taille_) * ratio).toSize(), QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio);
-    image_.fill(versqcolor(couleurfond()));
+    image_.fill(couleurfond());
 }
 
 const QImage& SurfaceImage::image() {

@@ -9,9 +9,9 @@ class SurfaceNulle final : public SurfaceDessin {
   public:
     void echelle(double, double, double, double) override {}
     void efface() override {}
-    void point(double, double, Couleur) override {}
+    void point(double, double, QColor) override {}
     void ligne(double, double, double, double) override {}
-    void ligneversa(double, double, Couleur) override {}
+    void ligneversa(double, double, QColor) override {}
     void imprime(const std::vector<ElementImpression>&) override {}
 };
 

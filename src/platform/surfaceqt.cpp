@@ -8,10 +8,6 @@
 
 namespace orvane {
 
-QColor versqcolor(Couleur c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 SurfaceQt::SurfaceQt(const QLocale& locale) : locale_(locale) {}
 
 void SurfaceQt::copieapparence(const SurfaceQt& autre) {
@@ -49,7 +45,7 @@ void SurfaceQt::efface() {
     trace_.clear();
     QPainter& p = peintre();
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(zone(), versqcolor(fond_));
+    p.fillRect(zone(), fond_);
     courant_ = {0, 0};
     modifie(zone());
 }
@@ -57,7 +53,7 @@ void SurfaceQt::efface() {
 void SurfaceQt::preparepeintre(QPainter& p, const ClePinceau& cle, bool inversion, bool lisse) {
     // Only what changed is handed to the painter.
     if (!(cle == clepinceau_)) {
-        QPen stylo(versqcolor(cle.couleur));
+        QPen stylo(cle.couleur);
         stylo.setWidthF(cle.largeur);
         stylo.setStyle(cle.style == StyleTrait::pointille ? Qt::DotLine : Qt::SolidLine);
         stylo.setCapStyle(Qt::FlatCap);
@@ -70,7 +66,7 @@ void SurfaceQt::preparepeintre(QPainter& p, const ClePinceau& cle, bool inversio
                                    : QPainter::CompositionMode_SourceOver);
 }
 
-void SurfaceQt::traceligne(QPointF de, QPointF a, Couleur couleur) {
+void SurfaceQt::traceligne(QPointF de, QPointF a, QColor couleur) {
     const QPointF l1 = verslogique(de);
     const QPointF l2 = verslogique(a);
     const double marge = largeur_ + 2;
@@ -118,7 +114,7 @@ void SurfaceQt::videtrace() {
     trace_.clear();
 }
 
-void SurfaceQt::point(double x, double y, Couleur couleur) {
+void SurfaceQt::point(double x, double y, QColor couleur) {
     videtrace();
     const QPointF l = verslogique({x, y});
     QPainter& p = peintre();
@@ -129,7 +125,7 @@ void SurfaceQt::point(double x, double y, Couleur couleur) {
     if (inversion)
         p.fillRect(carre, Qt::white); // the raster operation ignores the colour
     else
-        p.fillRect(carre, versqcolor(couleur));
+        p.fillRect(carre, couleur);
     modifie(QRectF(l.x() - cote, l.y() - cote, 2 * cote, 2 * cote));
     courant_ = {x, y};
 }
@@ -138,7 +134,7 @@ void SurfaceQt::ligne(double x1, double y1, double x2, double y2) {
     traceligne({x1, y1}, {x2, y2}, avant_);
 }
 
-void SurfaceQt::ligneversa(double x, double y, Couleur couleur) {
+void SurfaceQt::ligneversa(double x, double y, QColor couleur) {
     traceligne(courant_, {x, y}, couleur);
 }
 
@@ -153,7 +149,7 @@ void SurfaceQt::imprime(const std::vector<ElementImpression>& elements) {
     videtrace();
     QPainter& p = peintre();
     p.setFont(police_);
-    p.setPen(versqcolor(avant_));
+    p.setPen(avant_);
     clepinceau_ = {};
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const QFontMetricsF mesures(police_, p.device());

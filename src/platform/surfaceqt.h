@@ -11,17 +11,15 @@ class QPainter;
 
 namespace orvane {
 
-QColor versqcolor(Couleur c);
-
 // The drawing operations on a QPainter, for any target: an off-screen image or a page.
 // Coordinates are mapped from the user scale onto `zone()`, in the painter's logical units.
 class SurfaceQt : public SurfaceDessin {
   public:
     void echelle(double x1, double y1, double x2, double y2) override;
     void efface() override;
-    void point(double x, double y, Couleur couleur) override;
+    void point(double x, double y, QColor couleur) override;
     void ligne(double x1, double y1, double x2, double y2) override;
-    void ligneversa(double x, double y, Couleur couleur) override;
+    void ligneversa(double x, double y, QColor couleur) override;
     void imprime(const std::vector<ElementImpression>& elements) override;
 
     void definirpolice(const QFont& police) { police_ = police; }
@@ -48,9 +46,9 @@ class SurfaceQt : public SurfaceDessin {
     virtual void modifie(const QRectF&) {}
 
   private:
-    void traceligne(QPointF de, QPointF a, Couleur couleur);
+    void traceligne(QPointF de, QPointF a, QColor couleur);
     struct ClePinceau {
-        Couleur couleur = 0;
+        QColor couleur;
         int largeur = -1;
         StyleTrait style = StyleTrait::plein;
         bool operator==(const ClePinceau&) const = default;

@@ -6,8 +6,8 @@ namespace orvane {
 
 namespace {
 
-constexpr Couleur gris = couleurrvb(128, 128, 128);
-constexpr Couleur noir = 0;
+constexpr QColor gris(128, 128, 128);
+constexpr QColor noir(0, 0, 0);
 
 void stylegrille(SurfaceDessin& zone) {
     zone.definircouleuravant(gris);
@@ -28,7 +28,7 @@ void DessinPage::dessine(const SurfacesGraphique& s) {
     abscisses();
     const int derniere = std::min<int>(m_.numexp, nbexperiences - 1);
     for (int k = 0; k <= derniere; ++k)
-        if (m_.courbeaffichee[size_t(k)] == -1)
+        if (m_.courbeaffichee[size_t(k)])
             for (int i = 0; i <= dernierlisible(m_, k); ++i)
                 affichebuff(i, k);
 }
@@ -55,15 +55,15 @@ void DessinPage::ordonnees() {
 
 void DessinPage::abscisses() {
     SurfaceDessin& zone = *s_.zone;
-    const int mode = m_.moderepresentation;
-    const Couleur retenue = zone.couleuravant();
+    const ModeRepresentation mode = m_.moderepresentation;
+    const QColor retenue = zone.couleuravant();
     stylegrille(zone);
     pasx_ = pasxpour(mode, m_.xmax - m_.xmin, pasx_);
     if (pasx_ > 0)
         for (int x = m_.xmin + pasx_; x <= m_.xmax; x += pasx_)
             zone.ligne(x, 0, x, 1000);
     zone.definirstyle(StyleTrait::plein);
-    if (mode == 0) {
+    if (mode == ModeRepresentation::substrattemps) {
         // Over time the curves are drawn in the grid's width; their colours are their own.
         zone.definirlargeur(1);
         s_.axex->definircouleuravant(retenue);
@@ -83,7 +83,7 @@ void DessinPage::abscisses() {
 
 void DessinPage::affichebuff(int i, int k) {
     const double v = m_.tabvaleur[size_t(i)][size_t(k)];
-    const Couleur couleur = m_.couleurcourbe[size_t(k)];
+    const QColor& couleur = couleurcourbe_[size_t(k)];
     if (i == 0)
         s_.zone->point(0, v, couleur);
     s_.zone->ligneversa(i, v, couleur);

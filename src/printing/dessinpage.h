@@ -3,6 +3,9 @@
 #include "graph/traitementgraphique.h"
 #include "state/mesures.h"
 
+#include <QColor>
+#include <array>
+
 namespace orvane {
 
 // The graph of the print page, drawn afresh from the store, the bounds, the mode and the curve
@@ -11,8 +14,9 @@ namespace orvane {
 class DessinPage {
   public:
     // The grid steps start from the graph's current ones, kept when a span is negative.
-    DessinPage(const Mesures& mesures, int16_t pasx, int16_t pasy)
-        : m_(mesures), pasx_(pasx), pasy_(pasy) {}
+    DessinPage(const Mesures& mesures, const std::array<QColor, nbexperiences>& couleurcourbe,
+               int16_t pasx, int16_t pasy)
+        : m_(mesures), couleurcourbe_(couleurcourbe), pasx_(pasx), pasy_(pasy) {}
 
     void dessine(const SurfacesGraphique& s);
     // Draws sample i of slot k on the plot area, joined to the previous one.
@@ -26,6 +30,7 @@ class DessinPage {
     void abscisses();
 
     const Mesures& m_;
+    const std::array<QColor, nbexperiences>& couleurcourbe_;
     SurfacesGraphique s_;
     int16_t pasx_;
     int16_t pasy_;

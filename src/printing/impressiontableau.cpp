@@ -55,7 +55,7 @@ class Page {
     double y_ = 0;
 };
 
-std::vector<Morceau> entetes(int mode) {
+std::vector<Morceau> entetes(ModeRepresentation mode) {
     const LigneTableau textes = entetestableau(mode);
     std::vector<Morceau> morceaux;
     for (size_t c = 0; c < textes.size(); ++c)
@@ -66,7 +66,7 @@ std::vector<Morceau> entetes(int mode) {
 
 std::vector<Morceau> echantillon(const Mesures& m, int i, int k, const QLocale& locale) {
     LigneTableau cellules = lignetableau(m, i, k, locale);
-    if (m.moderepresentation == 0)
+    if (m.moderepresentation == ModeRepresentation::substrattemps)
         cellules[0] = texteimpression(i, locale);
     std::vector<Morceau> morceaux;
     for (size_t c = 0; c < cellules.size(); ++c)

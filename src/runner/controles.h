@@ -1,8 +1,5 @@
 #pragma once
 
-#include "model/etatmodele.h"
-#include "state/calcul.h"
-
 class QAction;
 class QComboBox;
 class QLabel;
@@ -11,38 +8,34 @@ class QSlider;
 
 namespace orvane {
 
-// The main window's controls that the run logic reads and writes.
+// The main window's controls that show the run engine's conditions and results.
 struct ControlesPrincipaux {
-    QSlider* hscrtemperature = nullptr;
-    QSlider* hscrph = nullptr;
-    QSlider* hscrenzyme = nullptr;
-    QSlider* hscsubstrat = nullptr;
-    QSlider* sldautremol = nullptr;
-    QLabel* lbltemperature = nullptr;
+    QSlider* hscrtemperature = nullptr; // temperature slider, degrees C
+    QSlider* hscrph = nullptr;          // pH slider, pH x 10
+    QSlider* hscrenzyme = nullptr;      // enzyme amount slider
+    QSlider* hscsubstrat = nullptr;     // initial substrate slider, g/l
+    QSlider* sldautremol = nullptr;     // other-molecule amount slider
+    QLabel* lbltemperature = nullptr;   // the sliders' value labels
     QLabel* lblph = nullptr;
     QLabel* lblenzyme = nullptr;
     QLabel* lblsubstrat = nullptr;
     QLabel* lblautremol = nullptr;
 
-    QComboBox* cboenzyme = nullptr;
-    QComboBox* cbosubstrat = nullptr;
-    QComboBox* cboautremol = nullptr;
-    QComboBox* cbocreerautre = nullptr;
+    QComboBox* cboenzyme = nullptr;     // enzyme list
+    QComboBox* cbosubstrat = nullptr;   // substrate list
+    QComboBox* cboautremol = nullptr;   // other-molecule list
+    QComboBox* cbocreerautre = nullptr; // custom inhibitor list, shown with a custom enzyme
 
-    QPushButton* btnstart = nullptr;
-    QLabel* lblnumexp = nullptr;
-    QLabel* lbltemps = nullptr;
-    QLabel* lblIPinterpolee = nullptr;
+    QPushButton* btnstart = nullptr;   // "&Démarrer" / "A&rrêter"
+    QLabel* lblnumexp = nullptr;       // numeric values: the experiment's number
+    QLabel* lbltemps = nullptr;        // numeric values: elapsed time
+    QLabel* lblIPinterpolee = nullptr; // numeric values: the substrate amount
 
-    QAction* mnutempsreel = nullptr;
-    QAction* mnurapide1 = nullptr;
-    QAction* mnurapide2 = nullptr;
-    QAction* mnuinstantane = nullptr;
-    QAction* mnuvaleurs = nullptr;
+    QAction* mnutempsreel = nullptr;  // speed "Temps réel"
+    QAction* mnurapide1 = nullptr;    // speed "Rapide"
+    QAction* mnurapide2 = nullptr;    // speed "Très rapide"
+    QAction* mnuinstantane = nullptr; // speed "Instantané"
+    QAction* mnuvaleurs = nullptr;    // view "Valeurs numériques"
 };
-
-// What vmphtemp reads, taken from the lists and sliders at the moment of the call.
-EntreesModele entreesmodele(const ControlesPrincipaux& c);
-Curseurs curseurs(const ControlesPrincipaux& c);
 
 } // namespace orvane

@@ -3,55 +3,40 @@
 #include "graph/traitementgraphique.h"
 #include "platform/dialogues.h"
 #include "runner/controles.h"
-#include "runner/parametres.h"
-#include "state/programme.h"
+#include "state/moteurrun.h"
 
 #include <QObject>
-#include <QTimer>
 #include <functional>
 
 namespace orvane {
 
-// The start button, timed and instantaneous runs of substrate = f(t), the run speeds and the
-// numeric values panel.
+// The start button, the speed items and the numeric values panel bound to the run engine:
+// a press goes to the engine, which the controls then follow (caption, substrate slider,
+// menus, read-outs, the curve drawn sample by sample); its refusals are told in a message.
 class ControleurRun : public QObject {
     Q_OBJECT
   public:
-    ControleurRun(Programme& p, const ControlesPrincipaux& c, Parametres& parametres,
-                  TraitementGraphique& graphique, Dialogues& dialogues, QObject* parent = nullptr);
+    ControleurRun(MoteurRun& moteur, const ControlesPrincipaux& c, TraitementGraphique& graphique,
+                  Dialogues& dialogues, QObject* parent = nullptr);
 
     // Switches the window between idle (true) and running (false).
     std::function<void(bool)> menusautorises;
-    // The press in modes 1 to 4, after the common preparation.
-    std::function<void(const QStringList& etiquettes)> pressebalayage;
 
     void presse();
-    void lancemesure();
+    // traitetemps: the checked speed item is the engine's speed.
     void traitetemps();
-    void arretechrono() { activechrono(false); }
-    bool enmarche() const { return actif_; }
-    int interval() const { return chrono_.interval(); }
-    QTimer& chrono() { return chrono_; }
-
-    // The labels a new experiment takes: enzyme, substrate, other molecule.
-    QStringList etiquettes() const;
-
-    static constexpr double pasdetemps = 59.0 / 86400.0;
 
   private:
-    void prepare();
+    void montrevitesse();
     void entreenmarche();
     void arrete();
-    void activechrono(bool actif);
-    void calcule(int numeromesure);
+    void montreechantillon(int i, int k);
+    std::array<QAction*, nbvitesses> vitesses() const;
 
-    Programme& p_;
+    MoteurRun& moteur_;
     const ControlesPrincipaux& c_;
-    Parametres& parametres_;
     TraitementGraphique& graphique_;
     Dialogues& dialogues_;
-    QTimer chrono_;
-    bool actif_ = false;
 };
 
 // The message shown when an eleventh experiment is asked for.

@@ -2,11 +2,12 @@
 
 #include "model/catalogue.h"
 #include "model/formats.h"
-#include "model/vmphtemp.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QLabel>
 #include <QSlider>
+#include <array>
 
 namespace orvane {
 
@@ -21,60 +22,104 @@ template <typename Gestion> void relie(QSlider* curseur, QObject* contexte, Gest
                      [curseur, gestion] { gestion(curseur->value(), true); });
 }
 
+constexpr std::array<Curseur, nbcurseurs> tous{Curseur::temperature, Curseur::ph, Curseur::enzyme,
+                                               Curseur::substrat, Curseur::autremol};
+
 } // namespace
 
-Parametres::Parametres(Programme& p, const ControlesPrincipaux& c, QObject* parent)
-    : QObject(parent), p_(p), c_(c) {
-    relie(c.hscrtemperature, this, [this](int v, bool change) { temperature(v, change); });
-    relie(c.hscrph, this, [this](int v, bool) { ph(v); });
-    relie(c.hscrenzyme, this, [this](int v, bool) { enzyme(v); });
-    relie(c.hscsubstrat, this, [this](int v, bool) { substrat(v); });
-    relie(c.sldautremol, this, [this](int v, bool) { autremol(v); });
+Parametres::Parametres(MoteurRun& moteur, const ControlesPrincipaux& c, QObject* parent)
+    : QObject(parent), moteur_(moteur), c_(c) {
+    for (Curseur k : tous)
+        relie(curseur(k), this, [this, k](int v, bool change) {
+            if (!montre_)
+                moteur_.bougecurseur(k, v, change);
+        });
+    const std::pair<QComboBox*, void (MoteurRun::*)(int)> listes[] = {
+        {c.cboenzyme, &MoteurRun::choisitenzyme},
+        {c.cbosubstrat, &MoteurRun::choisitsubstrat},
+        {c.cboautremol, &MoteurRun::choisitautremol},
+        {c.cbocreerautre, &MoteurRun::choisitinhibiteurcree},
+    };
+    for (const auto& [liste, choix] : listes)
+        connect(liste, &QComboBox::currentIndexChanged, this, [this, choisit = choix](int i) {
+            if (!montre_)
+                (moteur_.*choisit)(i);
+        });
+    // The custom inhibitors' names written into their list are the engine's names.
+    connect(c.cbocreerautre->model(), &QAbstractItemModel::dataChanged, this, [this] {
+        if (!montre_)
+            moteur_.nommeinhibiteurscrees(c_.cbocreerautre->itemText(inhibiteurnoncompetitif),
+                                          c_.cbocreerautre->itemText(inhibiteurcompetitif));
+    });
+    connect(&moteur, &MoteurRun::curseurchange, this, &Parametres::montrecurseur);
+    connect(&moteur, &MoteurRun::listeschangees, this, &Parametres::montrelistes);
 }
 
-void Parametres::vmphtemp() {
-    orvane::vmphtemp(entreesmodele(c_), p_.reglages, p_.tableph, p_.modele);
+QSlider* Parametres::curseur(Curseur c) const {
+    switch (c) {
+    case Curseur::temperature:
+        return c_.hscrtemperature;
+    case Curseur::ph:
+        return c_.hscrph;
+    case Curseur::enzyme:
+        return c_.hscrenzyme;
+    case Curseur::substrat:
+        return c_.hscsubstrat;
+    case Curseur::autremol:
+        break;
+    }
+    return c_.sldautremol;
 }
 
-void Parametres::temperature(int position, bool change) {
-    c_.lbltemperature->setText(QString::number(position));
-    p_.modele.temperature = int16_t(position);
-    if (change)
-        testedenaturation();
-    vmphtemp();
-}
-
-void Parametres::testedenaturation() {
-    const int entree =
-        p_.reglages.enzymecreee != 0 ? indextdenatcree : indextdenat(c_.cboenzyme->currentIndex());
-    if (entree < 0)
+void Parametres::montrecurseur(Curseur c) {
+    const int position = moteur_.conditions().curseurs[c];
+    montre_ = true;
+    curseur(c)->setValue(position);
+    montre_ = false;
+    const QString entier = QString::number(position);
+    switch (c) {
+    case Curseur::temperature:
+        c_.lbltemperature->setText(entier);
         return;
-    if (p_.reglages.tdenat[entree] < p_.modele.temperature)
-        p_.modele.denaturee = -1;
+    case Curseur::ph: {
+        const QString texte = textedecimal(position / 10.0);
+        c_.lblph->setText(texte);
+        c_.hscrph->setToolTip(texte);
+        return;
+    }
+    case Curseur::enzyme:
+        c_.lblenzyme->setText(entier);
+        c_.hscrenzyme->setToolTip(entier);
+        return;
+    case Curseur::substrat:
+        c_.lblsubstrat->setText(entier);
+        c_.lblIPinterpolee->setText(entier);
+        return;
+    case Curseur::autremol:
+        c_.lblautremol->setText(entier);
+        return;
+    }
 }
 
-void Parametres::ph(int position) {
-    const QString texte = textedecimal(position / 10.0);
-    c_.lblph->setText(texte);
-    c_.hscrph->setToolTip(texte);
-    vmphtemp();
-}
-
-void Parametres::enzyme(int position) {
-    const QString texte = QString::number(position);
-    c_.lblenzyme->setText(texte);
-    c_.hscrenzyme->setToolTip(texte);
-    vmphtemp();
-}
-
-void Parametres::substrat(int position) {
-    c_.lblsubstrat->setText(QString::number(position));
-    c_.lblIPinterpolee->setText(QString::number(position));
-}
-
-void Parametres::autremol(int position) {
-    c_.lblautremol->setText(QString::number(position));
-    vmphtemp();
+void Parametres::montrelistes() {
+    const Conditions& k = moteur_.conditions();
+    const bool threonineliste =
+        moteur_.programme().mesures.moderepresentation == ModeRepresentation::vitessesubstrat;
+    montre_ = true;
+    QComboBox* substrats = c_.cbosubstrat;
+    if (threonineliste && substrats->count() <= threonine)
+        substrats->addItem(QString::fromUtf8(textessubstrats[threonine]));
+    c_.cboenzyme->setCurrentIndex(k.enzyme);
+    substrats->setCurrentIndex(k.substrat);
+    c_.cboautremol->setCurrentIndex(k.autremol);
+    c_.cbocreerautre->setCurrentIndex(k.inhibiteurcree);
+    // The engine has already moved the selection off "Thréonine".
+    if (!threonineliste && threopossible_)
+        substrats->removeItem(threonine);
+    threopossible_ = threonineliste;
+    for (int i = inhibiteurnoncompetitif; i <= inhibiteurcompetitif; ++i)
+        c_.cbocreerautre->setItemText(i, k.textesinhibiteurscrees[size_t(i)]);
+    montre_ = false;
 }
 
 } // namespace orvane

@@ -1,33 +1,32 @@
 #pragma once
 
 #include "runner/controles.h"
-#include "state/programme.h"
+#include "state/moteurrun.h"
 
 #include <QObject>
 
 namespace orvane {
 
-// The five parameter sliders: value labels, Km and Vm kept current while the user drags, and
-// irreversible denaturation when a temperature above the enzyme's limit is committed.
+// The five parameter sliders and the molecule lists as views of the engine's conditions: a
+// move or a choice goes to the engine, and whatever the engine changes (a sweep, the reset, a
+// mode change) shows on them with the value labels.
 class Parametres : public QObject {
     Q_OBJECT
   public:
-    Parametres(Programme& p, const ControlesPrincipaux& c, QObject* parent = nullptr);
+    Parametres(MoteurRun& moteur, const ControlesPrincipaux& c, QObject* parent = nullptr);
 
-    // Recomputes Km and Vm from the current lists and sliders.
-    void vmphtemp();
+    // threopossible: "Thréonine" is the substrate list's tenth entry (substrate sweep only).
+    bool threopossible() const { return threopossible_; }
 
   private:
-    // Scroll: the thumb is moving; Change: a position was committed or set by the program.
-    void temperature(int position, bool change);
-    void ph(int position);
-    void enzyme(int position);
-    void substrat(int position);
-    void autremol(int position);
-    void testedenaturation();
+    void montrecurseur(Curseur c);
+    void montrelistes();
+    QSlider* curseur(Curseur c) const;
 
-    Programme& p_;
+    MoteurRun& moteur_;
     const ControlesPrincipaux& c_;
+    bool threopossible_ = false;
+    bool montre_ = false; // the controls are being set from the conditions
 };
 
 } // namespace orvane

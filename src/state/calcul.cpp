@@ -17,7 +17,7 @@ float stockable(double valeur) {
 }
 
 float avecbruit(Programme& p, double valeur, double amplitude) {
-    if (p.reglages.simulealea == 0)
+    if (!p.reglages.simulealea)
         return stockable(valeur);
     return stockable(bruit(valeur, amplitude, p.alea.tire()));
 }

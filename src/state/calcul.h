@@ -1,19 +1,9 @@
 #pragma once
 
+#include "state/conditions.h"
 #include "state/programme.h"
 
-#include <cstdint>
-
 namespace orvane {
-
-// Positions of the five parameter sliders when a sample is taken.
-struct Curseurs {
-    int16_t temperature = 37;
-    int16_t ph = 70; // pH x 10
-    int16_t enzyme = 5;
-    int16_t substrat = 50;
-    int16_t autremol = 0;
-};
 
 inline constexpr int dernierechantillontemps = 360;
 

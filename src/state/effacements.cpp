@@ -6,7 +6,7 @@ void videstore(Mesures& m, bool reaffichecourbes) {
     m.numexp = -1;
     m.dernierpoint.fill(0);
     if (reaffichecourbes)
-        m.courbeaffichee.fill(-1);
+        m.courbeaffichee.fill(true);
 }
 
 bool retiredernier(Mesures& m) {

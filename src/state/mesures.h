@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/modes.h"
+
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -13,27 +15,26 @@ inline constexpr int nbechantillons = 601;
 template <typename T>
 using TableauEchantillons = std::array<std::array<T, nbexperiences>, nbechantillons>;
 
-// The experiment store: ten slots of 601 samples, indexed [sample][slot], plus the
+// The experiment store (Mesures): ten slots of 601 samples, indexed [sample][slot], plus the
 // representation mode and the plot bounds. Only samples 0 to dernierpoint[k] of slots 0 to
 // numexp are meaningful; nothing beyond is ever zeroed.
 struct Mesures {
-    TableauEchantillons<float> tabvaleur{};
-    TableauEchantillons<int16_t> tabtemperature{};
-    TableauEchantillons<float> tabph{};
-    TableauEchantillons<int16_t> tabsubstrat{};
-    TableauEchantillons<int16_t> tabenzyme{};
-    TableauEchantillons<int16_t> tabautremol{};
+    TableauEchantillons<float> tabvaleur{};        // substrate (g/l) or initial velocity
+    TableauEchantillons<int16_t> tabtemperature{}; // temperature, degrees C
+    TableauEchantillons<float> tabph{};            // pH, one decimal
+    TableauEchantillons<int16_t> tabsubstrat{};    // initial substrate, g/l
+    TableauEchantillons<int16_t> tabenzyme{};      // enzyme amount
+    TableauEchantillons<int16_t> tabautremol{};    // other-molecule amount
 
-    std::array<int16_t, nbexperiences> dernierpoint{};
-    std::array<QString, nbexperiences> nomenzyme;
-    std::array<QString, nbexperiences> nomsubstrat;
-    std::array<QString, nbexperiences> nomautremol;
-    std::array<int16_t, nbexperiences> courbeaffichee{};
-    std::array<uint32_t, nbexperiences> couleurcourbe{};
+    std::array<int16_t, nbexperiences> dernierpoint{}; // index of each slot's last sample
+    std::array<QString, nbexperiences> nomenzyme;      // label: the enzyme's name
+    std::array<QString, nbexperiences> nomsubstrat;    // label: the substrate's name
+    std::array<QString, nbexperiences> nomautremol;    // label: the other molecule's name
+    std::array<bool, nbexperiences> courbeaffichee{};  // whether each slot's curve is shown
 
-    int16_t numexp = -1;
-    uint8_t moderepresentation = 0;
-    int16_t xmin = 0;
+    int16_t numexp = -1; // slot of the last started experiment, -1 when empty
+    ModeRepresentation moderepresentation = ModeRepresentation::substrattemps;
+    int16_t xmin = 0; // plot bounds, in the plot's units
     int16_t xmax = 360;
     int16_t ymin = 0;
     int16_t ymax = 50;

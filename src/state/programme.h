@@ -4,36 +4,28 @@
 #include "model/etatmodele.h"
 #include "model/reglages.h"
 #include "model/tablesph.h"
+#include "state/conditions.h"
 #include "state/mesures.h"
 
 #include <cstdint>
 
 namespace orvane {
 
-// State of the timed run: next sample index and elapsed time in fractions of a day.
+// State of the timed run.
 struct EtatRun {
-    int16_t numero = 0;
-    double temps = 0;
-};
-
-// State of the measuring pointer on the plot.
-struct EtatPointeur {
-    int16_t sourisdn = 0; // -1 while a button pressed on the plot is held
-    float leXpointe = 0, leYpointe = 0;
-    float gardememoireX = 0, gardememoireY = 0;
-    int16_t reservewidth = 2;
-    int16_t reservestyle = 0;
+    int16_t numero = 0; // index of the next sample
+    double temps = 0;   // elapsed time, in fractions of a day (59 s per sample)
 };
 
 // The whole program state, created once at start-up and passed by reference.
 struct Programme {
-    Mesures mesures;
-    Reglages reglages;
-    EtatModele modele;
-    TablesPh tableph{};
-    Aleatoire alea;
-    EtatRun run;
-    EtatPointeur pointeur;
+    Mesures mesures;       // the experiment store
+    Reglages reglages;     // the simulation settings
+    EtatModele modele;     // Km, Vm and what the rate laws read
+    TablesPh tableph{};    // the three pH-activity tables
+    Aleatoire alea;        // the one random sequence
+    EtatRun run;           // the timed run's sample counter and clock
+    Conditions conditions; // what the lists and sliders show
 };
 
 } // namespace orvane

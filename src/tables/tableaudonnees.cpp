@@ -19,7 +19,7 @@ TableauDonnees::TableauDonnees(const Mesures& mesures, QWidget* parent)
     sstab1_->setGeometry(rectwips(240, 360, 9255, 7455));
     for (int k = 0; k < nbexperiences; ++k) {
         auto* page = new QWidget;
-        grilles_[size_t(k)] = new GrilleTexte(versqcolor(couleurscourbes[size_t(k)]), this);
+        grilles_[size_t(k)] = new GrilleTexte(couleurscourbes[size_t(k)], this);
         auto* vue = new QTableView(page);
         vue->setModel(grilles_[size_t(k)]);
         // Wider than the layout's 9015 twips, into the tab's margins, for the wider columns.

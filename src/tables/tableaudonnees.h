@@ -27,8 +27,8 @@ class TableauDonnees : public QWidget {
     QTabWidget* sstab1() const { return sstab1_; }
     QTableView* grdexp(int k) const { return vues_[size_t(k)]; }
     const GrilleTexte& grille(int k) const { return *grilles_[size_t(k)]; }
-    QPushButton* btnimprtableau = nullptr;
-    QPushButton* btneffacerbis = nullptr;
+    QPushButton* btnimprtableau = nullptr; // "&Imprimer": the shown experiment's printout
+    QPushButton* btneffacerbis = nullptr;  // "&Effacer": the table's own clear
 
   private:
     void largeurscolonnes(int k);

@@ -6,8 +6,8 @@
 
 namespace orvane {
 
-LigneTableau entetestableau(int mode) {
-    if (mode == 0)
+LigneTableau entetestableau(ModeRepresentation mode) {
+    if (mode == ModeRepresentation::substrattemps)
         return {QStringLiteral("Temps "),
                 QStringLiteral("pH "),
                 QStringLiteral("Temp. (°C) "),
@@ -26,13 +26,13 @@ LigneTableau entetestableau(int mode) {
             QString()};
 }
 
-int pastableau(int mode) {
-    return mode == 4 ? 5 : 1;
+int pastableau(ModeRepresentation mode) {
+    return mode == ModeRepresentation::vitessesubstrat ? 5 : 1;
 }
 
 LigneTableau lignetableau(const Mesures& m, int i, int k, const QLocale& locale) {
     const QString separateur = QStringLiteral(" : ");
-    const bool temps = m.moderepresentation == 0;
+    const bool temps = m.moderepresentation == ModeRepresentation::substrattemps;
     LigneTableau l;
     if (temps)
         l[0] = QString::number(i);

@@ -25,7 +25,7 @@ struct TitresAxes {
     const char* ordonnee;
 };
 
-TitresAxes titresaxes(int mode) {
+TitresAxes titresaxes(ModeRepresentation mode) {
     static constexpr TitresAxes titres[] = {
         {"temps", "substrat (g/l)"},
         {"température (°C)", "vitesse initiale (g/l/s)"},
@@ -33,10 +33,10 @@ TitresAxes titresaxes(int mode) {
         {"enzyme", "vitesse initiale (g/l/s)"},
         {"substrat (g/l)", "vitesse initiale (g/l/s)"},
     };
-    return mode >= 0 && mode <= 4 ? titres[mode] : TitresAxes{"", ""};
+    return titres[size_t(codemode(mode))];
 }
 
-ZoneDessin* surface(QWidget* parent, const char* nom, QRect place, Couleur fond,
+ZoneDessin* surface(QWidget* parent, const char* nom, QRect place, QColor fond,
                     std::vector<LigneFixe> lignes) {
     auto* z = new ZoneDessin(parent);
     z->setObjectName(QString::fromLatin1(nom));
@@ -47,16 +47,18 @@ ZoneDessin* surface(QWidget* parent, const char* nom, QRect place, Couleur fond,
     return z;
 }
 
-Couleur couleurde(const QColor& c) {
-    return couleurrvb(c.red(), c.green(), c.blue());
+QColor couleurde(const QColor& c) {
+    return QColor(c.red(), c.green(), c.blue());
 }
 
 } // namespace
 
-Bufferimpression::Bufferimpression(const Mesures& mesures, int16_t pasx, int16_t pasy,
+Bufferimpression::Bufferimpression(const Mesures& mesures,
+                                   const std::array<QColor, nbexperiences>& couleurcourbe,
+                                   int16_t pasx, int16_t pasy,
                                    std::function<bool(QWidget&)> imprime, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_(mesures),
-      dessin_(mesures, pasx, pasy), imprime_(std::move(imprime)) {
+      dessin_(mesures, couleurcourbe, pasx, pasy), imprime_(std::move(imprime)) {
     setObjectName(QStringLiteral("bufferimpression"));
     setFixedSize(rectwips(0, 0, 11430, 7830).size());
     titre = etiquette(this, QStringLiteral("Orvane"), rectwips(2040, 120, 7695, 375));
@@ -79,9 +81,9 @@ Bufferimpression::Bufferimpression(const Mesures& mesures, int16_t pasx, int16_t
 }
 
 void Bufferimpression::construitgraphique() {
-    const Couleur fenetre = couleurde(palette().color(QPalette::Window));
+    const QColor fenetre = couleurde(palette().color(QPalette::Window));
     pctzonegraphique =
-        surface(this, "pctzonegraphique", rectwips(2040, 600, 7575, 4575), 0x00FFFFFF,
+        surface(this, "pctzonegraphique", rectwips(2040, 600, 7575, 4575), QColor(255, 255, 255),
                 {{lignetwips(0, 0, 0, 4560), 3},
                  lignetwips(0, 4560, 8880, 4560),
                  lignetwips(7560, 4560, 7440, 4440),
@@ -122,22 +124,23 @@ void Bufferimpression::construitrangee(int k) {
 
 void Bufferimpression::chargement() {
     centrefenetre(*this);
-    const int mode = m_.moderepresentation;
+    const ModeRepresentation mode = m_.moderepresentation;
+    const bool temps = mode == ModeRepresentation::substrattemps;
     lblabscisse->setText(QString::fromUtf8(titresaxes(mode).abscisse));
     lblordonnee->setText(QString::fromUtf8(titresaxes(mode).ordonnee));
     dessine();
     for (int k = 0; k <= std::min<int>(m_.numexp, nbexperiences - 1); ++k) {
         lblexp[size_t(k)]->setText(textelegende(m_, k));
-        if (mode == 0)
+        if (temps)
             vi[size_t(k)]->setText(
                 textefixe(double(m_.tabvaleur[1][size_t(k)]) - m_.tabvaleur[0][size_t(k)], 2));
     }
     for (int k = 0; k < nbexperiences; ++k) {
-        if (mode == 0) {
+        if (temps) {
             vi[size_t(k)]->show();
             vitesseinit->show();
         }
-        if (m_.courbeaffichee[size_t(k)] == -1)
+        if (m_.courbeaffichee[size_t(k)])
             chkaffiche[size_t(k)]->setToolTip(QStringLiteral("la courbe est affichée"));
         else
             chkaffiche[size_t(k)]->setChecked(false);

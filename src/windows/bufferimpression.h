@@ -22,24 +22,25 @@ class Bufferimpression : public QDialog {
     Q_OBJECT
   public:
     // `imprime` prints the page's snapshot and says whether it was printed.
-    Bufferimpression(const Mesures& mesures, int16_t pasx, int16_t pasy,
-                     std::function<bool(QWidget&)> imprime, QWidget* parent = nullptr);
+    Bufferimpression(const Mesures& mesures, const std::array<QColor, nbexperiences>& couleurcourbe,
+                     int16_t pasx, int16_t pasy, std::function<bool(QWidget&)> imprime,
+                     QWidget* parent = nullptr);
 
-    ZoneDessin* pctzonegraphique = nullptr;
-    ZoneDessin* pctoxygene = nullptr;
-    ZoneDessin* pctaxetemps = nullptr;
-    QLabel* titre = nullptr;
-    QLabel* lblordonnee = nullptr;
-    QLabel* lblabscisse = nullptr;
-    QLabel* conditions = nullptr;  // Label2(0)
-    QLabel* vitesseinit = nullptr; // Label2(1)
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    std::array<QLabel*, nbexperiences> numeros{};
-    std::array<QLabel*, nbexperiences> lb1{};
-    std::array<QCheckBox*, nbexperiences> chkaffiche{};
-    std::array<QLabel*, nbexperiences> lblexp{};
-    std::array<QLabel*, nbexperiences> vi{};
+    ZoneDessin* pctzonegraphique = nullptr;             // the plot area
+    ZoneDessin* pctoxygene = nullptr;                   // the y-axis strip
+    ZoneDessin* pctaxetemps = nullptr;                  // the x-axis strip
+    QLabel* titre = nullptr;                            // "Orvane"
+    QLabel* lblordonnee = nullptr;                      // the y-axis caption
+    QLabel* lblabscisse = nullptr;                      // the x-axis caption
+    QLabel* conditions = nullptr;                       // Label2(0), the legend's heading
+    QLabel* vitesseinit = nullptr;                      // Label2(1), "Vit. init :"
+    QPushButton* Command1 = nullptr;                    // "&OK": prints the page
+    QPushButton* Command2 = nullptr;                    // "&Annuler"
+    std::array<QLabel*, nbexperiences> numeros{};       // the experiments' numbers
+    std::array<QLabel*, nbexperiences> lb1{};           // their colour swatches
+    std::array<QCheckBox*, nbexperiences> chkaffiche{}; // whether each is printed
+    std::array<QLabel*, nbexperiences> lblexp{};        // their conditions
+    std::array<QLabel*, nbexperiences> vi{};            // their initial velocities, over time
 
   private:
     void construitgraphique();

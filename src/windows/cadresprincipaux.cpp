@@ -182,8 +182,6 @@ void montremolecules(const CadresPrincipaux& f, const ControlesPrincipaux& c, bo
         return;
     f.lblcreerenzyme->setText(noms.enzyme);
     f.lblcreersubstrat->setText(noms.substrat);
-    c.cbocreerautre->setItemText(1, noms.inc);
-    c.cbocreerautre->setItemText(2, noms.ic);
 }
 
 } // namespace orvane

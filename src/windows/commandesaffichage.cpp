@@ -10,17 +10,23 @@
 
 namespace orvane {
 
-CommandesAffichage::CommandesAffichage(QWidget& fenetre, Programme& p, const ControlesPrincipaux& c,
-                                       const CadresPrincipaux& f, CadreGraphique& graphique,
-                                       Dialogues& dialogues, CommandesImpression& impression,
+CommandesAffichage::CommandesAffichage(QWidget& fenetre, MoteurRun& moteur,
+                                       const ControlesPrincipaux& c, const CadresPrincipaux& f,
+                                       CadreGraphique& graphique, Dialogues& dialogues,
+                                       CommandesImpression& impression,
                                        std::function<QPoint()> placelegendes)
-    : fenetre_(fenetre), p_(p), c_(c), f_(f), graphique_(graphique), dialogues_(dialogues),
-      impression_(impression), placelegendes_(std::move(placelegendes)) {}
+    : fenetre_(fenetre), moteur_(moteur), p_(moteur.programme()), c_(c), f_(f),
+      graphique_(graphique), dialogues_(dialogues), impression_(impression),
+      placelegendes_(std::move(placelegendes)) {}
 
 void CommandesAffichage::reglages() {
     FenetreReglages dialogue(
         p_,
-        [this](bool creee, const NomsEnzymeCreee& noms) { montremolecules(f_, c_, creee, noms); },
+        [this](bool creee, const NomsEnzymeCreee& noms) {
+            montremolecules(f_, c_, creee, noms);
+            if (creee)
+                moteur_.nommeinhibiteurscrees(noms.inc, noms.ic);
+        },
         [this](QWidget& w) { impression_.imprime(w, hauteurimpressionfenetre); }, &fenetre_);
     dialogue.exec();
 }
@@ -31,7 +37,7 @@ void CommandesAffichage::legendes() {
                                                   f_.frparametres};
     for (QWidget* w : bloques)
         w->setEnabled(false);
-    Dlgcourbes dialogue(p_.mesures, &fenetre_, placelegendes_());
+    Dlgcourbes dialogue(p_.mesures, graphique_.etat().couleurcourbe, &fenetre_, placelegendes_());
     dialogue.exec();
     for (QWidget* w : bloques)
         w->setEnabled(true);
@@ -41,7 +47,7 @@ void CommandesAffichage::legendes() {
 void CommandesAffichage::pageimpression() {
     const TraitementGraphique& g = graphique_.graphique();
     Bufferimpression page(
-        p_.mesures, g.pasx(), g.pasy(),
+        p_.mesures, graphique_.etat().couleurcourbe, g.pasx(), g.pasy(),
         [this](QWidget& w) { return impression_.imprime(w, hauteurimpressionpage); }, &fenetre_);
     page.exec();
 }

@@ -4,7 +4,7 @@
 #include "platform/dialogues.h"
 #include "printing/commandesimpression.h"
 #include "runner/controles.h"
-#include "state/programme.h"
+#include "state/moteurrun.h"
 #include "windows/cadresprincipaux.h"
 
 #include <functional>
@@ -14,7 +14,7 @@ namespace orvane {
 // The commands that open the settings and the legends, and the plot's background colour.
 class CommandesAffichage {
   public:
-    CommandesAffichage(QWidget& fenetre, Programme& p, const ControlesPrincipaux& c,
+    CommandesAffichage(QWidget& fenetre, MoteurRun& moteur, const ControlesPrincipaux& c,
                        const CadresPrincipaux& f, CadreGraphique& graphique, Dialogues& dialogues,
                        CommandesImpression& impression, std::function<QPoint()> placelegendes);
 
@@ -31,6 +31,7 @@ class CommandesAffichage {
 
   private:
     QWidget& fenetre_;
+    MoteurRun& moteur_;
     Programme& p_;
     const ControlesPrincipaux& c_;
     const CadresPrincipaux& f_;
@@ -38,7 +39,7 @@ class CommandesAffichage {
     Dialogues& dialogues_;
     CommandesImpression& impression_;
     std::function<QPoint()> placelegendes_;
-    Couleur dernierecouleur_ = 0x00FFFFFF;
+    QColor dernierecouleur_{255, 255, 255};
 };
 
 } // namespace orvane

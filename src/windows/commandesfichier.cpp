@@ -29,10 +29,10 @@ std::unique_ptr<ContenuFichier> charge(const QString& chemin) {
 
 } // namespace
 
-CommandesFichier::CommandesFichier(Programme& p, const ControlesPrincipaux& c, Dialogues& dialogues,
-                                   ModesRepresentation& modes, CadreGraphique& graphique,
+CommandesFichier::CommandesFichier(MoteurRun& moteur, const ControlesPrincipaux& c,
+                                   Dialogues& dialogues, CadreGraphique& graphique,
                                    std::function<void()> vuegraphique)
-    : p_(p), c_(c), dialogues_(dialogues), modes_(modes), graphique_(graphique),
+    : moteur_(moteur), p_(moteur.programme()), c_(c), dialogues_(dialogues), graphique_(graphique),
       vuegraphique_(std::move(vuegraphique)) {}
 
 void CommandesFichier::ecrit(const QString& titre, const QString& filtre, const QString& nominitial,
@@ -93,7 +93,7 @@ void CommandesFichier::ouvrefichier(const QString& chemin) {
     reglages.tdenat = p_.reglages.tdenat;
     p_.reglages = reglages;
     const Mesures& lu = contenu->mesures;
-    modes_.changemode(lu.moderepresentation);
+    moteur_.changemode(lu.moderepresentation);
     selectionne(c_.cboenzyme, contenu->listes[0]);
     selectionne(c_.cbosubstrat, contenu->listes[1]);
     selectionne(c_.cboautremol, contenu->listes[2]);
@@ -110,7 +110,7 @@ void CommandesFichier::ouvrefichier(const QString& chemin) {
     m.tabenzyme = lu.tabenzyme;
     m.tabautremol = lu.tabautremol;
     vuegraphique_();
-    couleursdefaut(m);
+    couleursdefaut(graphique_.etat());
     m.numexp = lu.numexp;
     graphique_.redessine();
 }

@@ -3,8 +3,7 @@
 #include "graph/cadregraphique.h"
 #include "platform/dialogues.h"
 #include "runner/controles.h"
-#include "runner/modesrepresentation.h"
-#include "state/programme.h"
+#include "state/moteurrun.h"
 
 #include <functional>
 
@@ -13,9 +12,8 @@ namespace orvane {
 // "Enregistrer", "Ouvrir" and "Exporter CSV".
 class CommandesFichier {
   public:
-    CommandesFichier(Programme& p, const ControlesPrincipaux& c, Dialogues& dialogues,
-                     ModesRepresentation& modes, CadreGraphique& graphique,
-                     std::function<void()> vuegraphique);
+    CommandesFichier(MoteurRun& moteur, const ControlesPrincipaux& c, Dialogues& dialogues,
+                     CadreGraphique& graphique, std::function<void()> vuegraphique);
 
     void enregistrer();
     void ouvrir();
@@ -31,10 +29,10 @@ class CommandesFichier {
                const std::function<QByteArray(const QString& chemin)>& contenu);
     void selectionne(QComboBox* liste, const QString& texte);
 
+    MoteurRun& moteur_;
     Programme& p_;
     const ControlesPrincipaux& c_;
     Dialogues& dialogues_;
-    ModesRepresentation& modes_;
     CadreGraphique& graphique_;
     std::function<void()> vuegraphique_;
 };

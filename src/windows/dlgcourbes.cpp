@@ -23,8 +23,10 @@ QString infobulle(bool coche) {
 
 } // namespace
 
-Dlgcourbes::Dlgcourbes(Mesures& mesures, QWidget* fenetreprincipale, QPoint place)
-    : QDialog(fenetreprincipale, Qt::Tool | Qt::CustomizeWindowHint), m_(mesures) {
+Dlgcourbes::Dlgcourbes(Mesures& mesures, const std::array<QColor, nbexperiences>& couleurcourbe,
+                       QWidget* fenetreprincipale, QPoint place)
+    : QDialog(fenetreprincipale, Qt::Tool | Qt::CustomizeWindowHint), m_(mesures),
+      couleurcourbe_(couleurcourbe) {
     setObjectName(QStringLiteral("dlgcourbes"));
     setWindowTitle(QString());
     setFixedSize(rectwips(0, 0, 11625, 1470).size());
@@ -44,7 +46,7 @@ Dlgcourbes::Dlgcourbes(Mesures& mesures, QWidget* fenetreprincipale, QPoint plac
         lblexp[size_t(k)]->setToolTip(lblexp[size_t(k)]->text());
     }
     for (int k = 0; k < nbexperiences; ++k) {
-        const bool affichee = m_.courbeaffichee[size_t(k)] == -1;
+        const bool affichee = m_.courbeaffichee[size_t(k)];
         chkaffiche[size_t(k)]->setChecked(affichee);
         chkaffiche[size_t(k)]->setToolTip(infobulle(affichee));
         connect(chkaffiche[size_t(k)], &QCheckBox::toggled, this,
@@ -54,7 +56,7 @@ Dlgcourbes::Dlgcourbes(Mesures& mesures, QWidget* fenetreprincipale, QPoint plac
 
 void Dlgcourbes::construitrangee(int k) {
     const auto s = size_t(k);
-    const RangeeLegende r = construitrangeelegende(this, k, 120, 5400, 0, m_.couleurcourbe[s]);
+    const RangeeLegende r = construitrangeelegende(this, k, 120, 5400, 0, couleurcourbe_[s]);
     Label1[s] = r.numero;
     lb1[s] = r.couleur;
     chkaffiche[s] = r.affichee;
@@ -67,7 +69,7 @@ void Dlgcourbes::clicaffiche(int k, bool coche) {
     legendes_[s] = coche ? QStringLiteral("affichée") : QStringLiteral("masquée");
     chkaffiche[s]->setAccessibleName(legendes_[s]);
     chkaffiche[s]->setToolTip(infobulle(coche));
-    m_.courbeaffichee[s] = coche ? -1 : 0;
+    m_.courbeaffichee[s] = coche;
 }
 
 void Dlgcourbes::closeEvent(QCloseEvent* event) {

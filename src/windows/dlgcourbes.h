@@ -2,6 +2,7 @@
 
 #include "state/mesures.h"
 
+#include <QColor>
 #include <QDialog>
 #include <array>
 
@@ -18,16 +19,17 @@ class Dlgcourbes : public QDialog {
     Q_OBJECT
   public:
     // `place`: where it opens on the screen, over the lower part of the main window.
-    Dlgcourbes(Mesures& mesures, QWidget* fenetreprincipale, QPoint place);
+    Dlgcourbes(Mesures& mesures, const std::array<QColor, nbexperiences>& couleurcourbe,
+               QWidget* fenetreprincipale, QPoint place);
 
     // The box's caption, "affichée" or "masquée": too narrow to show, it is the box's name.
     QString legendecase(int k) const { return legendes_[size_t(k)]; }
 
-    std::array<QLabel*, nbexperiences> Label1{};
-    std::array<QLabel*, nbexperiences> lb1{};
-    std::array<QCheckBox*, nbexperiences> chkaffiche{};
-    std::array<QLabel*, nbexperiences> lblexp{};
-    QPushButton* Command2 = nullptr;
+    std::array<QLabel*, nbexperiences> Label1{};        // the experiments' numbers
+    std::array<QLabel*, nbexperiences> lb1{};           // their colour swatches
+    std::array<QCheckBox*, nbexperiences> chkaffiche{}; // whether each curve is shown
+    std::array<QLabel*, nbexperiences> lblexp{};        // their conditions at the start
+    QPushButton* Command2 = nullptr;                    // "&OK"
 
   public slots:
     void reject() override {} // only "&OK" closes it
@@ -40,6 +42,7 @@ class Dlgcourbes : public QDialog {
     void clicaffiche(int k, bool coche);
 
     Mesures& m_;
+    const std::array<QColor, nbexperiences>& couleurcourbe_;
     std::array<QString, nbexperiences> legendes_;
     bool fermeok_ = false;
 };

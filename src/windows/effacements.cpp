@@ -1,44 +1,32 @@
 #include "windows/effacements.h"
 
 #include "model/formats.h"
-#include "state/effacements.h"
 
 #include <QLabel>
-#include <QSlider>
 
 namespace orvane {
 
-Effacements::Effacements(Programme& p, const ControlesPrincipaux& c, ControleurRun& controleur,
-                         CadreGraphique& graphique, TableauDonnees& tableau,
-                         std::function<void()> reinitialisation)
-    : p_(p), c_(c), controleur_(controleur), graphique_(graphique), tableau_(tableau),
-      reinitialisation_(std::move(reinitialisation)) {}
+Effacements::Effacements(MoteurRun& moteur, const ControlesPrincipaux& c, CadreGraphique& graphique,
+                         TableauDonnees& tableau, std::function<void()> apresreinitialisation,
+                         QObject* parent)
+    : QObject(parent), moteur_(moteur), c_(c), graphique_(graphique), tableau_(tableau),
+      apresreinitialisation_(std::move(apresreinitialisation)) {
+    connect(&moteur, &MoteurRun::efface, this, &Effacements::montreeffacement);
+    connect(&moteur, &MoteurRun::dernieresupprimee, this, [this] {
+        graphique_.redessine();
+        tableau_.affichelecontenudutableau();
+    });
+}
 
-void Effacements::remetazero(bool reaffichecourbes) {
-    controleur_.arretechrono();
-    p_.run.temps = 0;
-    c_.lbltemps->setText(textehhmm(p_.run.temps));
-    if (reaffichecourbes)
-        c_.lblIPinterpolee->setText(QString::number(c_.hscsubstrat->value()));
-    p_.mesures.numexp = -1;
-    reinitialisation_();
+// Clear all shows the substrate slider's value in the numeric values; the table's clear leaves
+// there what it showed, unless the reset moved that slider.
+void Effacements::montreeffacement(bool tout) {
+    const Programme& p = moteur_.programme();
+    c_.lbltemps->setText(textehhmm(p.run.temps));
+    if (tout)
+        c_.lblIPinterpolee->setText(QString::number(p.conditions.curseurs.substrat));
+    apresreinitialisation_();
     tableau_.effacetableau();
-    videstore(p_.mesures, reaffichecourbes);
-}
-
-void Effacements::effacetout() {
-    remetazero(true);
-}
-
-void Effacements::effacetableau() {
-    remetazero(false);
-}
-
-void Effacements::effacederniere() {
-    if (!retiredernier(p_.mesures))
-        return;
-    graphique_.redessine();
-    tableau_.affichelecontenudutableau();
 }
 
 } // namespace orvane

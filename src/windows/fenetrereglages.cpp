@@ -149,7 +149,7 @@ void FenetreReglages::construitnoms() {
     Opttype[1]->setGeometry(rectwips(2280, 360, 1920, 300));
     for (QRadioButton* option : Opttype)
         connect(option, &QRadioButton::toggled, this,
-                [this] { p_.reglages.tressensibleph = Opttype[1]->isChecked() ? -1 : 0; });
+                [this] { p_.reglages.tressensibleph = Opttype[1]->isChecked(); });
     groupecreer_.push_back(frph);
 }
 
@@ -191,16 +191,16 @@ void FenetreReglages::chargement() {
     hscralea->setValue(position(double(r.amplitudealea) * 100));
     Slider3->setValue(position(r.amplitudetdenat));
 
-    souveniralea_ = r.simulealea != 0;
-    souvenirtemperaure_ = r.tdenatvariable != 0;
-    souvenircreer_ = r.enzymecreee != 0;
+    souveniralea_ = r.simulealea;
+    souvenirtemperaure_ = r.tdenatvariable;
+    souvenircreer_ = r.enzymecreee;
     chkalea->setChecked(souveniralea_);
     clicalea(souveniralea_);
     Check1->setChecked(souvenirtemperaure_);
     clictdenat(souvenirtemperaure_);
     chkcreer->setChecked(souvenircreer_);
     cliccreer(souvenircreer_);
-    souvenirph_ = r.tressensibleph == -1;
+    souvenirph_ = r.tressensibleph;
     Opttype[souvenirph_ ? 1 : 0]->setChecked(true);
 
     txtenzyme->setText(r.nomenzymecreee);
@@ -210,19 +210,19 @@ void FenetreReglages::chargement() {
 }
 
 void FenetreReglages::cliccreer(bool coche) {
-    p_.reglages.enzymecreee = coche ? -1 : 0;
+    p_.reglages.enzymecreee = coche;
     for (QWidget* w : groupecreer_)
         w->setEnabled(coche);
 }
 
 void FenetreReglages::clicalea(bool coche) {
-    p_.reglages.simulealea = coche ? -1 : 0;
+    p_.reglages.simulealea = coche;
     for (QWidget* w : std::initializer_list<QWidget*>{lblamplitudealea, hscralea, lblamplalea})
         w->setEnabled(coche);
 }
 
 void FenetreReglages::clictdenat(bool coche) {
-    p_.reglages.tdenatvariable = coche ? -1 : 0;
+    p_.reglages.tdenatvariable = coche;
     for (QWidget* w : std::initializer_list<QWidget*>{lblamplitudetdenat, Slider3, Label14})
         w->setEnabled(coche);
 }

@@ -38,36 +38,36 @@ class FenetreReglages : public QDialog {
 
     // The custom-enzyme sliders, in the order they are stacked: Km, Vm, denaturation,
     // action on temperature, optimal pH, action on pH.
-    QSlider* hscroll1 = nullptr;
-    QSlider* hscroll2 = nullptr;
-    QSlider* Slider2 = nullptr;
-    QSlider* hscroll4 = nullptr;
-    QSlider* Slider1 = nullptr;
-    QSlider* hscroll3 = nullptr;
-    std::array<QLabel*, 6> valeurscreer{}; // lblampliip, lblampliT, Label10, lblampliradiations,
-                                           // Label9, lblampliHR
-    QCheckBox* chkcreer = nullptr;
-    QLineEdit* txtenzyme = nullptr;
-    QLineEdit* txtsubstrat = nullptr;
-    QLineEdit* txtinc = nullptr;
-    QLineEdit* txtic = nullptr;
-    QGroupBox* frph = nullptr;
-    std::array<QRadioButton*, 2> Opttype{};
+    QSlider* hscroll1 = nullptr;            // Km
+    QSlider* hscroll2 = nullptr;            // Vm, in tenths
+    QSlider* Slider2 = nullptr;             // irreversible denaturation temperature
+    QSlider* hscroll4 = nullptr;            // "Action température"
+    QSlider* Slider1 = nullptr;             // "pH optimal"
+    QSlider* hscroll3 = nullptr;            // "Action pH"
+    std::array<QLabel*, 6> valeurscreer{};  // lblampliip, lblampliT, Label10, lblampliradiations,
+                                            // Label9, lblampliHR
+    QCheckBox* chkcreer = nullptr;          // "Créér une enzyme"
+    QLineEdit* txtenzyme = nullptr;         // the custom enzyme's name
+    QLineEdit* txtsubstrat = nullptr;       // its substrate's name
+    QLineEdit* txtinc = nullptr;            // its non-competitive inhibitor's name
+    QLineEdit* txtic = nullptr;             // its competitive inhibitor's name
+    QGroupBox* frph = nullptr;              // the "pH" frame
+    std::array<QRadioButton*, 2> Opttype{}; // "peu sensible", "très sensible "
 
-    QCheckBox* chkalea = nullptr;
-    QLabel* lblamplitudealea = nullptr;
-    QSlider* hscralea = nullptr;
-    QLabel* lblamplalea = nullptr;
+    QCheckBox* chkalea = nullptr;       // "Simuler des incertitudes de mesures"
+    QLabel* lblamplitudealea = nullptr; // its slider's caption
+    QSlider* hscralea = nullptr;        // the noise amplitude, percent
+    QLabel* lblamplalea = nullptr;      // its value
 
-    QCheckBox* Check1 = nullptr;
-    QLabel* lblamplitudetdenat = nullptr;
-    QSlider* Slider3 = nullptr;
-    QLabel* Label14 = nullptr;
+    QCheckBox* Check1 = nullptr;          // the variable denaturation temperature box
+    QLabel* lblamplitudetdenat = nullptr; // its slider's caption
+    QSlider* Slider3 = nullptr;           // the variation's width, degrees C
+    QLabel* Label14 = nullptr;            // its value
 
-    QPushButton* btnok = nullptr;
-    QPushButton* btnannuler = nullptr;
-    QPushButton* btnreinitialisation = nullptr;
-    QPushButton* btnimprimer = nullptr;
+    QPushButton* btnok = nullptr;               // "&OK"
+    QPushButton* btnannuler = nullptr;          // "&Annuler"
+    QPushButton* btnreinitialisation = nullptr; // "&Réinitialisation"
+    QPushButton* btnimprimer = nullptr;         // "&Imprimer": a snapshot of the dialog
 
   public slots:
     void reject() override;

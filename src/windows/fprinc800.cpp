@@ -12,14 +12,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSlider>
 #include <QTabWidget>
 #include <QUrl>
 
@@ -71,38 +69,37 @@ QPoint Fprinc800::placelegendes() const {
 
 Fprinc800::~Fprinc800() = default;
 
+// The run engine holds the conditions and runs the experiments; the modules bind the window's
+// controls to it.
 void Fprinc800::construitmodules() {
     tableau_ = new TableauDonnees(p_.mesures, f_.frtableau);
     tableau_->setGeometry(f_.frtableau->rect());
-    parametres_ = new Parametres(p_, c_, this);
-    controleur_ =
-        new ControleurRun(p_, c_, *parametres_, graphique_->graphique(), dialogues_, this);
+    moteur_ = new MoteurRun(p_, horloge_, this);
+    parametres_ = new Parametres(*moteur_, c_, this);
+    controleur_ = new ControleurRun(*moteur_, c_, graphique_->graphique(), dialogues_, this);
     controleur_->menusautorises = [this](bool v) { menusautorises(v); };
-    effacements_ = std::make_unique<Effacements>(p_, c_, *controleur_, *graphique_, *tableau_,
-                                                 [this] { reinitialisation(); });
+    effacements_ = new Effacements(
+        *moteur_, c_, *graphique_, *tableau_, [this] { apresreinitialisation(); }, this);
     pointeur_ =
-        new Pointeur(p_, *graphique_->zone(),
+        new Pointeur(p_.mesures, graphique_->etat().pointeur, *graphique_->zone(),
                      {f_.titrelabelXpointeur, f_.titrelabelYpointeur, f_.lblptrx, f_.lblptry,
                       graphique_->lblordonnees(), graphique_->lblaxetemps(), f_.frpointeur},
                      this);
     // A redraw may take away the sample the pointer was snapped to.
     connect(graphique_, &CadreGraphique::redessine_fait, pointeur_, &Pointeur::oublieaccroche);
-    pointeur_->runenmarche = [this] { return controleur_->chrono().isActive(); };
+    pointeur_->runenmarche = [this] { return moteur_->minuterieactive(); };
     ControlesModes cm;
     cm.mnumodes = {m_.mnusubstrattemps, m_.mnuvitemperature, m_.mnuviph, m_.mnuvienzyme,
                    m_.mnuvisubstrat};
     cm.legendes = f_.legendesparametres;
     cm.titrelabelXencours = f_.titrelabelXencours;
     cm.lblptrxencours = f_.lblptrxencours;
-    modes_ = new ModesRepresentation(
-        p_, c_, cm, *parametres_, *graphique_, *pointeur_, dialogues_,
-        [this] { effacements_->effacetout(); }, this);
-    controleur_->pressebalayage = [this](const QStringList& noms) { modes_->pressebalayage(noms); };
-    fichiers_ = std::make_unique<CommandesFichier>(p_, c_, dialogues_, *modes_, *graphique_,
+    modes_ = new ModesRepresentation(*moteur_, c_, cm, *graphique_, *pointeur_, this);
+    fichiers_ = std::make_unique<CommandesFichier>(*moteur_, c_, dialogues_, *graphique_,
                                                    [this] { m_.mnugraphique->trigger(); });
     impression_ = new CommandesImpression(*this, dialogues_, this);
     affichage_ =
-        std::make_unique<CommandesAffichage>(*this, p_, c_, f_, *graphique_, dialogues_,
+        std::make_unique<CommandesAffichage>(*this, *moteur_, c_, f_, *graphique_, dialogues_,
                                              *impression_, [this] { return placelegendes(); });
 }
 
@@ -125,9 +122,6 @@ void Fprinc800::reliepointeur() {
 }
 
 void Fprinc800::relieactions() {
-    connect(c_.btnstart, &QPushButton::clicked, controleur_, &ControleurRun::presse);
-    for (QAction* vitesse : {m_.mnutempsreel, m_.mnurapide1, m_.mnurapide2, m_.mnuinstantane})
-        connect(vitesse, &QAction::triggered, controleur_, &ControleurRun::traitetemps);
     for (QAction* vue : {m_.mnugraphique, m_.mnuvaleurs, m_.mnutableau})
         connect(vue, &QAction::triggered, this, [this, vue] { choisitvue(vue); });
     connect(f_.btnRAZ, &QPushButton::clicked, this, [this] { effacements_->effacetout(); });
@@ -181,10 +175,12 @@ void Fprinc800::chargement(const std::function<void()>& splash) {
     resize(pixels(12000), pixels(8700) - menuBar()->sizeHint().height());
     centrefenetre(*this);
     // The lists were filled in catalogue order when the frames were built.
-    for (QComboBox* liste : {c_.cboenzyme, c_.cbosubstrat, c_.cboautremol, c_.cbocreerautre})
-        liste->setCurrentIndex(0);
+    for (void (MoteurRun::*choisit)(int) :
+         {&MoteurRun::choisitenzyme, &MoteurRun::choisitsubstrat, &MoteurRun::choisitautremol,
+          &MoteurRun::choisitinhibiteurcree})
+        (moteur_->*choisit)(0);
     p_.alea.initialise(horloge_.secondesdepuisminuit());
-    p_.mesures.moderepresentation = 0;
+    p_.mesures.moderepresentation = ModeRepresentation::substrattemps;
     p_.mesures.numexp = -1;
     dialogues_.definirtitreapplication(QStringLiteral("Orvane V3"));
     p_.reglages = Reglages{};
@@ -200,28 +196,25 @@ void Fprinc800::chargement(const std::function<void()>& splash) {
 }
 
 void Fprinc800::initialiseaffichecourbe() {
-    p_.mesures.courbeaffichee.fill(-1);
+    p_.mesures.courbeaffichee.fill(true);
 }
 
 void Fprinc800::reinitialisation() {
-    p_.modele.temperature = 37;
-    c_.hscrenzyme->setValue(5);
-    c_.hscrph->setValue(70);
-    c_.hscrtemperature->setValue(37);
-    c_.hscsubstrat->setValue(50);
-    c_.sldautremol->setValue(0);
+    moteur_->reinitialise();
+    apresreinitialisation();
+}
+
+void Fprinc800::apresreinitialisation() {
     graphique_->redessine();
     menusautorises(true);
-    toutescouleursdefaut(p_.mesures);
+    toutescouleursdefaut(graphique_->etat());
 }
 
 void Fprinc800::choisitvue(QAction* vue) {
     vue->setChecked(true);
     c_.btnstart->setEnabled(vue != m_.mnutableau);
-    if (vue == m_.mnuvaleurs) {
-        m_.mnutempsreel->setChecked(true);
-        controleur_->traitetemps();
-    }
+    if (vue == m_.mnuvaleurs)
+        moteur_->choisitvitesse(Vitesse::tempsreel);
     traiteaffichage();
     if (vue == m_.mnutableau)
         tableau_->affichelecontenudutableau();

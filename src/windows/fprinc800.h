@@ -9,6 +9,7 @@
 #include "runner/controleurrun.h"
 #include "runner/modesrepresentation.h"
 #include "runner/parametres.h"
+#include "state/moteurrun.h"
 #include "state/programme.h"
 #include "tables/tableaudonnees.h"
 #include "windows/cadresprincipaux.h"
@@ -38,11 +39,14 @@ class Fprinc800 : public QMainWindow {
     void chargement(const std::function<void()>& splash = {});
 
     void reinitialisation();
+    // reinitialisation's part on the screen: the graph, the menus, the curve colours.
+    void apresreinitialisation();
     void initialiseaffichecourbe();
     void traiteaffichage();
     void menusautorises(bool valeur);
 
     Programme& programme() { return p_; }
+    MoteurRun& moteur() { return *moteur_; }
     const ControlesPrincipaux& controles() const { return c_; }
     const CadresPrincipaux& cadres() const { return f_; }
     const MenusPrincipaux& menus() const { return m_; }
@@ -84,10 +88,11 @@ class Fprinc800 : public QMainWindow {
     CadresPrincipaux f_;
     MenusPrincipaux m_;
     CadreGraphique* graphique_ = nullptr;
+    MoteurRun* moteur_ = nullptr;
     Parametres* parametres_ = nullptr;
     ControleurRun* controleur_ = nullptr;
     TableauDonnees* tableau_ = nullptr;
-    std::unique_ptr<Effacements> effacements_;
+    Effacements* effacements_ = nullptr;
     Pointeur* pointeur_ = nullptr;
     ModesRepresentation* modes_ = nullptr;
     std::unique_ptr<CommandesFichier> fichiers_;

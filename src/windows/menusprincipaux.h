@@ -11,48 +11,48 @@ namespace orvane {
 
 // The main window's menus and their items, with texts, access keys and shortcut keys.
 struct MenusPrincipaux {
-    QMenu* mnufichier = nullptr;
-    QAction* mnuouvrir = nullptr;
-    QAction* mnuenregistrer = nullptr;
-    QAction* mnuexporter = nullptr;
-    QAction* mnuexportergraphique = nullptr;
-    QAction* mnuimprimergraphique = nullptr;
-    QAction* mnucopieecran = nullptr;
-    QAction* mnuconfigurer = nullptr;
-    QAction* mnuquitter = nullptr;
+    QMenu* mnufichier = nullptr;             // "&Fichier"
+    QAction* mnuouvrir = nullptr;            // "Ouvrir" (Ctrl+O)
+    QAction* mnuenregistrer = nullptr;       // "Enregistrer" (Ctrl+S)
+    QAction* mnuexporter = nullptr;          // "Exporter CSV"
+    QAction* mnuexportergraphique = nullptr; // "Exporter le graphique..."
+    QAction* mnuimprimergraphique = nullptr; // "Imprimer le graphique" (Ctrl+P)
+    QAction* mnucopieecran = nullptr;        // "Copie d'écran": window snapshots
+    QAction* mnuconfigurer = nullptr;        // "Configurer l'imprimante"
+    QAction* mnuquitter = nullptr;           // "Quitter" (Ctrl+Q)
 
-    QMenu* mnuedition = nullptr;
-    QAction* mnueffacertout = nullptr;
-    QAction* mnueffacerderniere = nullptr;
+    QMenu* mnuedition = nullptr;           // "&Edition"
+    QAction* mnueffacertout = nullptr;     // "Effacer tout" (Shift+Del)
+    QAction* mnueffacerderniere = nullptr; // "Effacer la dernière courbe" (Del)
 
-    QMenu* mnuaffichage = nullptr;
-    QAction* mnugraphique = nullptr;
-    QAction* mnuvaleurs = nullptr;
-    QAction* mnutableau = nullptr;
-    QAction* mnulegendes = nullptr;
+    QMenu* mnuaffichage = nullptr;   // "&Affichage": the view
+    QAction* mnugraphique = nullptr; // "Graphique" (F2)
+    QAction* mnuvaleurs = nullptr;   // "Valeurs numériques" (F3)
+    QAction* mnutableau = nullptr;   // "Expériences réalisées" (F4): the data table
+    QAction* mnulegendes = nullptr;  // "Légendes des courbes"
 
-    QMenu* mnurepresentation = nullptr;
-    QAction* mnusubstrattemps = nullptr;
-    QAction* mnuvitemperature = nullptr;
-    QAction* mnuviph = nullptr;
-    QAction* mnuvienzyme = nullptr;
-    QAction* mnuvisubstrat = nullptr;
+    QMenu* mnurepresentation = nullptr;  // "&Graphique": the representation modes
+    QAction* mnusubstrattemps = nullptr; // "Substrat = f(t)"
+    QAction* mnuvitemperature = nullptr; // "Vitesse initiale=f(température)"
+    QAction* mnuviph = nullptr;          // "Vitesse initiale=f(pH)"
+    QAction* mnuvienzyme = nullptr;      // "Vitesse initiale=f(Enzyme)"
+    QAction* mnuvisubstrat = nullptr;    // "Vitesse initiale=f(Substrat)"
     // Not one of the modes: it opens the analysis window.
     QAction* mnuanalyse = nullptr;
 
-    QMenu* mnuparametrages = nullptr;
-    QMenu* mnutemps = nullptr;
-    QAction* mnutempsreel = nullptr;
-    QAction* mnurapide1 = nullptr;
-    QAction* mnurapide2 = nullptr;
-    QAction* mnuinstantane = nullptr;
-    QAction* mnumodele = nullptr;
-    QAction* mnucouleur = nullptr;
+    QMenu* mnuparametrages = nullptr; // "Para&métrages"
+    QMenu* mnutemps = nullptr;        // "Temps": the speeds
+    QAction* mnutempsreel = nullptr;  // "Temps réel" (Ctrl+F2)
+    QAction* mnurapide1 = nullptr;    // "Rapide" (Ctrl+F3)
+    QAction* mnurapide2 = nullptr;    // "Très rapide" (Ctrl+F4)
+    QAction* mnuinstantane = nullptr; // "Instantané" (Ctrl+F5)
+    QAction* mnumodele = nullptr;     // "Modèle": the settings dialog
+    QAction* mnucouleur = nullptr;    // "Couleur": the plot's background
 
     // Menu titles without items that open a window when clicked.
-    QAction* mnuschemas = nullptr;
-    QAction* mnuapropos = nullptr;
-    QAction* mnuaide = nullptr; // the user guide (F1)
+    QAction* mnuschemas = nullptr; // "&Schémas"
+    QAction* mnuapropos = nullptr; // "A-&propos"
+    QAction* mnuaide = nullptr;    // the user guide (F1)
 
     // The seven top-level menus the run state enables and disables, as their title actions.
     QList<QAction*> menusrun() const;

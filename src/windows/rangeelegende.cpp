@@ -11,7 +11,7 @@
 namespace orvane {
 
 RangeeLegende construitrangeelegende(QWidget* parent, int k, int haut, int colonne, int descente,
-                                     Couleur couleur) {
+                                     QColor couleur) {
     const int y = haut + 240 * (k % 5);
     const int d = k >= 5 ? colonne : 0;
     const bool dix = k == 9; // "10" is wider and starts further left
@@ -20,7 +20,7 @@ RangeeLegende construitrangeelegende(QWidget* parent, int k, int haut, int colon
                          rectwips(dix ? colonne : 120 + d, y + descente, dix ? 255 : 135, 255));
     r.couleur = lecture(parent, rectwips(240 + d, y, 300, 255));
     QPalette palette = r.couleur->palette();
-    palette.setColor(QPalette::Window, versqcolor(couleur));
+    palette.setColor(QPalette::Window, couleur);
     r.couleur->setPalette(palette);
     r.couleur->setAccessibleName(QStringLiteral("Couleur de l'expérience %1").arg(k + 1));
     r.affichee = new QCheckBox(parent);

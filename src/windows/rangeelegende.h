@@ -21,6 +21,6 @@ struct RangeeLegende {
 // The row of slot k, 0 to 9, in twips: slots 0 to 4 in the left column, 5 to 9 shifted right
 // by `colonne`, one row every 240 from `haut`; the number stands `descente` lower.
 RangeeLegende construitrangeelegende(QWidget* parent, int k, int haut, int colonne, int descente,
-                                     Couleur couleur);
+                                     QColor couleur);
 
 } // namespace orvane

@@ -4,12 +4,14 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
-#include <thread>
 
 namespace orvane {
 
 namespace {
+
+constexpr int64_t dureepause = 2000; // ms
 
 const QString refussubstrat = QStringLiteral(
     "le site actif est occupé par l'inhibiteur compétitif. Fixation impossible du substrat");
@@ -46,10 +48,28 @@ void deplace(FormeSchema* w, QPoint twips) {
     w->move(pixels(twips.x()), pixels(twips.y()));
 }
 
+// What a person does with the mouse and the keyboard.
+bool estentree(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 SchemaInteractif::SchemaInteractif(const Horloge& horloge, QWidget* parent)
-    : QWidget(parent), horloge_(horloge) {
+    : QWidget(parent), horloge_(horloge), minuterie_(horloge.minuterie()) {
     resize(rectwips(0, 0, 11415, 7215).size());
     // The enzyme lies under the shapes that bind to it, the text over them all.
     enzyme = forme(this, Forme::enzyme);
@@ -68,35 +88,93 @@ SchemaInteractif::SchemaInteractif(const Horloge& horloge, QWidget* parent)
     connect(chksub, &QCheckBox::toggled, this, &SchemaInteractif::chksubclic);
     connect(chkinc, &QCheckBox::toggled, this, &SchemaInteractif::chkincclic);
     connect(chkic, &QCheckBox::toggled, this, &SchemaInteractif::chkicclic);
+    minuterie_->surtick = [this] { tick(); };
 }
 
-void SchemaInteractif::boucleattente() {
-    const int64_t debut = horloge_.millisecondes();
-    while (horloge_.millisecondes() - debut < 2000)
-        std::this_thread::yield();
+SchemaInteractif::~SchemaInteractif() {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
 }
 
-// Input that arrives meanwhile waits for the end of the pause; only painting goes on.
-void SchemaInteractif::montreexplication(const QString& texte) {
+void SchemaInteractif::boucleattente(std::function<void()> suite) {
+    // A box set by the program during a pause: its own pause follows on, after what the first
+    // one had still to do.
+    if (enpause_ && suite_) {
+        suite = [avant = std::move(suite_), apres = std::move(suite)] {
+            avant();
+            if (apres)
+                apres();
+        };
+    }
+    enpause_ = true;
+    suite_ = std::move(suite);
+    QCoreApplication::instance()->installEventFilter(this);
+    debutpause_ = horloge_.millisecondes();
+    minuterie_->demarre(int(dureepause), true);
+}
+
+// The pause is measured on the monotonic clock, so that neither midnight nor a timer that
+// comes early shortens it.
+void SchemaInteractif::tick() {
+    const int64_t ecoule = horloge_.millisecondes() - debutpause_;
+    if (ecoule < dureepause) {
+        minuterie_->demarre(int(dureepause - ecoule), true);
+        return;
+    }
+    enpause_ = false;
+    if (auto suite = std::exchange(suite_, {}))
+        suite();
+    rejoue();
+}
+
+// Kept input is handled in its order until it starts another pause, which keeps the rest.
+void SchemaInteractif::rejoue() {
+    while (!enpause_ && !retenues_.empty()) {
+        auto [destinataire, event] = std::move(retenues_.front());
+        retenues_.pop_front();
+        if (destinataire)
+            QCoreApplication::sendEvent(destinataire, event.get());
+    }
+    if (!enpause())
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool SchemaInteractif::eventFilter(QObject* objet, QEvent* event) {
+    if (!enpause_ || !estentree(event->type()))
+        return false;
+    const auto* w = qobject_cast<QWidget*>(objet);
+    if (!w || w->window() != window())
+        return false;
+    retenues_.emplace_back(objet, event->clone());
+    return true;
+}
+
+void SchemaInteractif::montreexplication(const QString& texte, std::function<void()> suite) {
     lblexplic->setText(texte);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    boucleattente();
+    boucleattente(std::move(suite));
 }
 
 void SchemaInteractif::chksubclic() {
     lblexplic->clear();
     if (!chksub->isChecked()) {
         deplace(substrat, placeforme(Forme::substrat).retiree);
-        subenplace = 0;
+        subenplace = false;
         return;
     }
     if (icenplace) {
-        montreexplication(refussubstrat);
-        chksub->setChecked(false);
-    } else {
-        deplace(substrat, placeforme(Forme::substrat).placee);
-        subenplace = -1;
+        // Refused: the box unticks itself once the refusal has been read.
+        montreexplication(refussubstrat, [this] {
+            chksub->setChecked(false);
+            geneesubstrat();
+        });
+        return;
     }
+    deplace(substrat, placeforme(Forme::substrat).placee);
+    subenplace = true;
+    geneesubstrat();
+}
+
+void SchemaInteractif::geneesubstrat() {
     if (incenplace)
         montreexplication(genesubstrat + QLatin1Char(' '));
 }
@@ -105,12 +183,12 @@ void SchemaInteractif::chkincclic() {
     lblexplic->clear();
     if (chkinc->isChecked()) {
         deplace(inc, placeforme(Forme::inc).placee);
-        incenplace = -1;
+        incenplace = true;
         if (subenplace)
             montreexplication(genesubstrat);
     } else {
         deplace(inc, placeforme(Forme::inc).retiree);
-        incenplace = 0;
+        incenplace = false;
     }
 }
 
@@ -118,16 +196,15 @@ void SchemaInteractif::chkicclic() {
     lblexplic->clear();
     if (!chkic->isChecked()) {
         deplace(ic, placeforme(Forme::ic).retiree);
-        icenplace = 0;
+        icenplace = false;
         return;
     }
     if (subenplace) {
-        montreexplication(refusic);
-        chkic->setChecked(false);
+        montreexplication(refusic, [this] { chkic->setChecked(false); });
         return;
     }
     deplace(ic, placeforme(Forme::ic).placee);
-    icenplace = -1;
+    icenplace = true;
 }
 
 } // namespace orvane

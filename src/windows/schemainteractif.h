@@ -3,8 +3,11 @@
 #include "platform/horloge.h"
 #include "windows/images.h"
 
+#include <QPointer>
 #include <QWidget>
-#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -18,32 +21,48 @@ class SchemaInteractif : public QWidget {
     Q_OBJECT
   public:
     SchemaInteractif(const Horloge& horloge, QWidget* parent = nullptr);
+    ~SchemaInteractif() override;
 
-    QLabel* lblexplic = nullptr;
+    QLabel* lblexplic = nullptr; // the explanation line
     FormeSchema* substrat = nullptr;
     FormeSchema* enzyme = nullptr;
     FormeSchema* inc = nullptr;
     FormeSchema* ic = nullptr;
-    QLabel* label3 = nullptr;
-    QCheckBox* chksub = nullptr;
-    QCheckBox* chkinc = nullptr;
-    QCheckBox* chkic = nullptr;
+    QLabel* label3 = nullptr;    // the "Enzyme" caption
+    QCheckBox* chksub = nullptr; // "Placer le substrat"
+    QCheckBox* chkinc = nullptr; // "Placer l'INC"
+    QCheckBox* chkic = nullptr;  // "Placer l'IC"
 
-    // -1 while the shape is on the enzyme, 0 otherwise.
-    int16_t subenplace = 0;
-    int16_t incenplace = 0;
-    int16_t icenplace = 0;
+    bool subenplace = false; // the substrate is on the active site
+    bool incenplace = false; // the non-competitive inhibitor is on the enzyme
+    bool icenplace = false;  // the competitive inhibitor is on the active site
 
-    // The two-second pause after an explanation: no event is handled until it ends.
-    void boucleattente();
+    // boucleattente: the two-second pause after an explanation, timed by a timer on the
+    // clock; `suite` runs when it ends. Input to the window meanwhile is kept and handled
+    // after it, in its order; painting goes on.
+    void boucleattente(std::function<void()> suite = {});
+    // A pause is going on, or input kept during one waits to be handled.
+    bool enpause() const { return enpause_ || !retenues_.empty(); }
+
+  protected:
+    bool eventFilter(QObject* objet, QEvent* event) override;
 
   private:
     void chksubclic();
     void chkincclic();
     void chkicclic();
-    void montreexplication(const QString& texte);
+    void montreexplication(const QString& texte, std::function<void()> suite = {});
+    void geneesubstrat(); // the INC explanation once the substrate's click is handled
+    void tick();
+    void rejoue();
 
     const Horloge& horloge_;
+    std::unique_ptr<Minuterie> minuterie_;
+    bool enpause_ = false;
+    int64_t debutpause_ = 0;
+    std::function<void()> suite_;
+    // Input that came during a pause, for the widget it was meant for.
+    std::deque<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> retenues_;
 };
 
 } // namespace orvane

@@ -18,9 +18,9 @@ class Schemas : public QDialog {
   public:
     Schemas(const Horloge& horloge, QWidget* parent = nullptr);
 
-    QTabWidget* SSTab1 = nullptr;
-    SchemaInteractif* schema = nullptr;
-    QPushButton* btnOK = nullptr;
+    QTabWidget* SSTab1 = nullptr;       // the seven tabs
+    SchemaInteractif* schema = nullptr; // the first tab's schema
+    QPushButton* btnOK = nullptr;       // "&OK": closes the window
 
   protected:
     bool eventFilter(QObject* objet, QEvent* event) override;

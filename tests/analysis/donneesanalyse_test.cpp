@@ -59,9 +59,9 @@ TEST(PointsVitesse, OnlyShownSubstrateSweepsCanBeAnalysed) {
     auto p = std::make_unique<Programme>();
     for (int i = 0; i < 3; ++i)
         test::balayagesubstrat(*p, {amylase, amidon, aucune, 0, 70, 37, 5, 0});
-    p->mesures.courbeaffichee[1] = 0;
+    p->mesures.courbeaffichee[1] = false;
     EXPECT_EQ(experiencesanalysables(p->mesures), (std::vector<int>{0, 2}));
-    p->mesures.moderepresentation = 1;
+    p->mesures.moderepresentation = ModeRepresentation::vitessetemperature;
     EXPECT_TRUE(experiencesanalysables(p->mesures).empty());
 }
 

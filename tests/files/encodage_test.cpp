@@ -35,8 +35,8 @@ TEST(Encodage, NumbersIntegersBooleansAndTexts) {
     EXPECT_EQ(champnombre(0.1), QByteArray("0.1"));
     EXPECT_EQ(champnombre(1.0 / 3), QByteArray("0.333333333333333"));
     EXPECT_EQ(champentier(-32768), QByteArray("-32768"));
-    EXPECT_EQ(champbooleen(-1), QByteArray("#TRUE#"));
-    EXPECT_EQ(champbooleen(0), QByteArray("#FALSE#"));
+    EXPECT_EQ(champbooleen(true), QByteArray("#TRUE#"));
+    EXPECT_EQ(champbooleen(false), QByteArray("#FALSE#"));
     EXPECT_EQ(champtexte(QStringLiteral("Gélatine, 2")), QByteArray("\"G\xe9latine, 2\""));
     // What the format cannot carry is replaced, never written as is.
     EXPECT_EQ(champtexte(QStringLiteral("dit \"non\"")), QByteArray("\"dit 'non'\""));
@@ -54,7 +54,7 @@ TEST(LecteurChamps, AnyNotationAndFieldsAcrossLines) {
     EXPECT_EQ(l.entier16(), int16_t(100));
     EXPECT_EQ(l.texte(), QStringLiteral("a, b"));
     EXPECT_EQ(l.entier8(), uint8_t(7));
-    EXPECT_EQ(l.booleen(), int16_t(-1));
+    EXPECT_EQ(l.booleen(), true);
     EXPECT_EQ(l.entier16(), int16_t(0));
     EXPECT_TRUE(l.fini());
     EXPECT_FALSE(l.flottant());
@@ -67,9 +67,12 @@ TEST(LecteurChamps, MalformedFieldsAreRefused) {
         LecteurChamps l(octets);
         EXPECT_FALSE(l.entier16()) << m;
     }
-    const QByteArray booleen("TRUE");
-    LecteurChamps l(booleen);
-    EXPECT_FALSE(l.booleen());
+    // A flag is #TRUE# or #FALSE#, never a number, even the -1 and 0 they stand for.
+    for (const char* m : {"TRUE", "-1", "0", "1", "#true#"}) {
+        const QByteArray booleen(m);
+        LecteurChamps l(booleen);
+        EXPECT_FALSE(l.booleen()) << m;
+    }
     const QByteArray apresguillemet("\"a\"b,1");
     LecteurChamps l2(apresguillemet);
     EXPECT_FALSE(l2.texte());

@@ -45,12 +45,12 @@ std::unique_ptr<ContenuFichier> magasinplein() {
         }
     }
     m.numexp = 9;
-    m.moderepresentation = 2;
-    c->reglages.enzymecreee = -1;
+    m.moderepresentation = ModeRepresentation::vitesseph;
+    c->reglages.enzymecreee = true;
     c->reglages.kmcree = 12;
     c->reglages.vmcree = 0.3;
     c->reglages.nomenzymecreee = QStringLiteral("Lipase, pancréatique");
-    c->reglages.simulealea = -1;
+    c->reglages.simulealea = true;
     c->reglages.amplitudealea = 0.07f;
     c->listes = {QStringLiteral("Pepsine"), QStringLiteral("Gélatine"), QStringLiteral("TLCC")};
     return c;
@@ -80,13 +80,13 @@ TEST(FichierExperiences, FullStoreSurvivesSaveAndLoad) {
     EXPECT_EQ(b.nomenzyme, a.nomenzyme);
     EXPECT_EQ(b.nomautremol, a.nomautremol);
     EXPECT_EQ(b.numexp, 9);
-    EXPECT_EQ(b.moderepresentation, 2);
+    EXPECT_EQ(b.moderepresentation, ModeRepresentation::vitesseph);
     EXPECT_EQ(lu->listes, c->listes);
     EXPECT_EQ(lu->reglages.nomenzymecreee, QStringLiteral("Lipase, pancréatique"));
     EXPECT_EQ(lu->reglages.kmcree, 12);
     EXPECT_EQ(lu->reglages.vmcree, 0.3);
-    EXPECT_EQ(lu->reglages.enzymecreee, -1);
-    EXPECT_EQ(lu->reglages.simulealea, -1);
+    EXPECT_TRUE(lu->reglages.enzymecreee);
+    EXPECT_TRUE(lu->reglages.simulealea);
     EXPECT_EQ(lu->reglages.amplitudealea, 0.07f);
 }
 
@@ -94,7 +94,7 @@ TEST(FichierExperiences, FullStoreSurvivesSaveAndLoad) {
 // actions, the two inhibitor names, the other molecule and the enzyme) would differ.
 TEST(FichierExperiences, WriterGivesTheHandWrittenFileByteForByte) {
     Reglages r;
-    r.enzymecreee = -1;
+    r.enzymecreee = true;
     r.kmcree = 12;
     r.vmcree = 0.3;
     r.tdenatcree = 80;
@@ -105,16 +105,16 @@ TEST(FichierExperiences, WriterGivesTheHandWrittenFileByteForByte) {
     r.nomsubstratcree = QStringLiteral("Huile \"vierge\" α");
     r.nomic = QStringLiteral("IC 2");
     r.nominc = QStringLiteral("INC 1");
-    r.tdenatvariable = -1;
+    r.tdenatvariable = true;
     r.amplitudetdenat = 3;
-    r.simulealea = -1;
+    r.simulealea = true;
     r.amplitudealea = 0.07f;
     auto m = std::make_unique<Mesures>();
     m->xmin = 5;
     m->xmax = 90;
     m->ymin = -1;
     m->ymax = 4;
-    m->moderepresentation = 2;
+    m->moderepresentation = ModeRepresentation::vitesseph;
     m->numexp = 1;
     m->dernierpoint[0] = 2;
     m->dernierpoint[1] = 1;
@@ -254,7 +254,7 @@ TEST(FichierExperiences, CommasAndWindows1252Accents) {
     EXPECT_EQ(lu->reglages.tdenatcree, 80);
     EXPECT_EQ(lu->reglages.actionph, -2);
     EXPECT_EQ(lu->reglages.actiontemperature, 3);
-    EXPECT_EQ(lu->reglages.tressensibleph, -1);
+    EXPECT_TRUE(lu->reglages.tressensibleph);
     EXPECT_EQ(lu->listes[1], QStringLiteral("Gélatine"));
     EXPECT_EQ(lu->mesures.nomautremol[3], QStringLiteral("Glycérol"));
 }

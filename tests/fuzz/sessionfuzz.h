@@ -32,10 +32,10 @@ struct EtatAtteint {
     std::array<QString, 3> listes;
 };
 
-// Plays the bytes as a user would drive the program, through the same core computations as the
-// windows: the settings dialog's "OK" and check boxes, list choices, slider moves, mode changes,
-// timed runs stopped anywhere, instantaneous runs, sweeps, clears and bound changes. Only
-// states the program can reach come out.
+// Plays the bytes as a user would drive the program, through the run engine the windows drive:
+// the settings dialog's "OK" and check boxes, list choices, slider moves, mode changes, timed
+// runs stopped anywhere, instantaneous runs, sweeps, clears and bound changes. Only states the
+// program can reach come out.
 std::unique_ptr<EtatAtteint> joue(const uint8_t* donnees, size_t taille);
 
 } // namespace orvane::fuzz

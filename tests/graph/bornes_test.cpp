@@ -15,7 +15,7 @@ struct Bornes {
 class BornesTest : public ::testing::Test {
   protected:
     void place(int mode, Bornes b) {
-        m->moderepresentation = uint8_t(mode);
+        m->moderepresentation = ModeRepresentation(mode);
         m->xmin = int16_t(b.xmin);
         m->xmax = int16_t(b.xmax);
         m->ymin = int16_t(b.ymin);

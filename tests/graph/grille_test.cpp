@@ -17,7 +17,8 @@ TEST(Grille, StepTables) {
         {4, 50, 5},     {1, 21, 5},    {2, 20, 2},   {3, 0, 2},
     };
     for (const Cas& c : casx)
-        EXPECT_EQ(pasxpour(c.mode, c.d, 7), c.pas) << "mode " << c.mode << " d " << c.d;
+        EXPECT_EQ(pasxpour(ModeRepresentation(c.mode), c.d, 7), c.pas)
+            << "mode " << c.mode << " d " << c.d;
 
     const int casy[][2] = {{81, 20}, {80, 10}, {40, 10}, {39, 5}, {13, 5},
                            {12, 2},  {6, 2},   {5, 1},   {0, 1}};
@@ -26,8 +27,8 @@ TEST(Grille, StepTables) {
 }
 
 TEST(Grille, NegativeSpanKeepsThePreviousStep) {
-    EXPECT_EQ(pasxpour(0, -1, 60), 60);
-    EXPECT_EQ(pasxpour(3, -30, 2), 2);
+    EXPECT_EQ(pasxpour(ModeRepresentation(0), -1, 60), 60);
+    EXPECT_EQ(pasxpour(ModeRepresentation(3), -30, 2), 2);
     EXPECT_EQ(pasypour(-1, 10), 10);
 }
 

@@ -36,8 +36,7 @@ class RenduTest : public ::testing::Test {
   protected:
     void SetUp() override {
         initialisetablesph(p->tableph);
-        toutescouleursdefaut(p->mesures);
-        p->mesures.courbeaffichee.fill(-1);
+        p->mesures.courbeaffichee.fill(true);
         p->modele.temperature = 37;
         p->modele.specificite = 1;
         vmphtemp({amylase, amidon, aucune, 0, 70, 37, 5, 0}, p->reglages, p->tableph, p->modele);
@@ -45,6 +44,7 @@ class RenduTest : public ::testing::Test {
         executioninstantanee(*p, Curseurs{});
 
         cadre = std::make_unique<CadreGraphique>(p->mesures);
+        toutescouleursdefaut(cadre->etat());
         cadre->show();
         QCoreApplication::processEvents();
     }
@@ -139,7 +139,7 @@ TEST_F(RenduTest, BoundButtonsMoveTheirBoundAndRedraw) {
 }
 
 TEST_F(RenduTest, HiddenCurveIsNotDrawn) {
-    p->mesures.courbeaffichee[0] = 0;
+    p->mesures.courbeaffichee[0] = false;
     const QImage img = rendu();
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)

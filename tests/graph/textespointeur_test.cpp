@@ -25,33 +25,34 @@ TEST_F(TextesPointeurTest, HoverReadOutsByMode) {
         {4, 599.5, "600"},     {2, 72.4, "7,2"},      {2, 70.0, "7"},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(textexpointeur(c.mode, c.x), QString::fromUtf8(c.attendu))
+        EXPECT_EQ(textexpointeur(ModeRepresentation(c.mode), c.x), QString::fromUtf8(c.attendu))
             << "mode " << c.mode << " x " << c.x;
     EXPECT_EQ(texteypointeur(49.349), QStringLiteral("49,3"));
     EXPECT_EQ(texteypointeur(49.35), QStringLiteral("49,4"));
     QLocale::setDefault(QLocale(QLocale::English));
-    EXPECT_EQ(textexpointeur(2, 72.4), QStringLiteral("7.2"));
+    EXPECT_EQ(textexpointeur(ModeRepresentation(2), 72.4), QStringLiteral("7.2"));
 }
 
 TEST_F(TextesPointeurTest, SlopeAndIntercept) {
-    const auto temps = droitepointeur(0, 0, 50, 100, 30);
+    const auto temps = droitepointeur(ModeRepresentation(0), 0, 50, 100, 30);
     ASSERT_TRUE(temps);
     EXPECT_EQ(textefixe(temps->pente, 3), QStringLiteral("-0,200"));
     EXPECT_EQ(textefixe(temps->ordonnee, 3), QStringLiteral("50,000"));
-    const auto ph = droitepointeur(2, 50, 1, 70, 3);
+    const auto ph = droitepointeur(ModeRepresentation(2), 50, 1, 70, 3);
     ASSERT_TRUE(ph);
     EXPECT_EQ(textefixe(ph->pente, 3), QStringLiteral("1,000"));
     EXPECT_EQ(textefixe(ph->ordonnee, 3), QStringLiteral("-4,000"));
-    EXPECT_FALSE(droitepointeur(0, 40, 1, 40, 9));
+    EXPECT_FALSE(droitepointeur(ModeRepresentation(0), 40, 1, 40, 9));
 }
 
 TEST_F(TextesPointeurTest, TitlesOfEachMode) {
-    EXPECT_EQ(titrespointeur(0)->x, QStringLiteral("Temps (s)"));
-    EXPECT_EQ(titrespointeur(1)->abscisses, QStringLiteral("Température (°C)"));
-    EXPECT_EQ(titrespointeur(2)->y, QStringLiteral("Vit. init. (g/l/s)"));
-    EXPECT_EQ(titrespointeur(3)->x, QStringLiteral("Enzyme (ua)"));
-    EXPECT_EQ(titrespointeur(4)->ordonnees, QStringLiteral("Vitesse initiale (g/l/s)"));
-    EXPECT_FALSE(titrespointeur(5));
+    EXPECT_EQ(titrespointeur(ModeRepresentation(0))->x, QStringLiteral("Temps (s)"));
+    EXPECT_EQ(titrespointeur(ModeRepresentation(1))->abscisses, QStringLiteral("Température (°C)"));
+    EXPECT_EQ(titrespointeur(ModeRepresentation(2))->y, QStringLiteral("Vit. init. (g/l/s)"));
+    EXPECT_EQ(titrespointeur(ModeRepresentation(3))->x, QStringLiteral("Enzyme (ua)"));
+    EXPECT_EQ(titrespointeur(ModeRepresentation(4))->ordonnees,
+              QStringLiteral("Vitesse initiale (g/l/s)"));
+    EXPECT_FALSE(titrespointeur(ModeRepresentation(5)));
 }
 
 } // namespace

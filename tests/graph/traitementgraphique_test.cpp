@@ -19,8 +19,8 @@ class TraitementGraphiqueTest : public ::testing::Test {
         axex = std::make_unique<SurfaceEnregistreuse>(locale);
         axey = std::make_unique<SurfaceEnregistreuse>(locale);
         g.definirsurfaces({zone.get(), axex.get(), axey.get()});
-        toutescouleursdefaut(*m);
-        m->courbeaffichee.fill(-1);
+        toutescouleursdefaut(etat);
+        m->courbeaffichee.fill(true);
         g.lecturesencours = [this](const QString& x, const QString& y) {
             lecturex = x;
             lecturey = y;
@@ -28,7 +28,7 @@ class TraitementGraphiqueTest : public ::testing::Test {
     }
 
     void bornes(int mode, int xmin, int xmax, int ymin, int ymax) {
-        m->moderepresentation = uint8_t(mode);
+        m->moderepresentation = ModeRepresentation(mode);
         m->xmin = int16_t(xmin);
         m->xmax = int16_t(xmax);
         m->ymin = int16_t(ymin);
@@ -51,7 +51,7 @@ class TraitementGraphiqueTest : public ::testing::Test {
         return xs;
     }
 
-    std::vector<SurfaceEnregistreuse::Ligne> segments(Couleur c) const {
+    std::vector<SurfaceEnregistreuse::Ligne> segments(QColor c) const {
         std::vector<SurfaceEnregistreuse::Ligne> r;
         for (const auto& l : zone->lignes)
             if (l.couleur == c && l.style == StyleTrait::plein)
@@ -60,7 +60,8 @@ class TraitementGraphiqueTest : public ::testing::Test {
     }
 
     std::unique_ptr<Mesures> m = std::make_unique<Mesures>();
-    TraitementGraphique g{*m};
+    EtatGraphique etat;
+    TraitementGraphique g{*m, etat.couleurcourbe};
     std::unique_ptr<SurfaceEnregistreuse> zone, axex, axey;
     QString lecturex, lecturey;
 };
@@ -74,7 +75,7 @@ TEST_F(TraitementGraphiqueTest, ModeZeroDefaultGridTicksAndLabels) {
               (std::vector<double>{60, 120, 180, 240, 300, 360}));
     std::vector<double> ys;
     for (const auto& l : zone->lignes) {
-        EXPECT_EQ(l.couleur, couleurrvb(128, 128, 128));
+        EXPECT_EQ(l.couleur, QColor(128, 128, 128));
         EXPECT_EQ(l.largeur, 1);
         if (l.de.y() == l.a.y())
             ys.push_back(l.de.y());
@@ -147,7 +148,7 @@ TEST_F(TraitementGraphiqueTest, ShownCurvesOnlyWithinTheirSamples) {
     experience(0, 360);
     experience(1, 100, 40);
     experience(2, 0, 30);
-    m->courbeaffichee[1] = 0;
+    m->courbeaffichee[1] = false;
     g.redessine();
     const auto rouges = segments(couleurscourbes[0]);
     ASSERT_EQ(rouges.size(), 361u);

@@ -70,7 +70,7 @@ TEST_F(AnalyseTest, TheItemClosesTheGraphMenuOutsideTheModesChoice) {
         EXPECT_EQ(f->focusWidget(), f->tblpoints);
     });
     EXPECT_TRUE(m().mnuvisubstrat->isChecked());
-    EXPECT_EQ(mesures().moderepresentation, 4);
+    EXPECT_EQ(mesures().moderepresentation, ModeRepresentation::vitessesubstrat);
 }
 
 TEST_F(AnalyseTest, ASweepIsAnalysedAsTubesEveryFiftyGramsPerLitre) {
@@ -105,7 +105,7 @@ TEST_F(AnalyseTest, ASweepIsAnalysedAsTubesEveryFiftyGramsPerLitre) {
 }
 
 TEST_F(AnalyseTest, WithNoiseTheFitShowsItsUncertaintyAndEveryTextFits) {
-    p->reglages.simulealea = -1;
+    p->reglages.simulealea = true;
     p->reglages.amplitudealea = 0.10f;
     demarre();
     c().cboenzyme->setCurrentIndex(threoninedesaminase);

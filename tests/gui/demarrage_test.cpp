@@ -43,7 +43,7 @@ TEST_F(FenetreTest, StartUpLeavesTheDefaults) {
     EXPECT_TRUE(m().mnuinstantane->isChecked());
     EXPECT_TRUE(m().mnugraphique->isChecked());
     EXPECT_TRUE(m().mnusubstrattemps->isChecked());
-    EXPECT_EQ(fenetre->controleur().interval(), 0);
+    EXPECT_EQ(fenetre->moteur().intervalle(), 0);
     EXPECT_EQ(mesures().numexp, -1);
     EXPECT_EQ(p->modele.temperature, 37);
     EXPECT_EQ(p->reglages.tdenat, tdenatdemarrage);
@@ -51,7 +51,7 @@ TEST_F(FenetreTest, StartUpLeavesTheDefaults) {
     EXPECT_EQ(c().btnstart->text(), QStringLiteral("&Démarrer"));
     EXPECT_FALSE(f().frtableau->isVisible());
     for (int k = 0; k < 10; ++k)
-        EXPECT_EQ(mesures().courbeaffichee[k], -1);
+        EXPECT_TRUE(mesures().courbeaffichee[k]);
 
     QStringList titres;
     for (QAction* a : fenetre->menuBar()->actions())
@@ -75,7 +75,7 @@ TEST_F(FenetreTest, ViewsSwitchTheStartButtonAndTheSpeed) {
     m().mnurapide2->trigger();
     m().mnuvaleurs->trigger();
     EXPECT_TRUE(m().mnutempsreel->isChecked());
-    EXPECT_EQ(fenetre->controleur().interval(), 1000);
+    EXPECT_EQ(fenetre->moteur().intervalle(), 1000);
     EXPECT_FALSE(m().mnugraphique->isChecked());
     m().mnugraphique->trigger();
     EXPECT_TRUE(m().mnutempsreel->isChecked());

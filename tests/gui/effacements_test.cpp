@@ -11,16 +11,16 @@ class EffacementsTest : public test::FenetreTest {
         demarre();
         c().cboenzyme->setCurrentIndex(hexokinase);
         demarre();
-        mesures().courbeaffichee[1] = 0;
+        mesures().courbeaffichee[1] = false;
         c().hscrtemperature->setValue(20);
         c().hscsubstrat->setValue(80);
-        mesures().couleurcourbe[0] = 0x123456;
+        couleurs()[0] = QColor(0x56, 0x34, 0x12);
     }
     void slidersrevenus() {
         EXPECT_EQ(c().hscrtemperature->value(), 37);
         EXPECT_EQ(c().lbltemperature->text(), QStringLiteral("37"));
         EXPECT_EQ(c().hscsubstrat->value(), 50);
-        EXPECT_EQ(mesures().couleurcourbe[0], couleurscourbes[0]);
+        EXPECT_EQ(couleurs()[0], couleurscourbes[0]);
     }
 };
 
@@ -32,7 +32,7 @@ TEST_F(EffacementsTest, ClearAllEmptiesTheStoreButKeepsTheArrays) {
     EXPECT_EQ(mesures().numexp, -1);
     for (int k = 0; k < 10; ++k) {
         EXPECT_EQ(mesures().dernierpoint[k], 0);
-        EXPECT_EQ(mesures().courbeaffichee[k], -1);
+        EXPECT_TRUE(mesures().courbeaffichee[k]);
     }
     EXPECT_EQ(mesures().tabvaleur[100][1], ancien);
     EXPECT_EQ(mesures().nomenzyme[1], QStringLiteral("Hexokinase"));
@@ -54,7 +54,7 @@ TEST_F(EffacementsTest, DeleteLastFreesOneSlotAndKeepsItsData) {
     EXPECT_EQ(mesures().numexp, 0);
     EXPECT_EQ(mesures().dernierpoint[1], 0);
     EXPECT_EQ(mesures().dernierpoint[0], 360);
-    EXPECT_EQ(mesures().courbeaffichee[1], 0);
+    EXPECT_FALSE(mesures().courbeaffichee[1]);
     EXPECT_EQ(mesures().nomenzyme[1], QStringLiteral("Hexokinase"));
     EXPECT_EQ(c().hscrtemperature->value(), 20); // nothing else is reset
     m().mnueffacerderniere->trigger();
@@ -74,7 +74,7 @@ TEST_F(EffacementsTest, TableClearKeepsHiddenCurvesHiddenAndTheSubstrateReadOut)
     c().lblIPinterpolee->setText(QStringLiteral("x"));
     fenetre->tableau()->btneffacerbis->click();
     EXPECT_EQ(mesures().numexp, -1);
-    EXPECT_EQ(mesures().courbeaffichee[1], 0);
+    EXPECT_FALSE(mesures().courbeaffichee[1]);
     EXPECT_EQ(c().lblIPinterpolee->text(), QStringLiteral("x"));
     for (int k = 0; k < 10; ++k) {
         EXPECT_EQ(mesures().dernierpoint[k], 0);

@@ -18,7 +18,7 @@ class ExportGraphiqueTest : public test::FenetreTest {
         demarre();
         c().hscsubstrat->setValue(70);
         demarre();
-        mesures().courbeaffichee[2] = 0; // the green one: only shown curves are drawn
+        mesures().courbeaffichee[2] = false; // the green one: only shown curves are drawn
         fenetre->cadregraphique()->redessine();
     }
     QString exporte(const char* nom) {

@@ -41,9 +41,8 @@ bool memesmesures(const Mesures& a, const Mesures& b) {
            a.tabautremol == b.tabautremol && a.dernierpoint == b.dernierpoint &&
            a.nomenzyme == b.nomenzyme && a.nomsubstrat == b.nomsubstrat &&
            a.nomautremol == b.nomautremol && a.courbeaffichee == b.courbeaffichee &&
-           a.couleurcourbe == b.couleurcourbe && a.numexp == b.numexp &&
-           a.moderepresentation == b.moderepresentation && a.xmin == b.xmin && a.xmax == b.xmax &&
-           a.ymin == b.ymin && a.ymax == b.ymax;
+           a.numexp == b.numexp && a.moderepresentation == b.moderepresentation &&
+           a.xmin == b.xmin && a.xmax == b.xmax && a.ymin == b.ymin && a.ymax == b.ymax;
 }
 
 // Splits CSV text into records of fields, quotes honoured, independently of the writer.
@@ -148,7 +147,7 @@ TEST_F(FichiersTest, SavedExperimentsLoadBackAsTheyWere) {
     c().cboenzyme->setCurrentIndex(trypsine);
     demarre();
     mesures().ymax = 3; // bounds changed before saving come back as the mode's defaults
-    p->reglages.simulealea = -1;
+    p->reglages.simulealea = true;
     p->reglages.amplitudealea = 0.04f;
     enregistre(chemin("essai.orv"));
     ASSERT_TRUE(QFile::exists(chemin("essai.orv")));
@@ -164,7 +163,7 @@ TEST_F(FichiersTest, SavedExperimentsLoadBackAsTheyWere) {
     ouvre(chemin("essai.orv"));
     EXPECT_TRUE(dialogues.messages().empty());
     EXPECT_EQ(dialogues.appels.back().titre, QStringLiteral("Ouvrir"));
-    EXPECT_EQ(mesures().moderepresentation, 2);
+    EXPECT_EQ(mesures().moderepresentation, ModeRepresentation::vitesseph);
     EXPECT_TRUE(m().mnuviph->isChecked());
     EXPECT_TRUE(m().mnugraphique->isChecked());
     EXPECT_EQ(mesures().numexp, 1);
@@ -175,7 +174,7 @@ TEST_F(FichiersTest, SavedExperimentsLoadBackAsTheyWere) {
             ASSERT_EQ(mesures().tabph[i][k], septchiffres(avant->tabph[i][k]));
         }
     EXPECT_EQ(mesures().nomenzyme, avant->nomenzyme);
-    EXPECT_EQ(p->reglages.simulealea, -1);
+    EXPECT_TRUE(p->reglages.simulealea);
     EXPECT_EQ(p->reglages.amplitudealea, 0.04f);
     EXPECT_EQ(c().cboenzyme->currentText(), QStringLiteral("Trypsine"));
     EXPECT_EQ(c().cbosubstrat->currentText(), QStringLiteral("Gélatine"));
@@ -261,7 +260,7 @@ TEST_F(FichiersTest, AFileDroppedOrGivenAtStartLoadsAllOrNothing) {
     EXPECT_FALSE(depose(chemin("tp.orv")));
     demarre();
     EXPECT_TRUE(depose(chemin("tp.orv")));
-    EXPECT_EQ(mesures().moderepresentation, 2);
+    EXPECT_EQ(mesures().moderepresentation, ModeRepresentation::vitesseph);
     EXPECT_EQ(mesures().numexp, 0);
 
     ecrit(chemin("abime.orv"), lit(chemin("tp.orv")).left(5000));
@@ -308,7 +307,7 @@ TEST_F(FichiersTest, CsvHasOneBlockPerExperiment) {
 
     demarre();
     demarre();
-    mesures().courbeaffichee[1] = 0; // hidden curves are exported too
+    mesures().courbeaffichee[1] = false; // hidden curves are exported too
     exporte(chemin("temps.csv"));
     const auto lignes = analysecsv(lit(chemin("temps.csv")));
     ASSERT_EQ(lignes.size(), 2 * 364);

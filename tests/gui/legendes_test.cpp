@@ -66,7 +66,7 @@ TEST_F(LegendesTest, AHiddenCurveIsNotDrawnAndStaysHiddenWhenReopened) {
         d->chkaffiche[0]->click();
         EXPECT_EQ(d->legendecase(0), QStringLiteral("masquée"));
         EXPECT_EQ(d->chkaffiche[0]->toolTip(), QStringLiteral("la courbe est masquée"));
-        EXPECT_EQ(mesures().courbeaffichee[0], 0); // in the store at once
+        EXPECT_FALSE(mesures().courbeaffichee[0]); // in the store at once
         d->chkaffiche[4]->click();                 // a slot with no experiment yet
         // While the legends are open, the main window's controls do not respond.
         for (QWidget* w : std::initializer_list<QWidget*>{c().btnstart, f().btnRAZ, f().btnimprimer,
@@ -81,11 +81,12 @@ TEST_F(LegendesTest, AHiddenCurveIsNotDrawnAndStaysHiddenWhenReopened) {
         EXPECT_FALSE(d->chkaffiche[0]->isChecked());
         EXPECT_EQ(d->chkaffiche[0]->toolTip(), QStringLiteral("la courbe est masquée"));
     });
-    EXPECT_EQ(mesures().courbeaffichee[4], 0); // applies to the next experiment in that slot
+    EXPECT_FALSE(mesures().courbeaffichee[4]); // applies to the next experiment in that slot
 }
 
 TEST_F(LegendesTest, OnlyOkClosesTheLegends) {
-    Dlgcourbes d(mesures(), fenetre.get(), fenetre->placelegendes());
+    Dlgcourbes d(mesures(), fenetre->cadregraphique()->etat().couleurcourbe, fenetre.get(),
+                 fenetre->placelegendes());
     d.show();
     QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_TRUE(d.isVisible());
@@ -96,7 +97,7 @@ TEST_F(LegendesTest, OnlyOkClosesTheLegends) {
 }
 
 TEST_F(LegendesTest, EveryTextFitsWithLongNames) {
-    p->reglages.enzymecreee = -1;
+    p->reglages.enzymecreee = true;
     p->reglages.nomenzymecreee = QStringLiteral("Phosphatase A");
     p->reglages.nomsubstratcree = QStringLiteral("Paranitrophén");
     c().cbocreerautre->setItemText(1, QStringLiteral("Inhibiteur NC"));
@@ -119,7 +120,7 @@ TEST_F(LegendesTest, EveryTextFitsWithLongNames) {
 
 TEST_F(LegendesTest, BackgroundColourRedrawsTheGraphOnIt) {
     demarre();
-    dialogues.couleurs = {{ChoixCouleur::Etat::choisie, couleurrvb(20, 20, 60)}};
+    dialogues.couleurs = {{ChoixCouleur::Etat::choisie, QColor(20, 20, 60)}};
     m().mnucouleur->trigger();
     const QImage image = fenetre->cadregraphique()->zone()->rendu();
     int fond = 0, grille = 0;
@@ -136,11 +137,11 @@ TEST_F(LegendesTest, BackgroundColourRedrawsTheGraphOnIt) {
 
     // The dialog opens on the colour last chosen; a cancel changes nothing and says nothing.
     m().mnucouleur->trigger();
-    EXPECT_EQ(dialogues.couleursinitiales.back(), couleurrvb(20, 20, 60));
+    EXPECT_EQ(dialogues.couleursinitiales.back(), QColor(20, 20, 60));
     EXPECT_EQ(fenetre->cadregraphique()->zone()->rendu(), image);
     EXPECT_TRUE(dialogues.messages().empty());
 
-    dialogues.couleurs = {{ChoixCouleur::Etat::echec, 0}};
+    dialogues.couleurs = {{ChoixCouleur::Etat::echec, {}}};
     m().mnucouleur->trigger();
     ASSERT_EQ(dialogues.messages().size(), 1u);
     EXPECT_EQ(dialogues.messages()[0].texte,

@@ -16,6 +16,9 @@ class ModesTest : public test::FenetreTest {
 };
 
 TEST_F(ModesTest, EachModeSetsItsBoundsCaptionsAndDisabledGroup) {
+    struct BornesDefaut {
+        int16_t xmin, xmax, ymin, ymax;
+    };
     struct Cas {
         QAction* action;
         int mode;
@@ -45,7 +48,7 @@ TEST_F(ModesTest, EachModeSetsItsBoundsCaptionsAndDisabledGroup) {
         SCOPED_TRACE(k.mode);
         k.action->trigger();
         EXPECT_TRUE(k.action->isChecked());
-        EXPECT_EQ(mesures().moderepresentation, k.mode);
+        EXPECT_EQ(codemode(mesures().moderepresentation), k.mode);
         EXPECT_EQ(mesures().xmin, k.bornes.xmin);
         EXPECT_EQ(mesures().xmax, k.bornes.xmax);
         EXPECT_EQ(mesures().ymin, k.bornes.ymin);
@@ -85,7 +88,7 @@ TEST_F(ModesTest, TemperatureSweepDenaturesAndLeavesTheSliderAtNinety) {
     balaye(m().mnuvitemperature);
     EXPECT_EQ(mesures().dernierpoint[0], 90);
     EXPECT_EQ(c().hscrtemperature->value(), 90);
-    EXPECT_EQ(p->modele.denaturee, -1);
+    EXPECT_TRUE(p->modele.denaturee);
     EXPECT_EQ(v(0), 0.0f);
     EXPECT_GT(v(50), 0.5f);
     for (int i = 51; i <= 90; ++i)
@@ -127,7 +130,7 @@ TEST_F(ModesTest, SubstrateSweepIsAHyperbolaOrASigmoid) {
     c().cboenzyme->setCurrentIndex(threoninedesaminase);
     c().cbosubstrat->setCurrentIndex(threonine);
     demarre();
-    EXPECT_EQ(p->modele.allosterie, -1);
+    EXPECT_TRUE(p->modele.allosterie);
     EXPECT_EQ(c().hscsubstrat->value(), 0);
     EXPECT_LT(v(50, 1), 0.02 * v(600, 1));
     EXPECT_GT(v(300, 1), 0.5 * v(600, 1));
@@ -148,7 +151,7 @@ TEST_F(ModesTest, CustomEnzymeBehindTheAllostericListsFollowsMichaelisMenten) {
     m().mnuvisubstrat->trigger();
     c().cboenzyme->setCurrentIndex(threoninedesaminase);
     c().cbosubstrat->setCurrentIndex(threonine);
-    p->reglages.enzymecreee = -1;
+    p->reglages.enzymecreee = true;
     demarre();
     EXPECT_EQ(mesures().numexp, 0);
     for (int i = 0; i <= 600; ++i)
@@ -178,7 +181,7 @@ TEST_F(ModesTest, SweepsAreRefusedInTheNumericViewAndBeyondTenExperiments) {
 }
 
 TEST_F(ModesTest, SweepNoiseStaysWithinHalfTheAmplitude) {
-    p->reglages.simulealea = -1;
+    p->reglages.simulealea = true;
     p->reglages.amplitudealea = 0.1f;
     balaye(m().mnuvienzyme);
     EXPECT_NE(v(0), 0.0f);

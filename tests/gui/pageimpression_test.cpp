@@ -68,7 +68,7 @@ TEST_F(PageImpressionTest, LegendsInitialVelocitiesAndHiddenCurves) {
     demarre();
     c().hscsubstrat->setValue(80);
     demarre();
-    mesures().courbeaffichee[1] = 0;
+    mesures().courbeaffichee[1] = false;
     ouvre([&](Bufferimpression* page) {
         EXPECT_EQ(page->lblexp[0]->text(), textelegende(mesures(), 0));
         EXPECT_EQ(page->lblexp[1]->text(), textelegende(mesures(), 1)); // hidden, still written
@@ -82,7 +82,7 @@ TEST_F(PageImpressionTest, LegendsInitialVelocitiesAndHiddenCurves) {
         EXPECT_TRUE(page->vi[2]->text().isEmpty());
         // Clicking a box changes only what is printed.
         page->chkaffiche[0]->click();
-        EXPECT_EQ(mesures().courbeaffichee[0], -1);
+        EXPECT_TRUE(mesures().courbeaffichee[0]);
         EXPECT_EQ(test::textescoupes(*page), QStringList());
         sauvepage(page, QStringLiteral("page-temps"));
     });
@@ -179,7 +179,7 @@ TEST_F(PageImpressionTest, TablePrintoutOfASubstrateSweepHasAllItsSamples) {
 }
 
 TEST_F(PageImpressionTest, ALongLabelRunsIntoTheNextColumnWhole) {
-    p->reglages.enzymecreee = -1;
+    p->reglages.enzymecreee = true;
     c().cbocreerautre->setItemText(1, QStringLiteral("Inhibiteur non compétitif de synthèse"));
     c().cbocreerautre->setCurrentIndex(1);
     demarre();

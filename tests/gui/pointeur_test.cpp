@@ -43,8 +43,7 @@ class PointeurTest : public test::FenetreTest {
         for (int k = 0; k <= mesures().numexp; ++k)
             for (int i = 0; i <= mesures().dernierpoint[size_t(k)]; ++i) {
                 const QPointF e = pixelechantillon(i, k) - pixel;
-                if (mesures().courbeaffichee[size_t(k)] == -1 &&
-                    QPointF::dotProduct(e, e) < distance) {
+                if (mesures().courbeaffichee[size_t(k)] && QPointF::dotProduct(e, e) < distance) {
                     distance = QPointF::dotProduct(e, e);
                     meilleur = {k, i};
                 }
@@ -118,7 +117,7 @@ TEST_F(PointeurTest, PressesAreIgnoredDuringATimedRun) {
     vitesse(m().mnutempsreel);
     demarre();
     enfonce(Qt::LeftButton, 30, 40);
-    EXPECT_EQ(p->pointeur.sourisdn, 0);
+    EXPECT_FALSE(fenetre->cadregraphique()->etat().pointeur.sourisdn);
     glisse(Qt::NoButton, 90, 12);
     EXPECT_EQ(f().lblptrx->text(), QStringLiteral(" 1' 30\""));
     demarre();
@@ -154,7 +153,7 @@ TEST_F(PointeurTest, ShiftSnapsTheReadOutToTheNearestSample) {
     verifieaccroche(pixelechantillon(200, 0) + QPointF(0, 4), 2);
     EXPECT_EQ(f().frpointeur->title(), QStringLiteral("Exp. 1"));
     // A hidden curve is not read.
-    mesures().courbeaffichee[0] = 0;
+    mesures().courbeaffichee[0] = false;
     fenetre->cadregraphique()->redessine();
     verifieaccroche(pixelechantillon(200, 0) + QPointF(0, 4), 2);
     EXPECT_EQ(f().frpointeur->title(), QStringLiteral("Exp. 2"));

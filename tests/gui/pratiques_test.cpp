@@ -84,7 +84,7 @@ TEST_F(PratiquesTest, TemperatureOptimumAndDenaturation) {
     const auto fichier = charge(QStringLiteral("TP1-temperature"));
     ASSERT_TRUE(fichier);
     const Mesures& m = fichier->mesures;
-    EXPECT_EQ(m.moderepresentation, 0);
+    EXPECT_EQ(m.moderepresentation, ModeRepresentation::substrattemps);
     EXPECT_EQ(m.numexp, 1);
     EXPECT_EQ(m.tabtemperature[70][1], 80); // the heat shock is in the file
     EXPECT_EQ(m.tabtemperature[100][1], 37);
@@ -111,7 +111,7 @@ TEST_F(PratiquesTest, TemperatureOptimumAndDenaturation) {
 TEST_F(PratiquesTest, PhProfilesOfThreeEnzymes) {
     const auto fichier = charge(QStringLiteral("TP2-ph"));
     ASSERT_TRUE(fichier);
-    EXPECT_EQ(fichier->mesures.moderepresentation, 2);
+    EXPECT_EQ(fichier->mesures.moderepresentation, ModeRepresentation::vitesseph);
     EXPECT_EQ(fichier->mesures.numexp, 2);
     const auto r = resultats(QStringLiteral("TP2-ph"));
     const std::tuple<int, int, const char*, const char*> enzymes[] = {
@@ -159,7 +159,7 @@ TEST_F(PratiquesTest, SubstrateSpecificity) {
 TEST_F(PratiquesTest, CompetitiveAndNonCompetitiveInhibition) {
     const auto fichier = charge(QStringLiteral("TP4-inhibition"));
     ASSERT_TRUE(fichier);
-    EXPECT_EQ(fichier->mesures.moderepresentation, 4);
+    EXPECT_EQ(fichier->mesures.moderepresentation, ModeRepresentation::vitessesubstrat);
     const auto r = resultats(QStringLiteral("TP4-inhibition"));
     const std::tuple<int, const char*, const char*, const char*> cas[] = {
         {aucune, "Aucune", "Km sans inhibiteur", "Vm sans inhibiteur"},

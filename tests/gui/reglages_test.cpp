@@ -32,7 +32,7 @@ class ReglagesTest : public test::FenetreTest {
 
 TEST_F(ReglagesTest, OpensOnTheSettingsWithTheirFormats) {
     r().vmcree = 1.5;
-    r().simulealea = -1;
+    r().simulealea = true;
     r().amplitudealea = 0.04f;
     ouvre([&](FenetreReglages* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Réglages de la simulation"));
@@ -65,7 +65,7 @@ TEST_F(ReglagesTest, FirstOkStoresTheClampedMinimumsAndTheDenaturationBases) {
     EXPECT_EQ(r().amplitudealea, 0.01f);
     EXPECT_EQ(r().amplitudetdenat, 1.0f);
     EXPECT_EQ(r().tdenat, (std::array<int16_t, 8>{72, 70, 79, 65, 71, 69, 72, 69}));
-    EXPECT_EQ(r().simulealea, 0);
+    EXPECT_FALSE(r().simulealea);
     EXPECT_EQ(r().kmcree, 10);
     EXPECT_EQ(r().vmcree, 1);
 }
@@ -73,39 +73,39 @@ TEST_F(ReglagesTest, FirstOkStoresTheClampedMinimumsAndTheDenaturationBases) {
 TEST_F(ReglagesTest, BoxesActAtOnceAndTheCloseBoxKeepsThem) {
     ouvre([&](FenetreReglages* d) {
         d->chkalea->click();
-        EXPECT_EQ(r().simulealea, -1);
+        EXPECT_TRUE(r().simulealea);
         EXPECT_TRUE(d->hscralea->isEnabled());
         d->hscralea->setValue(9);
         d->chkcreer->click();
-        EXPECT_EQ(r().enzymecreee, -1);
+        EXPECT_TRUE(r().enzymecreee);
         d->close();
     });
-    EXPECT_EQ(r().simulealea, -1);
+    EXPECT_TRUE(r().simulealea);
     EXPECT_EQ(r().amplitudealea, 0.0f); // the slider acts only on "OK"
-    EXPECT_EQ(r().enzymecreee, -1);
+    EXPECT_TRUE(r().enzymecreee);
     // The model runs the custom enzyme, but the lists are swapped only by "OK".
     EXPECT_TRUE(c().cboenzyme->isVisible());
     EXPECT_FALSE(f().lblcreerenzyme->isVisible());
 }
 
 TEST_F(ReglagesTest, CancelRestoresTheBoxesAndTheOptionAsAtOpening) {
-    r().tdenatvariable = -1;
+    r().tdenatvariable = true;
     ouvre([&](FenetreReglages* d) {
         d->chkcreer->click();
         d->Opttype[1]->click();
-        EXPECT_EQ(r().tressensibleph, -1);
+        EXPECT_TRUE(r().tressensibleph);
         d->btnreinitialisation->click();
         EXPECT_FALSE(d->Check1->isChecked());
-        EXPECT_EQ(r().tdenatvariable, 0);
+        EXPECT_FALSE(r().tdenatvariable);
         EXPECT_EQ(d->hscralea->value(), 1);
         EXPECT_EQ(d->Slider2->value(), 72);
         d->Opttype[1]->click();
         d->btnannuler->click();
         EXPECT_FALSE(d->isVisible());
     });
-    EXPECT_EQ(r().enzymecreee, 0);
-    EXPECT_EQ(r().tressensibleph, 0);
-    EXPECT_EQ(r().tdenatvariable, -1);
+    EXPECT_FALSE(r().enzymecreee);
+    EXPECT_FALSE(r().tressensibleph);
+    EXPECT_TRUE(r().tdenatvariable);
 }
 
 TEST_F(ReglagesTest, OkShowsTheCustomEnzymeAndARunTakesItsNames) {

@@ -28,7 +28,7 @@ TEST_F(RunTest, InstantaneousRunStoresAndDrawsTheWholeCurve) {
     EXPECT_EQ(mesures().nomautremol[0], QStringLiteral("Aucune"));
     EXPECT_EQ(c().lblnumexp->text(), QStringLiteral("1"));
     EXPECT_TRUE(c().lbltemps->text().isEmpty());
-    EXPECT_FALSE(fenetre->controleur().enmarche());
+    EXPECT_FALSE(fenetre->moteur().enmarche());
     EXPECT_EQ(c().btnstart->text(), QStringLiteral("&Démarrer"));
 
     const QImage img = fenetre->cadregraphique()->zone()->rendu();
@@ -44,10 +44,10 @@ TEST_F(RunTest, InstantaneousRunStoresAndDrawsTheWholeCurve) {
 TEST_F(RunTest, VeryFastRunEndsByItself) {
     vitesse(m().mnurapide2);
     demarre();
-    EXPECT_TRUE(fenetre->controleur().enmarche());
+    EXPECT_TRUE(fenetre->moteur().enmarche());
     EXPECT_EQ(c().btnstart->text(), QStringLiteral("A&rrêter"));
     EXPECT_FALSE(c().hscsubstrat->isEnabled());
-    EXPECT_TRUE(test::attends([&] { return !fenetre->controleur().enmarche(); }, 10000));
+    EXPECT_TRUE(test::attends([&] { return !fenetre->moteur().enmarche(); }, 10000));
     EXPECT_EQ(mesures().dernierpoint[0], 360);
     EXPECT_EQ(p->run.numero, 0);
     EXPECT_EQ(c().btnstart->text(), QStringLiteral("&Démarrer"));
@@ -77,7 +77,7 @@ TEST_F(RunTest, StoppingKeepsTheSamplesReachedAndTheNextPressTakesANewSlot) {
     demarre();
     echantillons(7);
     demarre();
-    EXPECT_FALSE(fenetre->controleur().enmarche());
+    EXPECT_FALSE(fenetre->moteur().enmarche());
     EXPECT_EQ(mesures().dernierpoint[0], 7);
     demarre();
     EXPECT_EQ(mesures().numexp, 1);
@@ -93,7 +93,7 @@ TEST_F(RunTest, CommittedTemperatureAboveTheLimitDenaturesFromTheNextSample) {
     demarre();
     echantillons(5);
     c().hscrtemperature->setValue(73); // a committed position, as a key or a click gives
-    EXPECT_EQ(p->modele.denaturee, -1);
+    EXPECT_TRUE(p->modele.denaturee);
     echantillons(3);
     c().hscrtemperature->setValue(37);
     echantillons(3);
@@ -103,7 +103,7 @@ TEST_F(RunTest, CommittedTemperatureAboveTheLimitDenaturesFromTheNextSample) {
     EXPECT_EQ(mesures().tabtemperature[12][0], 37);
     demarre();
     demarre(); // a new start clears the denaturation
-    EXPECT_EQ(p->modele.denaturee, 0);
+    EXPECT_FALSE(p->modele.denaturee);
     echantillons(2);
     EXPECT_LT(valeur(1, 1), valeur(0, 1));
     demarre();
@@ -120,7 +120,7 @@ TEST_F(RunTest, DragThroughTheLimitAndBackDoesNotDenature) {
     EXPECT_EQ(p->modele.Vm, 0); // the profile alone already stops the enzyme at 80
     t->setValue(40);
     t->setSliderDown(false); // release: the committed position is 40
-    EXPECT_EQ(p->modele.denaturee, 0);
+    EXPECT_FALSE(p->modele.denaturee);
     echantillons(2);
     EXPECT_LT(valeur(5), valeur(4));
     demarre();
@@ -128,7 +128,7 @@ TEST_F(RunTest, DragThroughTheLimitAndBackDoesNotDenature) {
     // Committing exactly the limit does not denature either.
     t->setValue(72);
     demarre();
-    EXPECT_EQ(p->modele.denaturee, 0);
+    EXPECT_FALSE(p->modele.denaturee);
     demarre();
 }
 
@@ -147,8 +147,8 @@ TEST_F(RunTest, EleventhExperimentIsRefusedAtEverySpeed) {
                   QStringLiteral("Le logiciel ne peut afficher plus de 10 expériences."));
         EXPECT_EQ(dialogues.messages()[0].titre, QStringLiteral("Orvane"));
         EXPECT_EQ(mesures().numexp, 9);
-        EXPECT_FALSE(fenetre->controleur().enmarche());
-        EXPECT_FALSE(fenetre->controleur().chrono().isActive());
+        EXPECT_FALSE(fenetre->moteur().enmarche());
+        EXPECT_FALSE(fenetre->moteur().minuterieactive());
         EXPECT_EQ(c().btnstart->text(), QStringLiteral("&Démarrer"));
         EXPECT_TRUE(c().hscsubstrat->isEnabled());
         EXPECT_TRUE(m().mnuedition->menuAction()->isEnabled());
@@ -209,7 +209,7 @@ TEST_F(RunTest, QuitAnsweredNoKeepsATimedRunGoing) {
     demarre();
     dialogues.reponses = {ReponseMessage::non};
     EXPECT_FALSE(fenetre->close());
-    EXPECT_TRUE(fenetre->controleur().chrono().isActive());
+    EXPECT_TRUE(fenetre->moteur().minuterieactive());
     EXPECT_TRUE(test::attends([&] { return p->run.numero >= 2; }, 5000));
     demarre();
 }

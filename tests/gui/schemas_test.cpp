@@ -36,6 +36,7 @@ class HorlogeTemoin : public test::HorlogeFixe {
 class SchemasTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        horloge.immediat = true;
         fenetre = std::make_unique<Schemas>(horloge);
         fenetre->show();
         QCoreApplication::processEvents();
@@ -50,6 +51,11 @@ class SchemasTest : public ::testing::Test {
     // Clicks a box on its caption, as a user does.
     void clic(QCheckBox* b) {
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, b->height() / 2));
+    }
+    // Lets the pauses run out and the clicks they kept be handled.
+    void finpauses() {
+        ASSERT_TRUE(test::attends([this] { return !s().enpause(); }, 5000))
+            << "the schema's pauses did not end";
     }
     void verifie(const char* etat) {
         SCOPED_TRACE(etat);
@@ -105,9 +111,9 @@ TEST_F(SchemasTest, OpensOnTheSchemaWithEverythingInPlace) {
     };
     for (const auto& [f, place] : formes)
         EXPECT_EQ(f->geometry(), place);
-    EXPECT_EQ(s().subenplace, 0);
-    EXPECT_EQ(s().incenplace, 0);
-    EXPECT_EQ(s().icenplace, 0);
+    EXPECT_FALSE(s().subenplace);
+    EXPECT_FALSE(s().incenplace);
+    EXPECT_FALSE(s().icenplace);
 }
 
 TEST_F(SchemasTest, EveryTabShowsItsPictureWithTextsThatFit) {
@@ -167,7 +173,7 @@ struct Sequence {
     std::vector<QString> montres;
     QString texte;
     Lieu substrat, inc, ic;
-    int16_t subenplace, incenplace, icenplace;
+    bool subenplace, incenplace, icenplace;
 };
 
 void PrintTo(const Sequence& q, std::ostream* os) {
@@ -180,6 +186,7 @@ TEST_P(ClicsSchema, MoveTheShapesAndExplain) {
     const Sequence& q = GetParam();
     for (const char* c = q.clics; *c; ++c)
         clic(boite(*c));
+    finpauses();
     EXPECT_EQ(std::vector<QString>(montres.begin(), montres.end()), q.montres);
     EXPECT_EQ(s().lblexplic->text(), q.texte);
     const std::tuple<FormeSchema*, Forme, Lieu> formes[] = {
@@ -197,75 +204,114 @@ TEST_P(ClicsSchema, MoveTheShapesAndExplain) {
     EXPECT_EQ(s().incenplace, q.incenplace);
     EXPECT_EQ(s().icenplace, q.icenplace);
     // A refused box unticks itself; the others show what is in place.
-    EXPECT_EQ(s().chksub->isChecked(), q.subenplace != 0);
-    EXPECT_EQ(s().chkinc->isChecked(), q.incenplace != 0);
-    EXPECT_EQ(s().chkic->isChecked(), q.icenplace != 0);
+    EXPECT_EQ(s().chksub->isChecked(), q.subenplace);
+    EXPECT_EQ(s().chkinc->isChecked(), q.incenplace);
+    EXPECT_EQ(s().chkic->isChecked(), q.icenplace);
 }
 
 using L = Lieu;
-INSTANTIATE_TEST_SUITE_P(
-    Sequences, ClicsSchema,
-    ::testing::Values(
-        Sequence{"SubstrateOnAndOff", "ss", {}, {}, L::retiree, L::depart, L::depart, 0, 0, 0},
-        Sequence{
-            "SubstrateThenIc", "si", {refusic}, {}, L::placee, L::depart, L::retiree, -1, 0, 0},
-        Sequence{"IcThenSubstrate",
-                 "is",
-                 {refussubstrat},
-                 {},
-                 L::retiree,
-                 L::depart,
-                 L::placee,
-                 0,
-                 0,
-                 -1},
-        Sequence{"IcIncThenSubstrate",
-                 "ins",
-                 {refussubstrat, geneespace},
-                 geneespace,
-                 L::retiree,
-                 L::placee,
-                 L::placee,
-                 0,
-                 -1,
-                 -1},
-        Sequence{
-            "SubstrateThenInc", "sn", {gene}, gene, L::placee, L::placee, L::depart, -1, -1, 0},
-        Sequence{"IncThenSubstrate",
-                 "ns",
-                 {geneespace},
-                 geneespace,
-                 L::placee,
-                 L::placee,
-                 L::depart,
-                 -1,
-                 -1,
-                 0},
-        Sequence{"RemovingTheSubstrateClearsTheText",
-                 "sns",
-                 {gene},
-                 {},
-                 L::retiree,
-                 L::placee,
-                 L::depart,
-                 0,
-                 -1,
-                 0},
-        Sequence{"RemovingTheIncClearsTheText",
-                 "snn",
-                 {gene},
-                 {},
-                 L::placee,
-                 L::retiree,
-                 L::depart,
-                 -1,
-                 0,
-                 0},
-        Sequence{
-            "IcAndIncTogetherSayNothing", "in", {}, {}, L::depart, L::placee, L::placee, 0, -1, -1},
-        Sequence{
-            "IcOnceTheSubstrateIsGone", "ssi", {}, {}, L::retiree, L::depart, L::placee, 0, 0, -1}),
-    [](const auto& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Sequences, ClicsSchema,
+                         ::testing::Values(Sequence{"SubstrateOnAndOff",
+                                                    "ss",
+                                                    {},
+                                                    {},
+                                                    L::retiree,
+                                                    L::depart,
+                                                    L::depart,
+                                                    false,
+                                                    false,
+                                                    false},
+                                           Sequence{"SubstrateThenIc",
+                                                    "si",
+                                                    {refusic},
+                                                    {},
+                                                    L::placee,
+                                                    L::depart,
+                                                    L::retiree,
+                                                    true,
+                                                    false,
+                                                    false},
+                                           Sequence{"IcThenSubstrate",
+                                                    "is",
+                                                    {refussubstrat},
+                                                    {},
+                                                    L::retiree,
+                                                    L::depart,
+                                                    L::placee,
+                                                    false,
+                                                    false,
+                                                    true},
+                                           Sequence{"IcIncThenSubstrate",
+                                                    "ins",
+                                                    {refussubstrat, geneespace},
+                                                    geneespace,
+                                                    L::retiree,
+                                                    L::placee,
+                                                    L::placee,
+                                                    false,
+                                                    true,
+                                                    true},
+                                           Sequence{"SubstrateThenInc",
+                                                    "sn",
+                                                    {gene},
+                                                    gene,
+                                                    L::placee,
+                                                    L::placee,
+                                                    L::depart,
+                                                    true,
+                                                    true,
+                                                    false},
+                                           Sequence{"IncThenSubstrate",
+                                                    "ns",
+                                                    {geneespace},
+                                                    geneespace,
+                                                    L::placee,
+                                                    L::placee,
+                                                    L::depart,
+                                                    true,
+                                                    true,
+                                                    false},
+                                           Sequence{"RemovingTheSubstrateClearsTheText",
+                                                    "sns",
+                                                    {gene},
+                                                    {},
+                                                    L::retiree,
+                                                    L::placee,
+                                                    L::depart,
+                                                    false,
+                                                    true,
+                                                    false},
+                                           Sequence{"RemovingTheIncClearsTheText",
+                                                    "snn",
+                                                    {gene},
+                                                    {},
+                                                    L::placee,
+                                                    L::retiree,
+                                                    L::depart,
+                                                    true,
+                                                    false,
+                                                    false},
+                                           Sequence{"IcAndIncTogetherSayNothing",
+                                                    "in",
+                                                    {},
+                                                    {},
+                                                    L::depart,
+                                                    L::placee,
+                                                    L::placee,
+                                                    false,
+                                                    true,
+                                                    true},
+                                           Sequence{"IcOnceTheSubstrateIsGone",
+                                                    "ssi",
+                                                    {},
+                                                    {},
+                                                    L::retiree,
+                                                    L::depart,
+                                                    L::placee,
+                                                    false,
+                                                    false,
+                                                    true}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 // Each explanation stays two seconds on the monotonic clock: a pause that starts one second
 // before midnight ends when that clock has moved on two seconds, though the time of day went
@@ -273,8 +319,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SchemasPause, LastsTwoSecondsAcrossMidnight) {
     test::HorlogeFixe horloge(86399);
     horloge.pas = 250;
+    horloge.immediat = true;
     SchemaInteractif schema(horloge);
     schema.boucleattente();
+    // A timer times it: the call returns at once, the event loop runs meanwhile.
+    EXPECT_TRUE(schema.enpause());
+    EXPECT_LT(horloge.ecoule(), 2000);
+    ASSERT_TRUE(test::attends([&] { return !schema.enpause(); }, 5000)) << "the pause's end";
     // It ends at the first read two seconds after its start.
     EXPECT_GE(horloge.ecoule(), 2000);
     EXPECT_LE(horloge.ecoule(), 2000 + 2 * horloge.pas);
@@ -285,20 +336,28 @@ TEST(SchemasPause, LastsTwoSecondsAcrossMidnight) {
 TEST_F(SchemasTest, InputDuringAPauseWaitsForItsEnd) {
     clic(s().chksub);
     bool poste = false;
-    int16_t pendant = 0;
+    bool pendant = false;
     horloge.pendantpause = [&] {
         if (!poste) {
             poste = true;
-            QMetaObject::invokeMethod(s().chkinc, "click", Qt::QueuedConnection);
+            // A click on "Placer l'INC" comes from the window system while the refusal shows.
+            QCheckBox* b = s().chkinc;
+            const QPointF centre(20, b->height() / 2);
+            for (const auto& [type, boutons] :
+                 {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                  std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}})
+                QCoreApplication::postEvent(b, new QMouseEvent(type, centre, b->mapToGlobal(centre),
+                                                               Qt::LeftButton, boutons,
+                                                               Qt::NoModifier));
         }
-        pendant = std::min(pendant, s().incenplace);
+        pendant = pendant || s().incenplace;
     };
     clic(s().chkic);
     EXPECT_TRUE(poste);
-    EXPECT_EQ(pendant, 0);
-    EXPECT_EQ(s().incenplace, 0);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(s().incenplace, -1);
+    EXPECT_FALSE(pendant);
+    EXPECT_FALSE(s().incenplace);
+    finpauses();
+    EXPECT_TRUE(s().incenplace);
 }
 
 // Renders one shape alone where it stands in the schema, and keeps the pixels it covers.
@@ -355,6 +414,7 @@ TEST_F(SchemasTest, PlacedShapesFillTheirNotchesWithoutOverlapping) {
 
     clic(s().chksub);
     clic(s().chkic);
+    finpauses();
     QCoreApplication::processEvents();
     test::sauveimage(*fenetre, QStringLiteral("schemas-ic-inc"));
     const QImage ic = masque(s(), s().ic);
@@ -375,7 +435,7 @@ TEST_F(FenetreTest, SchemasMenuOpensTheDiagramsWindow) {
             ASSERT_NE(schemas, nullptr);
             vu = true;
             EXPECT_FALSE(schemas->schema->chksub->isChecked());
-            EXPECT_EQ(schemas->schema->subenplace, 0);
+            EXPECT_FALSE(schemas->schema->subenplace);
             EXPECT_EQ(schemas->SSTab1->currentIndex(), 0);
             schemas->schema->chksub->click();
             schemas->SSTab1->setCurrentIndex(3);

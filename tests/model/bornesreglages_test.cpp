@@ -20,8 +20,8 @@ TEST(BornesReglages, StartUpAndEveryDialogPositionAreValid) {
         EXPECT_TRUE(reglagesvalides(r)) << "noise " << k;
     }
     Reglages extremes;
-    extremes.enzymecreee = extremes.tressensibleph = extremes.simulealea = -1;
-    extremes.tdenatvariable = -1;
+    extremes.enzymecreee = extremes.tressensibleph = extremes.simulealea = true;
+    extremes.tdenatvariable = true;
     extremes.kmcree = 50;
     extremes.tdenatcree = 64;
     extremes.actionph = -10;
@@ -60,7 +60,6 @@ TEST(BornesReglages, AnythingTheDialogCannotGiveIsInvalid) {
         {"noise negative", [](Reglages& r) { r.amplitudealea = -0.01f; }},
         {"variation 9", [](Reglages& r) { r.amplitudetdenat = 9; }},
         {"variation 0.5", [](Reglages& r) { r.amplitudetdenat = 0.5f; }},
-        {"boolean 1", [](Reglages& r) { r.simulealea = 1; }},
         {"enzyme name of 65", [](Reglages& r) { r.nomenzymecreee = QString(65, 'x'); }},
         {"substrate name of 65", [](Reglages& r) { r.nomsubstratcree = QString(65, 'x'); }},
         {"inhibitor name of 65", [](Reglages& r) { r.nominc = QString(65, 'x'); }},

@@ -10,7 +10,7 @@ constexpr std::array<int16_t, 8> bases{72, 70, 79, 65, 71, 69, 80, 69}; // custo
 Reglages avecvariation(float amplitude) {
     Reglages r;
     r.tdenatcree = 80;
-    r.tdenatvariable = -1;
+    r.tdenatvariable = true;
     r.amplitudetdenat = amplitude;
     return r;
 }

@@ -122,12 +122,12 @@ TEST_F(VmphtempTest, NoEnzymeGivesNoRateWhateverTheEnzyme) {
 TEST_F(VmphtempTest, DenaturedEnzymeLosesSpecificityButKeepsItsConstants) {
     EtatModele etat;
     etat.specificite = 1;
-    etat.denaturee = -1;
+    etat.denaturee = true;
     vmphtemp({amylase, amidon, aucune, 0, 70, 37, 5, 0}, reglages, tables, etat);
     EXPECT_EQ(etat.specificite, 0);
     EXPECT_NEAR(etat.Vm, 1.2 * fB(37), 1e-6);
 
-    etat.denaturee = 0;
+    etat.denaturee = false;
     etat.specificite = 1;
     vmphtemp({amylase, amidon, aucune, 0, 70, 37, 5, 0}, reglages, tables, etat);
     EXPECT_EQ(etat.specificite, 1);
@@ -175,7 +175,7 @@ TEST_F(VmphtempTest, OtherEnzymesLeaveTheAllostericConstantsAlone) {
 struct CasCree {
     const char* nom;
     double phoptimal;
-    int16_t tressensible;
+    bool tressensible;
     double actionph;
     double actiontemperature;
     int inhibiteur;
@@ -187,21 +187,21 @@ struct CasCree {
 
 TEST_F(VmphtempTest, CustomEnzyme) {
     const CasCree cas[] = {
-        {"start-up settings", 7, 0, 0, 0, 0, 70, 0, 10, fB(37)},
-        {"very sensitive at optimum", 7, -1, 0, 0, 0, 70, 0, 10, 1.05 * fB(37)},
-        {"very sensitive off optimum", 7, -1, 0, 0, 0, 65, 0, 10, 0.978 * fB(37)},
-        {"actions", 7, 0, 5, -5, 0, 70, 0, 10, fB(37) * 1.2 * 0.8},
-        {"optimum 0 at P 59", 0, 0, 0, 0, 0, 59, 0, 10, 0.018 * fB(37)},
-        {"optimum 0 at P 60", 0, 0, 0, 0, 0, 60, 0, 10, 0},
-        {"optimum 14 far below", 14, -1, 0, 0, 0, 0, 0, 10, 0},
-        {"competitive", 7, 0, 0, 0, inhibiteurcompetitif, 70, 10, 23, fB(37)},
-        {"non-competitive", 7, 0, 0, 0, inhibiteurnoncompetitif, 70, 3, 10, fB(37) - 0.2},
-        {"non-competitive clamped", 2, 0, 0, 0, inhibiteurnoncompetitif, 70, 10, 10, 0},
+        {"start-up settings", 7, false, 0, 0, 0, 70, 0, 10, fB(37)},
+        {"very sensitive at optimum", 7, true, 0, 0, 0, 70, 0, 10, 1.05 * fB(37)},
+        {"very sensitive off optimum", 7, true, 0, 0, 0, 65, 0, 10, 0.978 * fB(37)},
+        {"actions", 7, false, 5, -5, 0, 70, 0, 10, fB(37) * 1.2 * 0.8},
+        {"optimum 0 at P 59", 0, false, 0, 0, 0, 59, 0, 10, 0.018 * fB(37)},
+        {"optimum 0 at P 60", 0, false, 0, 0, 0, 60, 0, 10, 0},
+        {"optimum 14 far below", 14, true, 0, 0, 0, 0, 0, 10, 0},
+        {"competitive", 7, false, 0, 0, inhibiteurcompetitif, 70, 10, 23, fB(37)},
+        {"non-competitive", 7, false, 0, 0, inhibiteurnoncompetitif, 70, 3, 10, fB(37) - 0.2},
+        {"non-competitive clamped", 2, false, 0, 0, inhibiteurnoncompetitif, 70, 10, 10, 0},
     };
     for (const CasCree& c : cas) {
         SCOPED_TRACE(c.nom);
         reglages = Reglages{};
-        reglages.enzymecreee = -1;
+        reglages.enzymecreee = true;
         reglages.phoptimal = c.phoptimal;
         reglages.tressensibleph = c.tressensible;
         reglages.actionph = c.actionph;
@@ -215,7 +215,7 @@ TEST_F(VmphtempTest, CustomEnzyme) {
 }
 
 TEST_F(VmphtempTest, CustomEnzymeUsesProfileA) {
-    reglages.enzymecreee = -1;
+    reglages.enzymecreee = true;
     EXPECT_GT(calcule({0, 0, 0, 0, 70, 63, 5, 0}).Vm, 0);
     EXPECT_EQ(calcule({0, 0, 0, 0, 70, 64, 5, 0}).Vm, 0);
     EXPECT_NEAR(calcule({0, 0, 0, 0, 70, 37, 5, 0}).Vm, 1.16, 0.005);

@@ -13,11 +13,11 @@ using test::SurfaceEnregistreuse;
 class DessinPageTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        toutescouleursdefaut(*m);
-        m->courbeaffichee.fill(-1);
+        toutescouleursdefaut(etat);
+        m->courbeaffichee.fill(true);
     }
     void bornes(int mode, int xmin, int xmax, int ymin, int ymax) {
-        m->moderepresentation = uint8_t(mode);
+        m->moderepresentation = ModeRepresentation(mode);
         m->xmin = int16_t(xmin);
         m->xmax = int16_t(xmax);
         m->ymin = int16_t(ymin);
@@ -30,10 +30,10 @@ class DessinPageTest : public ::testing::Test {
             m->tabvaleur[i][size_t(k)] = 3 - float(i) / 300;
     }
     void dessine() {
-        DessinPage page(*m, 0, 0);
+        DessinPage page(*m, etat.couleurcourbe, 0, 0);
         page.dessine({&zone, &axex, &axey});
     }
-    std::vector<SurfaceEnregistreuse::Ligne> segments(Couleur c) const {
+    std::vector<SurfaceEnregistreuse::Ligne> segments(QColor c) const {
         std::vector<SurfaceEnregistreuse::Ligne> r;
         for (const auto& l : zone.lignes)
             if (l.couleur == c)
@@ -42,6 +42,7 @@ class DessinPageTest : public ::testing::Test {
     }
 
     std::unique_ptr<Mesures> m = std::make_unique<Mesures>();
+    EtatGraphique etat;
     SurfaceEnregistreuse zone, axex, axey;
 };
 
@@ -74,7 +75,7 @@ TEST_F(DessinPageTest, OrdinateTicksLabelsAndGrid) {
     // Grey dotted grid: six horizontal lines from 0 to 50 and six vertical ones.
     int horizontales = 0, verticales = 0;
     for (const auto& l : zone.lignes) {
-        if (l.couleur != couleurrvb(128, 128, 128) || l.style != StyleTrait::pointille)
+        if (l.couleur != QColor(128, 128, 128) || l.style != StyleTrait::pointille)
             continue;
         EXPECT_EQ(l.largeur, 1);
         horizontales += l.de.y() == l.a.y();
@@ -96,7 +97,7 @@ TEST_F(DessinPageTest, CurvesJoinEverySampleInTheirModesWidth) {
         m->numexp = -1;
         experience(0, c.dernier);
         experience(1, c.dernier);
-        m->courbeaffichee[1] = 0;
+        m->courbeaffichee[1] = false;
         dessine();
         const auto rouges = segments(couleurscourbes[0]);
         ASSERT_EQ(rouges.size(), size_t(c.dernier + 1)); // from the point at 0, then each sample

@@ -23,7 +23,7 @@ class CalculTest : public ::testing::Test {
     }
 
     void activebruit(float amplitude) {
-        p->reglages.simulealea = -1;
+        p->reglages.simulealea = true;
         p->reglages.amplitudealea = amplitude;
     }
 

@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -46,7 +47,7 @@ class DialoguesScriptes : public Dialogues {
                                               const QString& nominitial) override {
         return fichier("enregistrer", titre, filtre, nominitial);
     }
-    ChoixCouleur couleur(Couleur initiale) override {
+    ChoixCouleur couleur(QColor initiale) override {
         appels.push_back({"couleur", {}, {}, BoutonsMessage::ok, {}, {}});
         couleursinitiales.push_back(initiale);
         if (couleurs.empty())
@@ -76,7 +77,7 @@ class DialoguesScriptes : public Dialogues {
     std::deque<ReponseMessage> reponses;
     std::deque<std::optional<QString>> fichiers; // nullopt: the user cancels
     std::deque<ChoixCouleur> couleurs;
-    std::vector<Couleur> couleursinitiales;
+    std::vector<QColor> couleursinitiales;
     std::deque<QPageLayout::Orientation> orientations;
     std::vector<Appel> appels;
 
@@ -92,8 +93,33 @@ class DialoguesScriptes : public Dialogues {
     }
 };
 
+// A timer whose ticks come at once on the event loop, the clock moving on by its interval
+// first: what is timed on it ends without waiting.
+class MinuterieImmediate final : public Minuterie {
+  public:
+    explicit MinuterieImmediate(std::function<void(int)> avance) : avance_(std::move(avance)) {
+        qt_.surtick = [this] {
+            avance_(intervalle_);
+            if (surtick)
+                surtick();
+        };
+    }
+    void demarre(int intervalle, bool unique) override {
+        intervalle_ = intervalle;
+        qt_.demarre(0, unique);
+    }
+    void arrete() override { qt_.arrete(); }
+    bool actif() const override { return qt_.actif(); }
+
+  private:
+    MinuterieQt qt_;
+    int intervalle_ = 0;
+    std::function<void(int)> avance_;
+};
+
 // A clock whose time of day stands still, except that each read of the monotonic clock moves
-// both on by `pas` ms: a pause then ends after a known number of reads, without waiting.
+// both on by `pas` ms: a pause then ends after a known number of reads, without waiting. Its
+// timers are the toolkit's, or with `immediat` tick at once and move the clock on.
 class HorlogeFixe : public Horloge {
   public:
     explicit HorlogeFixe(uint32_t secondes = 43200) : depart_(int64_t(secondes) * 1000) {}
@@ -104,9 +130,15 @@ class HorlogeFixe : public Horloge {
         ecoule_ += pas;
         return 5'000'000 + ecoule_;
     }
+    std::unique_ptr<Minuterie> minuterie() const override {
+        if (!immediat)
+            return std::make_unique<MinuterieQt>();
+        return std::make_unique<MinuterieImmediate>([this](int ms) { ecoule_ += ms; });
+    }
     int64_t ecoule() const { return ecoule_; }
 
     int64_t pas = 100;
+    bool immediat = false;
 
   private:
     int64_t depart_;

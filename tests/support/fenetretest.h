@@ -43,10 +43,13 @@ class FenetreTest : public ::testing::Test {
     const MenusPrincipaux& m() const { return fenetre->menus(); }
     const CadresPrincipaux& f() const { return fenetre->cadres(); }
     Mesures& mesures() { return p->mesures; }
+    std::array<QColor, nbexperiences>& couleurs() {
+        return fenetre->cadregraphique()->etat().couleurcourbe;
+    }
 
     void vitesse(QAction* action) { action->trigger(); }
     void demarre() { QTest::mouseClick(c().btnstart, Qt::LeftButton); }
-    void tick() { fenetre->controleur().lancemesure(); }
+    void tick() { fenetre->moteur().lancemesure(); }
     // Sends a key to the window as a user would, shortcuts included; the window is made the
     // active one first, as a closed dialog leaves no active window on the offscreen platform.
     void touche(QKeyCombination k) {

@@ -14,7 +14,7 @@ class SurfaceEnregistreuse : public SurfaceDessin {
   public:
     struct Ligne {
         QPointF de, a;
-        Couleur couleur;
+        QColor couleur;
         StyleTrait style;
         int largeur;
     };
@@ -35,7 +35,7 @@ class SurfaceEnregistreuse : public SurfaceDessin {
         points.clear();
         courant_ = {};
     }
-    void point(double x, double y, Couleur c) override {
+    void point(double x, double y, QColor c) override {
         points.push_back({{x, y}, {x, y}, c, style_, largeur_});
         courant_ = {x, y};
     }
@@ -43,7 +43,7 @@ class SurfaceEnregistreuse : public SurfaceDessin {
         lignes.push_back({{x1, y1}, {x2, y2}, avant_, style_, largeur_});
         courant_ = {x2, y2};
     }
-    void ligneversa(double x, double y, Couleur c) override {
+    void ligneversa(double x, double y, QColor c) override {
         lignes.push_back({courant_, {x, y}, c, style_, largeur_});
         courant_ = {x, y};
     }

@@ -37,7 +37,7 @@ TEST_F(TextesTableauTest, RowsInFrenchAndEnglish) {
     EXPECT_EQ(lignetableau(*m, 2, 1, en)[6], QStringLiteral("48.68"));
     EXPECT_EQ(lignetableau(*m, 2, 1, en)[7], QStringLiteral("-0.66"));
 
-    m->moderepresentation = 2;
+    m->moderepresentation = ModeRepresentation::vitesseph;
     const LigneTableau vitesse = lignetableau(*m, 1, 1, fr);
     EXPECT_TRUE(vitesse[0].isEmpty());
     EXPECT_TRUE(vitesse[7].isEmpty());
@@ -45,11 +45,11 @@ TEST_F(TextesTableauTest, RowsInFrenchAndEnglish) {
 }
 
 TEST_F(TextesTableauTest, HeadingsKeepTheirTrailingBlanks) {
-    EXPECT_EQ(entetestableau(0),
+    EXPECT_EQ(entetestableau(ModeRepresentation(0)),
               (LigneTableau{"Temps ", "pH ", "Temp. (°C) ", "Enzyme (ua)", "Substrat initial (g/l)",
                             "Autre molécule (ua)", "Substrat (g/l)", "vit. (g/l/s)"}));
     for (int mode = 1; mode <= 4; ++mode)
-        EXPECT_EQ(entetestableau(mode),
+        EXPECT_EQ(entetestableau(ModeRepresentation(mode)),
                   (LigneTableau{"", "pH ", "Temp. (°C) ", "Enzyme (ua)", "Substrat initial (g/l)",
                                 "Autre molécule (ua)", "vit. (g/l/s)", ""}));
 }
