@@ -23,24 +23,31 @@ Logistique logistique(double w) {
     return w >= 0 ? Logistique{b, a} : Logistique{a, b};
 }
 
+// A point as the models read it: its substrate, and the logarithm the Hill curve needs, taken
+// once rather than at every step of the search.
+struct Substrat {
+    double s;
+    double lns;
+};
+
 // Michaelis-Menten in (Km, Vm): the value at s and its gradient.
 struct ModeleMichaelis {
     static constexpr size_t n = 2;
-    static double valeur(double s, std::span<const double> p, std::span<double> g) {
+    static double valeur(Substrat x, std::span<const double> p, std::span<double> g) {
         const double Km = p[0], Vm = p[1];
-        const double d = Km + s;
-        g[0] = -Vm * s / (d * d);
-        g[1] = s / d;
-        return Vm * s / d;
+        const double d = Km + x.s;
+        g[0] = -Vm * x.s / (d * d);
+        g[1] = x.s / d;
+        return Vm * x.s / d;
     }
 };
 
 // Hill in (Vm, K0.5, nH).
 struct ModeleHill {
     static constexpr size_t n = 3;
-    static double valeur(double s, std::span<const double> p, std::span<double> g) {
+    static double valeur(Substrat x, std::span<const double> p, std::span<double> g) {
         const double Vm = p[0], K = p[1], h = p[2];
-        const double lnrapport = std::log(K / s);
+        const double lnrapport = std::log(K) - x.lns;
         const Logistique l = logistique(h * lnrapport);
         const double pente = l.fraction * l.complement;
         g[0] = l.fraction;
@@ -87,19 +94,23 @@ ResultatMoindresCarres ajuste(const std::vector<PointVitesse>& points,
     // A start on or beyond a bound would be taken for a search that runs away.
     for (size_t k = 0; k < depart.size(); ++k)
         depart[k] = std::clamp(depart[k], 2 * bornes[k].min, bornes[k].max / 2);
+    std::vector<Substrat> x;
+    x.reserve(points.size());
+    for (const PointVitesse& p : points)
+        x.push_back({p.s, std::log(p.s)});
     ProblemeMoindresCarres probleme;
     probleme.points = int(points.size());
     probleme.bornes = std::move(bornes);
     probleme.residus = [&](std::span<const double> p, std::span<double> f) {
         std::array<double, Modele::n> g{};
         for (size_t i = 0; i < points.size(); ++i)
-            f[i] = Modele::valeur(points[i].s, p, g) - points[i].v;
+            f[i] = Modele::valeur(x[i], p, g) - points[i].v;
         return true;
     };
     probleme.jacobien = [&](std::span<const double> p, std::span<double> j) {
         std::array<double, Modele::n> g{};
         for (size_t i = 0; i < points.size(); ++i) {
-            Modele::valeur(points[i].s, p, g);
+            Modele::valeur(x[i], p, g);
             for (size_t k = 0; k < Modele::n; ++k)
                 j[i + k * points.size()] = g[k];
         }

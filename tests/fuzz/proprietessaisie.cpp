@@ -5,6 +5,7 @@
 #include "analysis/tracesanalyse.h"
 
 #include <QRegularExpression>
+#include <array>
 #include <cmath>
 
 namespace orvane::fuzz {
@@ -118,35 +119,32 @@ class Verification {
 
 std::string verifiesaisie(const QByteArray& octets) {
     const LecturePoints lecture = lispoints(QString::fromUtf8(octets));
-    for (const QLocale& locale : {QLocale(QLocale::French), QLocale(QLocale::English)}) {
-        Verification v(locale);
-        // The paste writes each number into a cell; the window reads the cells back.
-        std::vector<PointVitesse> points;
+    const std::array<QLocale, 2> locales{QLocale(QLocale::French), QLocale(QLocale::English)};
+    // The paste writes each number into a cell; the window reads the cells back.
+    for (const QLocale& locale : locales)
         for (const PointVitesse& p : lecture.points) {
             const QString s = textesaisie(p.s, locale);
-            const QString vitesse = textesaisie(p.v, locale);
-            const auto relus = lisnombre(s);
-            const auto reluv = lisnombre(vitesse);
-            if (relus != p.s || reluv != p.v)
+            const QString v = textesaisie(p.v, locale);
+            if (lisnombre(s) != p.s || lisnombre(v) != p.v)
                 return QStringLiteral("cells \"%1\" and \"%2\" do not read back to %3 and %4")
-                    .arg(s, vitesse)
+                    .arg(s, v)
                     .arg(p.s)
                     .arg(p.v)
                     .toStdString();
-            points.push_back({*relus, *reluv});
         }
-        const Analyse a = analyse(points);
+    const Analyse a = analyse(lecture.points);
+    for (const QLocale& locale : locales) {
+        Verification v(locale);
         for (const DonneesTrace& d : donneestraces(a, locale))
             v.trace(d, a);
         v.resultats(a, lecture.lignesignorees);
         if (!v.defaut().empty())
             return v.defaut();
-        const QByteArray csv = csvanalyse(a, QStringLiteral("Points saisis"));
-        static const QRegularExpression nonfini(QStringLiteral("\\b(nan|inf)\\b"),
-                                                QRegularExpression::CaseInsensitiveOption);
-        if (QString::fromLatin1(csv).contains(nonfini))
-            return "the CSV shows a non-finite number";
     }
+    static const QRegularExpression nonfini(QStringLiteral("\\b(nan|inf)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (QString::fromLatin1(csvanalyse(a, QStringLiteral("Points saisis"))).contains(nonfini))
+        return "the CSV shows a non-finite number";
     return {};
 }
 
