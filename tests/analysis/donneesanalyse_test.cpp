@@ -258,6 +258,28 @@ TEST_F(TracesTest, CsvHasThePointsAndEveryFitWithADecimalPoint) {
                     .contains(QStringLiteral("Aucune vitesse n'est positive")));
 }
 
+// The CSV keeps its numbers whole: an open side of an interval says so, and values a float
+// cannot hold keep their magnitude and digits.
+TEST(CsvAnalyse, OpenSidesAndNumbersBeyondAFloat) {
+    Analyse a = analyse({{1e-91, 2e60}, {2e-91, 3e60}, {4e-91, 3.9e60}, {8e-91, 4.3e60}});
+    ASSERT_EQ(a.michaelis.etat, EtatAjustement::reussi);
+    a.michaelis.Vm.hautouvert = true;
+    const QString csv =
+        QStringDecoder("windows-1252").decode(csvanalyse(a, QStringLiteral("Points saisis")));
+    EXPECT_TRUE(
+        csv.contains(QStringLiteral("\r\n1E-91,2E+60,\"oui\",1E+91,5E-61,2E+151,5E-152\r\n")))
+        << csv.toStdString();
+    const QStringList km =
+        csv.split(QStringLiteral("\r\n")).filter(QStringLiteral("\"Km (g/l)\"")).first().split(',');
+    ASSERT_EQ(km.size(), 6);
+    EXPECT_NEAR(km[2].toDouble() / a.michaelis.Km.valeur, 1, 1e-12);
+    EXPECT_NEAR(km[4].toDouble() / a.michaelis.Km.bas, 1, 1e-12);
+    EXPECT_TRUE(csv.contains(
+        QStringLiteral(",\"ouvert\"\r\n\"Michaelis-Menten (non linéaire)\",\"Écart-type")))
+        << csv.toStdString();
+    EXPECT_FALSE(csv.contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+}
+
 TEST(TextesResultats, ValuesToThePrecisionOfTheirError) {
     const QLocale fr(QLocale::French);
     struct Cas {
