@@ -42,10 +42,10 @@ if [ "${1:-}" = minimise ]; then
     rm -rf "$fusion" && mkdir -p "$fusion"
     travail="build-fuzz/corpus-$cible"
     mkdir -p "$travail"
-    # Sessions differ mostly in loop counts: keeping one per covered edge holds the writer's
-    # corpus to about a hundred files.
-    compteurs=1
-    [ "$cible" = ecrivain ] && compteurs=0
+    # Sessions and pastes differ mostly in loop counts: keeping one per covered edge holds the
+    # writer's and the paste's corpora to a few hundred small files the suite replays quickly.
+    compteurs=0
+    [ "$cible" = lecteur ] && compteurs=1
     "$(binaire "$cible")" -merge=1 -use_counters="$compteurs" -max_len="$(longueur "$cible")" \
         "$fusion" "$engage" "$travail"
     if [ "$cible" = lecteur ]; then
@@ -70,6 +70,12 @@ if [ "${1:-}" = minimise ]; then
         rm -rf "$engage/valides" "$engage/refuses"
         mv "$fusion/valides" "$fusion/refuses" "$engage/"
     else
+        # Hand-written pastes (*.txt) keep their names.
+        for seed in "$engage"/*.txt; do
+            [ -f "$seed" ] || continue
+            rm -f "$fusion/$(sha1sum "$seed" | cut -d' ' -f1)"
+            cp "$seed" "$fusion/"
+        done
         rm -rf "$engage" && mv "$fusion" "$engage"
     fi
     echo "$engage: $(find "$engage" -type f | wc -l) files"
