@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (ASan and UBSan on) in build-fuzz/ and runs one.
 #
-#   scripts/fuzz.sh lecteur|ecrivain [seconds, default 60]   fuzz on a working copy of the corpus
-#   scripts/fuzz.sh minimise lecteur|ecrivain                 merge the working corpus into the
-#                                                             committed one under tests/fuzz/
+#   scripts/fuzz.sh lecteur|ecrivain|saisie [seconds, default 60]   fuzz on a working copy of the
+#                                                                    corpus, one job
+#   scripts/fuzz.sh minimise lecteur|ecrivain|saisie                 merge the working corpus into
+#                                                                    the committed one under
+#                                                                    tests/fuzz/
 #
 # lecteur: any bytes as an experiment file; a file that loads must save, load and save again
 # to the same bytes, and export to CSV. ecrivain: the bytes play a session of the program;
-# the state reached must save to a file that loads and saves again to the same bytes.
+# the state reached must save to a file that loads and saves again to the same bytes. saisie:
+# the bytes are pasted into the analysis window's table; the fits, the four plots' data and
+# the result texts must hold finite numbers and fit the window.
 # Installs clang and libFuzzer's runtime when missing. Not part of the test command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-    sed -n '2,11p' "$0" >&2
+    sed -n '2,15p' "$0" >&2
     exit 2
 }
 
@@ -21,23 +25,27 @@ bash scripts/setup.sh clang libclang-rt-14-dev
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DORVANE_FUZZ=ON -DORVANE_SANITIZE=ON -DORVANE_TESTS=OFF -DORVANE_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j2 --target orvane_fuzz_lecteur orvane_fuzz_ecrivain orvane_fuzz_classe
+cmake --build build-fuzz -j2 --target orvane_fuzz_lecteur orvane_fuzz_ecrivain orvane_fuzz_saisie \
+    orvane_fuzz_classe
 
 binaire() { echo "build-fuzz/tests/fuzz/orvane_fuzz_$1"; }
 longueur() { [ "$1" = lecteur ] && echo 400000 || echo 4096; }
+cible_valide() { [ "$1" = lecteur ] || [ "$1" = ecrivain ] || [ "$1" = saisie ]; }
+# Pieces of spreadsheet rows help the typed-table target build numbers and separators.
+dictionnaire() { [ "$1" = saisie ] && echo "-dict=tests/fuzz/saisie.dict" || true; }
 
 if [ "${1:-}" = minimise ]; then
     cible="${2:-}"
-    [ "$cible" = lecteur ] || [ "$cible" = ecrivain ] || usage
+    cible_valide "$cible" || usage
     engage="tests/fuzz/$cible"
     fusion="build-fuzz/fusion-$cible"
     rm -rf "$fusion" && mkdir -p "$fusion"
     travail="build-fuzz/corpus-$cible"
     mkdir -p "$travail"
-    # Sessions differ mostly in loop counts: keeping one per covered edge holds the writer's
-    # corpus to about a hundred files.
-    compteurs=1
-    [ "$cible" = ecrivain ] && compteurs=0
+    # Sessions and pastes differ mostly in loop counts: keeping one per covered edge holds the
+    # writer's and the paste's corpora to a few hundred small files the suite replays quickly.
+    compteurs=0
+    [ "$cible" = lecteur ] && compteurs=1
     "$(binaire "$cible")" -merge=1 -use_counters="$compteurs" -max_len="$(longueur "$cible")" \
         "$fusion" "$engage" "$travail"
     if [ "$cible" = lecteur ]; then
@@ -62,6 +70,12 @@ if [ "${1:-}" = minimise ]; then
         rm -rf "$engage/valides" "$engage/refuses"
         mv "$fusion/valides" "$fusion/refuses" "$engage/"
     else
+        # Hand-written pastes (*.txt) keep their names.
+        for seed in "$engage"/*.txt; do
+            [ -f "$seed" ] || continue
+            rm -f "$fusion/$(sha1sum "$seed" | cut -d' ' -f1)"
+            cp "$seed" "$fusion/"
+        done
         rm -rf "$engage" && mv "$fusion" "$engage"
     fi
     echo "$engage: $(find "$engage" -type f | wc -l) files"
@@ -69,10 +83,12 @@ if [ "${1:-}" = minimise ]; then
 fi
 
 cible="${1:-}"
-[ "$cible" = lecteur ] || [ "$cible" = ecrivain ] || usage
+cible_valide "$cible" || usage
 travail="build-fuzz/corpus-$cible"
 mkdir -p "$travail" "build-fuzz/artefacts-$cible"
 find "tests/fuzz/$cible" -type f -exec cp -n {} "$travail/" \;
 # Sessions are short byte strings: let them grow to their full length from the start.
+# shellcheck disable=SC2046
 exec "$(binaire "$cible")" -max_total_time="${2:-60}" -max_len="$(longueur "$cible")" \
-    -len_control=0 -print_final_stats=1 -artifact_prefix="build-fuzz/artefacts-$cible/" "$travail"
+    -len_control=0 -print_final_stats=1 -artifact_prefix="build-fuzz/artefacts-$cible/" \
+    $(dictionnaire "$cible") "$travail"

@@ -1,29 +1,16 @@
 #pragma once
 
+#include "analysis/moindrescarres.h"
 #include "analysis/pointsvitesse.h"
 
 #include <vector>
 
 namespace orvane {
 
-enum class EtatAjustement {
-    reussi,
-    troppeudepoints, // fewer points than the fit needs to leave a residual
-    vitessesnulles,  // no positive velocity at all: nothing to fit
-    nonconvergence,  // no minimum found, or one the points do not determine
-};
-
-// A fitted parameter with its standard error and its 95 % confidence interval.
-struct Estimation {
-    double valeur = 0;
-    double erreurtype = 0;
-    double bas = 0;
-    double haut = 0;
-};
-
 // v = Vm S / (Km + S), by non-linear least squares.
 struct AjustementMichaelis {
     EtatAjustement etat = EtatAjustement::troppeudepoints;
+    Determination determination; // why the points do not determine Km and Vm
     Estimation Km, Vm;
     double ecarttype = 0; // residual standard deviation, g/l/s
     int points = 0;
@@ -32,6 +19,7 @@ struct AjustementMichaelis {
 // v = Vm S^nH / (K0.5^nH + S^nH), the sigmoid curve of a cooperative enzyme.
 struct AjustementHill {
     EtatAjustement etat = EtatAjustement::troppeudepoints;
+    Determination determination; // over (Vm, K0.5, nH), in this order
     Estimation Vm, K05, nH;
     double ecarttype = 0;
     int points = 0;
@@ -39,6 +27,17 @@ struct AjustementHill {
 
 inline constexpr int pointsminimumMichaelis = 3;
 inline constexpr int pointsminimumHill = 4;
+
+// Where the fits search, relative to the points: a half-saturation constant from a millionth of
+// the smallest substrate to a thousand times the largest (beyond, the points lie on the flat end
+// or the straight start of the curve and cannot place it), a maximum velocity from a millionth to
+// a million times the largest velocity, and a Hill coefficient from 0.05 to 20.
+inline constexpr double constantemin = 1e-6;
+inline constexpr double constantemax = 1e3;
+inline constexpr double vitessemin = 1e-6;
+inline constexpr double vitessemax = 1e6;
+inline constexpr double hillmin = 0.05;
+inline constexpr double hillmax = 20;
 
 double michaelis(double s, double Km, double Vm);
 double hill(double s, double Vm, double K05, double nH);

@@ -5,6 +5,7 @@
 #include "analysis/pointsvitesse.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -27,7 +28,11 @@ struct Analyse {
 
 Analyse analyse(std::vector<PointVitesse> points);
 
-// Why a fit shows no numbers, in French; empty for a fit that succeeded.
-QString texteetat(EtatAjustement etat, int pointsminimum);
+// Why a fit shows no numbers, in French; empty for a fit that succeeded. `noms` are the fit's
+// parameters in order, for a verdict that names one.
+QString texteetat(EtatAjustement etat, int pointsminimum, const Determination& d = {},
+                  const QStringList& noms = {});
+QString texteechec(const AjustementMichaelis& a);
+QString texteechec(const AjustementHill& a);
 
 } // namespace orvane

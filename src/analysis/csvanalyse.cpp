@@ -3,6 +3,8 @@
 #include "files/encodage.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace orvane {
 
@@ -12,14 +14,24 @@ QByteArray t(const char* utf8) {
     return champtexte(QString::fromUtf8(utf8));
 }
 
-// Seven significant digits, as the store holds its samples.
+// Seven significant digits, as the store holds its samples; a number a float cannot hold, typed
+// or fitted, with fifteen.
 QByteArray n(double valeur) {
-    return champfloat(float(valeur));
+    const double a = std::abs(valeur);
+    if (valeur == 0 ||
+        (a >= std::numeric_limits<float>::min() && a <= std::numeric_limits<float>::max()))
+        return champfloat(float(valeur));
+    return champnombre(valeur);
+}
+
+// A side of the interval that the points leave open has no number.
+QByteArray limite(double valeur, bool ouverte) {
+    return ouverte ? t("ouvert") : n(valeur);
 }
 
 void estimation(QByteArray& o, const char* ajustement, const char* parametre, const Estimation& e) {
-    o += lignechamps(
-        {t(ajustement), t(parametre), n(e.valeur), n(e.erreurtype), n(e.bas), n(e.haut)});
+    o += lignechamps({t(ajustement), t(parametre), n(e.valeur), n(e.erreurtype),
+                      limite(e.bas, e.basouvert), limite(e.haut, e.hautouvert)});
 }
 
 void valeur(QByteArray& o, const char* ajustement, const char* parametre, double v) {
@@ -27,10 +39,10 @@ void valeur(QByteArray& o, const char* ajustement, const char* parametre, double
 }
 
 // A fit that gave no numbers says why, in the place of its values.
-bool echec(QByteArray& o, const char* ajustement, EtatAjustement etat, int minimum) {
-    if (etat == EtatAjustement::reussi)
+template <typename Ajustement> bool echec(QByteArray& o, const char* nom, const Ajustement& a) {
+    if (a.etat == EtatAjustement::reussi)
         return false;
-    o += lignechamps({t(ajustement), champtexte(texteetat(etat, minimum))});
+    o += lignechamps({t(nom), champtexte(texteechec(a))});
     return true;
 }
 
@@ -38,7 +50,7 @@ void points(QByteArray& o, const Analyse& a) {
     o += lignechamps({t("Substrat (g/l)"), t("Vitesse (g/l/s)"), t("Retenu"), t("1/S (l/g)"),
                       t("1/v (s.l/g)"), t("v/S (1/s)"), t("S/v (s)")});
     for (const PointVitesse& p : a.points) {
-        if (p.s > 0 && p.v > 0)
+        if (estretenu(p))
             o += lignechamps(
                 {n(p.s), n(p.v), t("oui"), n(1 / p.s), n(1 / p.v), n(p.v / p.s), n(p.s / p.v)});
         else
@@ -48,7 +60,7 @@ void points(QByteArray& o, const Analyse& a) {
 
 void michaelis(QByteArray& o, const AjustementMichaelis& mm) {
     const char* nom = "Michaelis-Menten (non linéaire)";
-    if (echec(o, nom, mm.etat, pointsminimumMichaelis))
+    if (echec(o, nom, mm))
         return;
     estimation(o, nom, "Km (g/l)", mm.Km);
     estimation(o, nom, "Vm (g/l/s)", mm.Vm);
@@ -76,7 +88,7 @@ void lineaires(QByteArray& o, const Analyse& a) {
 
 void hill(QByteArray& o, const AjustementHill& h) {
     const char* nom = "Hill (non linéaire)";
-    if (echec(o, nom, h.etat, pointsminimumHill))
+    if (echec(o, nom, h))
         return;
     estimation(o, nom, "Vm (g/l/s)", h.Vm);
     estimation(o, nom, "K0,5 (g/l)", h.K05);

@@ -1,7 +1,11 @@
 #include "analysis/linearisations.h"
 
+#include "analysis/ajustement.h"
+
 #include <Eigen/Dense>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace orvane {
 
@@ -61,7 +65,13 @@ EstimationLineaire estimelineaire(Linearisation l, const std::vector<PointVitess
         e.Km = d.ordonnee / d.pente;
         break;
     }
-    e.estimationvalide = std::isfinite(e.Km) && std::isfinite(e.Vm) && e.Km > 0 && e.Vm > 0;
+    double smin = std::numeric_limits<double>::infinity(), smax = 0;
+    for (const PointVitesse& p : points) {
+        smin = std::min(smin, p.s);
+        smax = std::max(smax, p.s);
+    }
+    e.estimationvalide = std::isfinite(e.Vm) && e.Vm > 0 && e.Km >= constantemin * smin &&
+                         e.Km <= constantemax * smax;
     return e;
 }
 

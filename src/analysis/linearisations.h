@@ -29,8 +29,10 @@ QPointF transforme(Linearisation l, const PointVitesse& p);
 
 struct EstimationLineaire {
     std::optional<Droite> droite;
-    // Whether the line gives a positive Km and Vm; a noisy line can cut an axis on the wrong
-    // side, and its Km and Vm then mean nothing.
+    // Whether the line gives a positive Vm and a Km within the fits' search range (a
+    // millionth of the smallest substrate to a thousand times the largest); a noisy line can cut
+    // an axis on the wrong side, and a flat one at a Km of rounding errors, which then mean
+    // nothing.
     bool estimationvalide = false;
     double Km = 0;
     double Vm = 0;

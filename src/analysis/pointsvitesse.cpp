@@ -63,13 +63,32 @@ LecturePoints lispoints(const QString& texte) {
     return lecture;
 }
 
+namespace {
+
+bool positif(const PointVitesse& p) {
+    return p.s > 0 && p.v > 0;
+}
+
+bool dansplage(double x) {
+    return x >= plagemin && x <= plagemax;
+}
+
+} // namespace
+
+bool estretenu(const PointVitesse& p) {
+    return positif(p) && dansplage(p.s) && dansplage(p.v);
+}
+
 PointsRetenus pointsretenus(const std::vector<PointVitesse>& points) {
     PointsRetenus r;
     for (const PointVitesse& p : points) {
-        if (p.s > 0 && p.v > 0)
+        if (estretenu(p)) {
             r.points.push_back(p);
-        else
-            ++r.ecartes;
+            continue;
+        }
+        ++r.ecartes;
+        if (positif(p))
+            ++r.horsplage;
     }
     return r;
 }

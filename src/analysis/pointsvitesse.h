@@ -34,13 +34,20 @@ struct LecturePoints {
 };
 LecturePoints lispoints(const QString& texte);
 
+// The magnitudes the fits and the plots take: their squares, inverses and ratios all stay far
+// from the limits of a double.
+inline constexpr double plagemin = 1e-100;
+inline constexpr double plagemax = 1e100;
+
 // What the fits and the linearised plots take: the points with a positive substrate and
-// velocity. Noise makes velocities near zero substrate negative, and 1/v or v/S of such a
-// point means nothing.
+// velocity, both within the range above. Noise makes velocities near zero substrate negative,
+// and 1/v or v/S of such a point means nothing.
 struct PointsRetenus {
     std::vector<PointVitesse> points;
-    int ecartes = 0;
+    int ecartes = 0;   // every point left out
+    int horsplage = 0; // of which, positive but outside the range
 };
 PointsRetenus pointsretenus(const std::vector<PointVitesse>& points);
+bool estretenu(const PointVitesse& p);
 
 } // namespace orvane

@@ -1,7 +1,5 @@
 #include "analysis/tracesanalyse.h"
 
-#include "model/formats.h"
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -40,6 +38,26 @@ std::vector<QPointF> echantillonne(double xmax, const std::function<double(doubl
     return c;
 }
 
+// The part of the line y = a x + b within the bounds: drawn whole, a steep line would run
+// millions of pixels beyond the plot.
+std::optional<QLineF> segmentvisible(const Droite& d, const Graduation& x, const Graduation& y) {
+    double gauche = x.min, droite = x.max;
+    if (d.pente != 0) {
+        const double a = (y.min - d.ordonnee) / d.pente;
+        const double b = (y.max - d.ordonnee) / d.pente;
+        gauche = std::max(gauche, std::min(a, b));
+        droite = std::min(droite, std::max(a, b));
+    } else if (d.ordonnee < y.min || d.ordonnee > y.max) {
+        return std::nullopt;
+    }
+    const QLineF l(gauche, std::clamp(d.en(gauche), y.min, y.max), droite,
+                   std::clamp(d.en(droite), y.min, y.max));
+    if (!(gauche <= droite) || !std::isfinite(l.x1()) || !std::isfinite(l.y1()) ||
+        !std::isfinite(l.x2()) || !std::isfinite(l.y2()))
+        return std::nullopt;
+    return l;
+}
+
 struct Description {
     const char* titre;
     const char* titrex;
@@ -73,9 +91,9 @@ DonneesTrace tracemichaelis(const Analyse& a, const QLocale& locale) {
     if (mm.etat == EtatAjustement::reussi) {
         d.courbe = echantillonne(
             d.x.max, [&](double s) { return michaelis(s, mm.Km.valeur, mm.Vm.valeur); });
-        d.legende = QStringLiteral("Km = %1 g/l ; Vm = %2 g/l/s")
-                        .arg(textechiffres(mm.Km.valeur, 4, locale),
-                             textechiffres(mm.Vm.valeur, 4, locale));
+        d.legende =
+            QStringLiteral("Km = %1 g/l ; Vm = %2 g/l/s")
+                .arg(textenombre(mm.Km.valeur, 4, locale), textenombre(mm.Vm.valeur, 4, locale));
         y.ajoute(d.courbe.back().y());
     }
     const AjustementHill& h = a.hill;
@@ -85,7 +103,7 @@ DonneesTrace tracemichaelis(const Analyse& a, const QLocale& locale) {
         y.ajoute(d.courbehill.back().y());
         d.legende =
             QStringLiteral("Hill (pointillés) : nH = %1 ; K0,5 = %2 g/l")
-                .arg(textechiffres(h.nH.valeur, 3, locale), textechiffres(h.K05.valeur, 4, locale));
+                .arg(textenombre(h.nH.valeur, 3, locale), textenombre(h.K05.valeur, 4, locale));
     }
     d.y = graduation(y.bas, y.haut);
     return d;
@@ -109,13 +127,14 @@ DonneesTrace tracelineaire(const Analyse& a, Linearisation l, const QLocale& loc
             x.ajouteintercept(-dr.ordonnee / dr.pente);
             y.ajouteintercept(dr.ordonnee);
         }
-        d.legende =
-            QStringLiteral("pente %1 ; ordonnée à l'origine %2")
-                .arg(textechiffres(dr.pente, 4, locale), textechiffres(dr.ordonnee, 4, locale));
+        d.legende = QStringLiteral("pente %1 ; ordonnée à l'origine %2")
+                        .arg(textenombre(dr.pente, 4, locale), textenombre(dr.ordonnee, 4, locale));
     }
     // The line runs across the whole plot; beyond an intercept it leaves through the x axis.
     d.x = graduation(x.bas, x.haut);
     d.y = graduation(y.bas, y.haut);
+    if (d.droite)
+        d.segment = segmentvisible(*d.droite, d.x, d.y);
     return d;
 }
 
@@ -123,21 +142,39 @@ DonneesTrace tracelineaire(const Analyse& a, Linearisation l, const QLocale& loc
 
 std::vector<double> Graduation::valeurs() const {
     std::vector<double> v;
-    const long long n = std::llround((max - min) / pas);
-    for (long long i = 0; i <= n; ++i)
-        v.push_back(min + double(i) * pas);
+    const double n = std::round((max - min) / pas);
+    if (!(n >= 0 && n <= 100))
+        return v;
+    // Whole multiples of the step: the tick at the origin is exactly zero.
+    const double premier = std::round(min / pas);
+    for (int i = 0; i <= int(n); ++i)
+        v.push_back((premier + i) * pas);
     return v;
 }
 
+QString Graduation::etiquette(double valeur, const QLocale& locale) const {
+    const double echelle = std::pow(10.0, puissance);
+    return texteechelle(valeur / echelle, pas / echelle,
+                        std::max(std::abs(min), std::abs(max)) / echelle, locale);
+}
+
+QString Graduation::facteur() const {
+    return puissance == 0 ? QString() : QStringLiteral(" ×") + textepuissance(puissance);
+}
+
 Graduation graduation(double bas, double haut) {
+    // Within these magnitudes the step, the bounds and their ratios are ordinary doubles.
+    constexpr double plafond = 1e300;
+    constexpr double plancher = 1e-300;
     if (!std::isfinite(bas) || !std::isfinite(haut) || haut < bas)
         return {};
-    if (haut - bas <= std::abs(haut) * 1e-9) {
-        if (haut == 0)
-            return {};
+    if (haut - bas <= std::max(std::abs(bas), std::abs(haut)) * 1e-9) {
         bas = std::min(bas, 0.0);
         haut = std::max(haut, 0.0);
     }
+    const double etendue = std::max(std::abs(bas), std::abs(haut));
+    if (!(etendue >= plancher && etendue <= plafond))
+        return {};
     const double brut = (haut - bas) / 5;
     const double puissance = std::pow(10, std::floor(std::log10(brut)));
     double pas = 10 * puissance;
@@ -151,6 +188,10 @@ Graduation graduation(double bas, double haut) {
     g.min = std::floor(bas / pas + 1e-9) * pas;
     g.max = std::ceil(haut / pas - 1e-9) * pas;
     g.decimales = std::max(0, int(-std::floor(std::log10(pas) + 1e-9)));
+    const int ordre = int(std::floor(std::log10(std::max(std::abs(g.min), std::abs(g.max)))));
+    // Labels up to 0,0012 or 9000 are written plainly.
+    if (ordre < -3 || ordre > 3)
+        g.puissance = ordre;
     return g;
 }
 
@@ -163,22 +204,15 @@ std::array<DonneesTrace, nbtraces> donneestraces(const Analyse& a, const QLocale
         d[size_t(t)].type = TypeTrace(t);
         const Description desc = description(TypeTrace(t));
         d[size_t(t)].titre = QString::fromUtf8(desc.titre);
-        d[size_t(t)].titrex = QString::fromUtf8(desc.titrex);
-        d[size_t(t)].titrey = QString::fromUtf8(desc.titrey);
+        d[size_t(t)].titrex = QString::fromUtf8(desc.titrex) + d[size_t(t)].x.facteur();
+        d[size_t(t)].titrey = QString::fromUtf8(desc.titrey) + d[size_t(t)].y.facteur();
     }
     return d;
 }
 
-QString textechiffres(double valeur, int chiffres, const QLocale& locale) {
-    if (valeur == 0 || !std::isfinite(valeur))
-        return textefixe(0, 0, locale);
-    const int decimales = std::max(0, chiffres - 1 - int(std::floor(std::log10(std::abs(valeur)))));
-    return textefixe(valeur, decimales, locale);
-}
-
 QString textepoint(TypeTrace type, const PointVitesse& p, const QLocale& locale) {
     const QString mesure = QStringLiteral("S = %1 g/l ; v = %2 g/l/s")
-                               .arg(textechiffres(p.s, 4, locale), textechiffres(p.v, 4, locale));
+                               .arg(textenombre(p.s, 4, locale), textenombre(p.v, 4, locale));
     if (type == TypeTrace::michaelis)
         return mesure;
     const Description d = description(type);
@@ -187,8 +221,8 @@ QString textepoint(TypeTrace type, const PointVitesse& p, const QLocale& locale)
         return QString::fromUtf8(titre).section(QLatin1Char(' '), 0, 0);
     };
     return QStringLiteral("%1 = %2 ; %3 = %4 (%5)")
-        .arg(nom(d.titrex), textechiffres(t.x(), 4, locale), nom(d.titrey),
-             textechiffres(t.y(), 4, locale), mesure);
+        .arg(nom(d.titrex), textenombre(t.x(), 4, locale), nom(d.titrey),
+             textenombre(t.y(), 4, locale), mesure);
 }
 
 } // namespace orvane

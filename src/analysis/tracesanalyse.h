@@ -1,7 +1,9 @@
 #pragma once
 
 #include "analysis/analyse.h"
+#include "analysis/nombreslisibles.h"
 
+#include <QLineF>
 #include <QLocale>
 #include <QPointF>
 #include <QString>
@@ -16,15 +18,29 @@ enum class TypeTrace { michaelis, lineweaverburk, eadiehofstee, haneswoolf };
 inline constexpr int nbtraces = 4;
 
 // An axis' readable bounds and decimal step: 1, 2 or 5 times a power of ten, bounds on steps.
+// Beyond everyday magnitudes the labels leave a power of ten to the axis title, so that they stay
+// as short as 0,5 or 12 and never run into each other.
 struct Graduation {
     double min = 0;
     double max = 1;
     double pas = 0.2;
-    int decimales = 1; // of the step, for the labels
+    int decimales = 1; // of the step
+    int puissance = 0; // the power of ten the labels are written in, 0 for plain numbers
     std::vector<double> valeurs() const;
+    QString etiquette(double valeur, const QLocale& locale) const;
+    // What the axis title adds for its power of ten: " ×10⁻⁹", or nothing.
+    QString facteur() const;
 };
-// The bounds around [bas, haut], in three to six steps.
+// The bounds around [bas, haut], in three to six steps. Bounds that are not finite, or too near
+// the limits of a double to be drawn, give the axis from 0 to 1.
 Graduation graduation(double bas, double haut);
+
+// The longest texts a plot has room for, in characters: its legend on one line, a tick label,
+// an axis title with its power of ten, and the read-out of a hovered point.
+inline constexpr int longueurmaxlegende = 64;
+inline constexpr int longueurmaxetiquette = 6;
+inline constexpr int longueurmaxtitreaxe = 20;
+inline constexpr int longueurmaxpoint = 4 * longueurmaxnombre + 40;
 
 // What one plot shows, in its own coordinates.
 struct DonneesTrace {
@@ -35,16 +51,14 @@ struct DonneesTrace {
     QString titrey;
     Graduation x, y;
     std::vector<QPointF> points;     // the retained points, in their order
-    std::optional<Droite> droite;    // the regression line, drawn across the whole plot
+    std::optional<Droite> droite;    // the regression line
+    std::optional<QLineF> segment;   // the part of the line within the plot's bounds
     std::vector<QPointF> courbe;     // the fitted hyperbola
     std::vector<QPointF> courbehill; // the fitted Hill curve, for a sigmoid
 };
 
 std::array<DonneesTrace, nbtraces> donneestraces(const Analyse& a,
                                                  const QLocale& locale = QLocale());
-
-// A number with `chiffres` significant digits in plain decimal form: 55,02, 0,007197, 12345.
-QString textechiffres(double valeur, int chiffres, const QLocale& locale = QLocale());
 
 // What hovering a point of a plot shows: its coordinates there and the measure it comes from.
 QString textepoint(TypeTrace type, const PointVitesse& p, const QLocale& locale = QLocale());

@@ -1,6 +1,5 @@
 #include "graph/graphiquesanalyse.h"
 
-#include "model/formats.h"
 #include "platform/surfacepeintre.h"
 
 #include <QFontMetricsF>
@@ -92,9 +91,9 @@ void contenu(QPainter& p, const PlacesTrace& places, const DonneesTrace& d) {
     zone.echelle(d.x.min, d.y.max, d.x.max, d.y.min);
     grille(zone, d);
     zone.definirlargeur(2);
-    if (d.droite) {
+    if (d.segment) {
         zone.definircouleuravant(rougeajuste);
-        zone.ligne(d.x.min, d.droite->en(d.x.min), d.x.max, d.droite->en(d.x.max));
+        zone.ligne(d.segment->x1(), d.segment->y1(), d.segment->x2(), d.segment->y2());
     }
     courbe(zone, d.courbe, rougeajuste);
     zone.definirstyle(StyleTrait::pointille);
@@ -128,7 +127,7 @@ void axey(QPainter& p, const PlacesTrace& places, const DonneesTrace& d, const Q
     const QFontMetricsF fm(police);
     for (double y : d.y.valeurs()) {
         s.ligne(bande.width() - tiret, y, bande.width(), y);
-        const QString t = textefixe(y, d.y.decimales, locale);
+        const QString t = d.y.etiquette(y, locale);
         const QPointF tic = s.verslogique({bande.width() - tiret, y});
         imprimeen(s, tic - QPointF(fm.horizontalAdvance(t) + 2, fm.height() / 2), t);
     }
@@ -147,7 +146,7 @@ void axex(QPainter& p, const PlacesTrace& places, const DonneesTrace& d, const Q
     const QFontMetricsF fm(police);
     for (double x : d.x.valeurs()) {
         s.ligne(x, 0, x, tiret);
-        const QString t = textefixe(x, d.x.decimales, locale);
+        const QString t = d.x.etiquette(x, locale);
         imprimeen(s, s.verslogique({x, tiret + 1}) - QPointF(fm.horizontalAdvance(t) / 2, 0), t);
     }
 }

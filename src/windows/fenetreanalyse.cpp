@@ -1,7 +1,7 @@
 #include "windows/fenetreanalyse.h"
 
 #include "analysis/csvanalyse.h"
-#include "analysis/textesresultats.h"
+#include "analysis/nombreslisibles.h"
 #include "files/ecritureatomique.h"
 #include "graph/graphiquesanalyse.h"
 #include "graph/textelegende.h"
@@ -36,6 +36,11 @@ constexpr int largeurgauche = 5640;
 constexpr int gauchedroite = 5880;
 constexpr int interieur = largeurgauche - 300; // a line across a frame
 constexpr int lignesdepart = 20;
+// The columns of a fit's results, within its frame: parameter, value, standard error, interval.
+constexpr std::array<int, 4> colonnes{150, 1020, 2160, 3060};
+constexpr int finlignes = largeurgauche - 150;
+constexpr int hauteurligne = 270;
+constexpr int hautentete = 240; // the headings, below the frame's caption
 
 QSpinBox* compteur(QWidget* parent, QRect place, int min, int max, int valeur, const char* nom) {
     auto* s = new QSpinBox(parent);
@@ -56,17 +61,53 @@ QPushButton* bouton(QWidget* parent, const QString& texte, QRect place) {
     return b;
 }
 
-// The first line of a frame of results: a value, or over two lines why there is none.
-QLabel* message(QWidget* cadre) {
-    QLabel* l = etiquette(cadre, QString(), rectwips(150, 270, interieur, 300));
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
+// A fit's results in its frame: headings, then a row per parameter; over them, the message of a
+// fit without numbers, on two lines.
+ResultatsAjustement resultats(QGroupBox* cadre, std::initializer_list<const char*> noms) {
+    ResultatsAjustement r;
+    r.echec =
+        etiquette(cadre, QString(), rectwips(colonnes[0], hautentete, interieur, 2 * hauteurligne));
+    r.echec->setWordWrap(true);
+    r.echec->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int hauteur = hauteurligne * int(noms.size() + 1);
+    r.grille = new QWidget(cadre);
+    r.grille->setGeometry(rectwips(0, hautentete, finlignes, hauteur));
+    const auto colonne = [](size_t c) {
+        const int fin = c + 1 < colonnes.size() ? colonnes[c + 1] - 30 : finlignes;
+        return std::pair{colonnes[c], fin - colonnes[c]};
+    };
+    const std::array<QString, 4> entetes{QString(), QStringLiteral("Valeur"),
+                                         QStringLiteral("Erreur type"), QStringLiteral("IC 95 %")};
+    for (size_t c = 1; c < entetes.size(); ++c) {
+        const auto [x, l] = colonne(c);
+        etiquette(r.grille, entetes[c], rectwips(x, 0, l, hauteurligne));
+    }
+    int y = hauteurligne;
+    for (const char* nom : noms) {
+        LigneResultat ligne;
+        std::array<QLabel**, 4> cellules{&ligne.nom, &ligne.valeur, &ligne.erreur,
+                                         &ligne.intervalle};
+        for (size_t c = 0; c < cellules.size(); ++c) {
+            const auto [x, l] = colonne(c);
+            *cellules[c] = etiquette(r.grille, QString(), rectwips(x, y, l, hauteurligne));
+        }
+        ligne.nom->setText(QString::fromUtf8(nom));
+        r.lignes.push_back(ligne);
+        y += hauteurligne;
+    }
+    return r;
 }
 
-void montremessage(QLabel* l, const QString& texte, bool echec) {
-    l->setText(texte);
-    l->resize(l->width(), pixels(echec ? 600 : 300));
+void montreajustement(const ResultatsAjustement& r, const TextesAjustement& t) {
+    r.echec->setText(t.echec);
+    r.echec->setVisible(!t.echec.isEmpty());
+    r.grille->setVisible(t.echec.isEmpty());
+    for (size_t i = 0; i < r.lignes.size(); ++i) {
+        const TextesEstimation e = i < t.estimations.size() ? t.estimations[i] : TextesEstimation{};
+        r.lignes[i].valeur->setText(e.valeur);
+        r.lignes[i].erreur->setText(e.erreur);
+        r.lignes[i].intervalle->setText(e.intervalle);
+    }
 }
 
 QString textecellule(const QTableWidget* t, int rangee, int colonne) {
@@ -160,18 +201,19 @@ void FenetreAnalyse::construitdonnees() {
 }
 
 void FenetreAnalyse::construitresultats() {
-    lblretenus = etiquette(this, QString(), rectwips(150, 4020, largeurgauche - 30, 480));
+    // Up to four lines: the points kept, those left out and why, the rows that are not numbers.
+    lblretenus = etiquette(this, QString(), rectwips(150, 4020, largeurgauche - 30, 780));
     lblretenus->setWordWrap(true);
     lblretenus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     QGroupBox* mm = groupe(this, QStringLiteral("Michaelis-Menten (ajustement non linéaire)"),
-                           rectwips(120, 4500, largeurgauche, 1500));
-    lblkm = message(mm);
-    lblvm = etiquette(mm, QString(), rectwips(150, 600, interieur, 300));
-    lblecart = etiquette(mm, QString(), rectwips(150, 930, interieur, 300));
+                           rectwips(120, 4830, largeurgauche, 1380));
+    michaelis = resultats(mm, {"Km (g/l)", "Vm (g/l/s)"});
+    lblecart = etiquette(mm, QString(),
+                         rectwips(150, hautentete + 3 * hauteurligne, interieur, hauteurligne));
 
     QGroupBox* droites =
-        groupe(this, QStringLiteral("Droites"), rectwips(120, 6060, largeurgauche, 1410));
+        groupe(this, QStringLiteral("Droites"), rectwips(120, 6270, largeurgauche, 1410));
     etiquette(droites, QStringLiteral("Km (g/l)"), rectwips(2160, 240, 1350, 270));
     etiquette(droites, QStringLiteral("Vm (g/l/s)"), rectwips(3600, 240, 1350, 270));
     static constexpr std::array<const char*, 3> noms{"Lineweaver-Burk", "Eadie-Hofstee",
@@ -184,10 +226,10 @@ void FenetreAnalyse::construitresultats() {
     }
 
     QGroupBox* h = groupe(this, QStringLiteral("Hill (courbe sigmoïde)"),
-                          rectwips(120, 7530, largeurgauche, 1380));
-    lblnh = message(h);
-    lblk05 = etiquette(h, QString(), rectwips(150, 600, interieur, 300));
-    lblvmhill = etiquette(h, QString(), rectwips(150, 930, interieur, 300));
+                          rectwips(120, 7740, largeurgauche, 1650));
+    hill = resultats(h, {"nH", "K0,5 (g/l)", "Vm (g/l/s)"});
+    lblsigmoide = etiquette(h, QString(),
+                            rectwips(150, hautentete + 4 * hauteurligne, interieur, hauteurligne));
 }
 
 void FenetreAnalyse::construitbas() {
@@ -197,7 +239,8 @@ void FenetreAnalyse::construitbas() {
     zone->setAccessibleDescription(
         QStringLiteral("Michaelis-Menten, Lineweaver-Burk, Eadie-Hofstee et Hanes-Woolf"));
     connect(zone, &ZoneAnalyse::survol, this, &FenetreAnalyse::montresurvol);
-    lblpoint = etiquette(this, QString(), rectwips(gauchedroite, 8430, 9390, 300));
+    lblpoint =
+        etiquette(this, QString(), rectwips(gauchedroite, 8430, largeur - gauchedroite - 120, 300));
     lblpoint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     btnexportcsv = bouton(this, QStringLiteral("Exporter les &points..."),
@@ -240,55 +283,22 @@ std::vector<PointVitesse> FenetreAnalyse::points() {
 
 void FenetreAnalyse::recalcule() {
     analyse_ = orvane::analyse(points());
-    zone->definirtraces(donneestraces(analyse_, localeaffichage()));
+    const QLocale locale = localeaffichage();
+    zone->definirtraces(donneestraces(analyse_, locale));
     lblpoint->clear();
-    montreresultats();
+    montre(textesanalyse(analyse_, lignesignorees_, collageignore_, locale));
 }
 
-void FenetreAnalyse::montreresultats() {
-    const QLocale locale = localeaffichage();
-    QString retenus = texteretenus(analyse_);
-    if (lignesignorees_ == 1)
-        retenus += QStringLiteral(" 1 ligne du tableau n'est pas deux nombres : ignorée.");
-    else if (lignesignorees_ > 1)
-        retenus += QStringLiteral(" %1 lignes du tableau ne sont pas deux nombres : ignorées.")
-                       .arg(lignesignorees_);
-    if (collageignore_ == 1)
-        retenus += QStringLiteral(" 1 ligne collée n'était pas deux nombres.");
-    else if (collageignore_ > 1)
-        retenus +=
-            QStringLiteral(" %1 lignes collées n'étaient pas deux nombres.").arg(collageignore_);
-    lblretenus->setText(retenus);
-
-    const AjustementMichaelis& mm = analyse_.michaelis;
-    const bool mmok = mm.etat == EtatAjustement::reussi;
-    montremessage(lblkm,
-                  mmok ? texteestimation(QStringLiteral("Km"), mm.Km, QStringLiteral("g/l"), locale)
-                       : texteetat(mm.etat, pointsminimumMichaelis),
-                  !mmok);
-    lblvm->setText(
-        mmok ? texteestimation(QStringLiteral("Vm"), mm.Vm, QStringLiteral("g/l/s"), locale)
-             : QString());
-    lblecart->setText(mmok ? QStringLiteral("Écart-type résiduel : %1 g/l/s")
-                                 .arg(textechiffres(mm.ecarttype, 3, locale))
-                           : QString());
-    for (size_t l = 0; l < analyse_.lineaires.size(); ++l) {
-        lblkmlineaire[l]->setText(textelineaire(analyse_.lineaires[l], true, locale));
-        lblvmlineaire[l]->setText(textelineaire(analyse_.lineaires[l], false, locale));
+void FenetreAnalyse::montre(const TextesAnalyse& t) {
+    lblretenus->setText(t.retenus);
+    montreajustement(michaelis, t.michaelis);
+    lblecart->setText(t.ecart);
+    for (size_t l = 0; l < t.lineaires.size(); ++l) {
+        lblkmlineaire[l]->setText(t.lineaires[l][0]);
+        lblvmlineaire[l]->setText(t.lineaires[l][1]);
     }
-
-    const AjustementHill& h = analyse_.hill;
-    if (h.etat != EtatAjustement::reussi) {
-        montremessage(lblnh, texteetat(h.etat, pointsminimumHill), true);
-        lblk05->clear();
-        lblvmhill->clear();
-        return;
-    }
-    montremessage(lblnh, texteestimation(QStringLiteral("nH"), h.nH, QString(), locale), false);
-    lblk05->setText(texteestimation(QStringLiteral("K0,5"), h.K05, QStringLiteral("g/l"), locale));
-    lblvmhill->setText(analyse_.sigmoide()
-                           ? QStringLiteral("nH > 1 : courbe sigmoïde, enzyme allostérique.")
-                           : QStringLiteral("nH proche de 1 : pas de sigmoïde."));
+    montreajustement(hill, t.hill);
+    lblsigmoide->setText(t.sigmoide);
 }
 
 void FenetreAnalyse::montresurvol(std::optional<PointTrace> p, QPoint global) {
@@ -305,14 +315,15 @@ void FenetreAnalyse::montresurvol(std::optional<PointTrace> p, QPoint global) {
 
 void FenetreAnalyse::colle(const QString& texte) {
     const LecturePoints l = lispoints(texte);
+    const QLocale locale = localeaffichage();
     {
         const QSignalBlocker bloque(tblpoints);
         int rangee = std::max(tblpoints->currentRow(), 0);
         for (const PointVitesse& p : l.points) {
             if (rangee >= tblpoints->rowCount())
                 tblpoints->insertRow(rangee);
-            tblpoints->setItem(rangee, 0, new QTableWidgetItem(textedecimal(p.s)));
-            tblpoints->setItem(rangee, 1, new QTableWidgetItem(textedecimal(p.v)));
+            tblpoints->setItem(rangee, 0, new QTableWidgetItem(textesaisie(p.s, locale)));
+            tblpoints->setItem(rangee, 1, new QTableWidgetItem(textesaisie(p.v, locale)));
             ++rangee;
         }
     }

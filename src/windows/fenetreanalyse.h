@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/analyse.h"
+#include "analysis/textesresultats.h"
 #include "platform/dialogues.h"
 #include "state/mesures.h"
 #include "windows/zoneanalyse.h"
@@ -10,6 +11,7 @@
 #include <vector>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -17,6 +19,22 @@ class QSpinBox;
 class QTableWidget;
 
 namespace orvane {
+
+// One row of a fit's results: the parameter, its value, standard error and 95 % interval.
+struct LigneResultat {
+    QLabel* nom = nullptr;
+    QLabel* valeur = nullptr;
+    QLabel* erreur = nullptr;
+    QLabel* intervalle = nullptr;
+};
+
+// A fit's frame: a message where the fit gives no numbers, else a row per parameter under the
+// columns' headings.
+struct ResultatsAjustement {
+    QLabel* echec = nullptr;
+    QWidget* grille = nullptr;
+    std::vector<LigneResultat> lignes;
+};
 
 // "Analyse des vitesses initiales": Km and Vm from a substrate sweep of the store, taken as a
 // series of tubes, or from points the user types or pastes; the non-linear fit with its
@@ -33,6 +51,8 @@ class FenetreAnalyse : public QDialog {
     void colle(const QString& texte);
     // What the exports name as the data: the experiment and its tubes, or the typed points.
     QString source() const;
+    // Writes the results' texts into their labels.
+    void montre(const TextesAnalyse& textes);
     void exportecsv();
     void exportegraphiques();
 
@@ -45,14 +65,12 @@ class FenetreAnalyse : public QDialog {
     QPushButton* btncoller = nullptr;
     QPushButton* btnvider = nullptr;
     QLabel* lblretenus = nullptr;
-    QLabel* lblkm = nullptr;
-    QLabel* lblvm = nullptr;
+    ResultatsAjustement michaelis; // Km, Vm
     QLabel* lblecart = nullptr;
     std::array<QLabel*, 3> lblkmlineaire{};
     std::array<QLabel*, 3> lblvmlineaire{};
-    QLabel* lblnh = nullptr;
-    QLabel* lblk05 = nullptr;
-    QLabel* lblvmhill = nullptr;
+    ResultatsAjustement hill; // nH, K0,5, Vm
+    QLabel* lblsigmoide = nullptr;
     ZoneAnalyse* zone = nullptr;
     QLabel* lblpoint = nullptr;
     QPushButton* btnexportcsv = nullptr;
@@ -68,7 +86,6 @@ class FenetreAnalyse : public QDialog {
     void construitbas();
     std::vector<PointVitesse> points();
     void recalcule();
-    void montreresultats();
     void montresurvol(std::optional<PointTrace> p, QPoint global);
 
     const Mesures& m_;

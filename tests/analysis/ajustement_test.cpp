@@ -1,6 +1,8 @@
 #include "analysis/analyse.h"
+#include "model/aleatoire.h"
 #include "support/balayage.h"
 
+#include <boost/math/distributions/students_t.hpp>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -49,13 +51,26 @@ TEST_F(AjustementTest, NoiselessSweepGivesTheModelsKmAndVm) {
     }
 }
 
-TEST_F(AjustementTest, IntervalsAreTheStandardErrorTimesStudentsT) {
-    // Four points off the curve Km 10, Vm 2: two degrees of freedom, t(0.975) = 4.3027.
+// The least sum of squares with Km held, over Vm: for a given Km the model is linear in Vm.
+double sommeprofilKm(const std::vector<PointVitesse>& points, double Km) {
+    double vg = 0, gg = 0;
+    for (const PointVitesse& pt : points) {
+        const double g = pt.s / (Km + pt.s);
+        vg += pt.v * g;
+        gg += g * g;
+    }
+    const double Vm = vg / gg;
+    double somme = 0;
+    for (const PointVitesse& pt : points)
+        somme += std::pow(michaelis(pt.s, Km, Vm) - pt.v, 2);
+    return somme;
+}
+
+TEST_F(AjustementTest, ProfileIntervalsEndWhereTheSumOfSquaresReachesTheFThreshold) {
+    // Four points off the curve Km 10, Vm 2: two degrees of freedom.
     const std::vector<PointVitesse> points{{5, 0.70}, {10, 1.02}, {20, 1.30}, {40, 1.62}};
     const AjustementMichaelis a = ajustemichaelis(points);
     ASSERT_EQ(a.etat, EtatAjustement::reussi);
-    EXPECT_NEAR(a.Km.haut - a.Km.valeur, 4.3027 * a.Km.erreurtype, 1e-3 * a.Km.erreurtype);
-    EXPECT_NEAR(a.Vm.valeur - a.Vm.bas, 4.3027 * a.Vm.erreurtype, 1e-3 * a.Vm.erreurtype);
     double somme = 0;
     for (const PointVitesse& pt : points)
         somme += std::pow(michaelis(pt.s, a.Km.valeur, a.Vm.valeur) - pt.v, 2);
@@ -68,6 +83,101 @@ TEST_F(AjustementTest, IntervalsAreTheStandardErrorTimesStudentsT) {
                 autre += std::pow(michaelis(pt.s, a.Km.valeur + dk, a.Vm.valeur + dv) - pt.v, 2);
             EXPECT_GT(autre, somme);
         }
+    // Both ends of Km's interval lie on the threshold of the F test of one parameter, and every
+    // value between stays below it.
+    const double t = boost::math::quantile(boost::math::students_t_distribution<double>(2), 0.975);
+    EXPECT_NEAR(t, 4.302653, 1e-6);
+    const double seuil = somme * (1 + t * t / 2);
+    ASSERT_FALSE(a.Km.basouvert || a.Km.hautouvert);
+    EXPECT_NEAR(sommeprofilKm(points, a.Km.bas), seuil, 1e-7 * seuil);
+    EXPECT_NEAR(sommeprofilKm(points, a.Km.haut), seuil, 1e-7 * seuil);
+    for (double f : {0.01, 0.3, 0.7, 0.99})
+        EXPECT_LT(sommeprofilKm(points, a.Km.bas + f * (a.Km.haut - a.Km.bas)), seuil) << f;
+    EXPECT_GT(a.Km.bas, 0);
+}
+
+// Treloar's puromycin-treated enzyme (Bates and Watts, Nonlinear Regression Analysis, 1988):
+// a curved model, whose profile intervals are asymmetric and positive where the symmetric
+// ones are not.
+const std::vector<PointVitesse> puromycine{{0.02, 76},  {0.02, 47},  {0.06, 97},  {0.06, 107},
+                                           {0.11, 123}, {0.11, 139}, {0.22, 159}, {0.22, 152},
+                                           {0.56, 191}, {0.56, 201}, {1.10, 207}, {1.10, 200}};
+
+TEST_F(AjustementTest, PublishedDataSetGivesThePublishedFitAndAsymmetricIntervals) {
+    const AjustementMichaelis a = ajustemichaelis(puromycine);
+    ASSERT_EQ(a.etat, EtatAjustement::reussi);
+    // The published estimates, standard errors and residual standard error.
+    EXPECT_NEAR(a.Vm.valeur, 212.68, 0.005);
+    EXPECT_NEAR(a.Km.valeur, 0.06412, 0.000005);
+    EXPECT_NEAR(a.Vm.erreurtype, 6.947, 0.0005);
+    EXPECT_NEAR(a.Km.erreurtype, 0.008281, 0.0000005);
+    EXPECT_NEAR(a.ecarttype, 10.93, 0.005);
+    // Profile intervals: further above the estimate than below it, and inside the positive
+    // values, with ends on the F threshold at ten degrees of freedom.
+    for (const auto& [e, rapport] : {std::pair{&a.Km, 1.2}, std::pair{&a.Vm, 1.05}}) {
+        EXPECT_FALSE(e->basouvert || e->hautouvert);
+        EXPECT_GT(e->bas, 0);
+        EXPECT_GT(e->haut - e->valeur, rapport * (e->valeur - e->bas));
+    }
+    const double t = boost::math::quantile(boost::math::students_t_distribution<double>(10), 0.975);
+    const double somme = 10 * a.ecarttype * a.ecarttype;
+    const double seuil = somme * (1 + t * t / 10);
+    EXPECT_NEAR(sommeprofilKm(puromycine, a.Km.bas), seuil, 1e-6 * seuil);
+    EXPECT_NEAR(sommeprofilKm(puromycine, a.Km.haut), seuil, 1e-6 * seuil);
+    // The published profile intervals.
+    EXPECT_NEAR(a.Km.bas, 0.04693, 0.00001);
+    EXPECT_NEAR(a.Km.haut, 0.08616, 0.00001);
+    EXPECT_NEAR(a.Vm.bas, 197.30, 0.01);
+    EXPECT_NEAR(a.Vm.haut, 229.29, 0.01);
+}
+
+// Units and magnitudes change nothing but the units of the results: the fits run on scaled
+// points.
+TEST_F(AjustementTest, TheFitsDoNotDependOnTheMagnitudesOfThePoints) {
+    const AjustementMichaelis reference = ajustemichaelis(puromycine);
+    const AjustementHill hillreference = ajustehill(puromycine);
+    ASSERT_EQ(hillreference.etat, EtatAjustement::reussi);
+    for (const auto& [fs, fv] : {std::pair{1e-90, 1e-90}, std::pair{1e90, 1e-90},
+                                 std::pair{1e-90, 1e90}, std::pair{1e90, 1e90}}) {
+        SCOPED_TRACE(fs);
+        SCOPED_TRACE(fv);
+        std::vector<PointVitesse> points;
+        for (const PointVitesse& pt : puromycine)
+            points.push_back({pt.s * fs, pt.v * fv});
+        const AjustementMichaelis a = ajustemichaelis(points);
+        ASSERT_EQ(a.etat, EtatAjustement::reussi);
+        const auto proche = [](const Estimation& e, const Estimation& r, double f) {
+            EXPECT_NEAR(e.valeur / f, r.valeur, 1e-6 * r.valeur);
+            EXPECT_NEAR(e.erreurtype / f, r.erreurtype, 1e-6 * r.erreurtype);
+            EXPECT_NEAR(e.bas / f, r.bas, 1e-6 * r.valeur);
+            EXPECT_NEAR(e.haut / f, r.haut, 1e-6 * r.valeur);
+        };
+        proche(a.Km, reference.Km, fs);
+        proche(a.Vm, reference.Vm, fv);
+        EXPECT_NEAR(a.ecarttype / fv, reference.ecarttype, 1e-6 * reference.ecarttype);
+        const AjustementHill h = ajustehill(points);
+        ASSERT_EQ(h.etat, EtatAjustement::reussi);
+        proche(h.K05, hillreference.K05, fs);
+        proche(h.Vm, hillreference.Vm, fv);
+        proche(h.nH, hillreference.nH, 1);
+    }
+}
+
+// With many points and little noise the model is nearly linear over the interval, and the
+// profile interval is the symmetric one, the standard error times Student's t.
+TEST_F(AjustementTest, NearlyLinearModelsGiveTheSymmetricIntervals) {
+    Aleatoire alea(2024);
+    std::vector<PointVitesse> points;
+    for (int s = 5; s <= 600; s += 5)
+        points.push_back({double(s), michaelis(s, 55, 1.39) + 0.002 * (alea.tire() - 0.5)});
+    const AjustementMichaelis a = ajustemichaelis(points);
+    ASSERT_EQ(a.etat, EtatAjustement::reussi);
+    const double t = boost::math::quantile(
+        boost::math::students_t_distribution<double>(double(points.size() - 2)), 0.975);
+    for (const Estimation* e : {&a.Km, &a.Vm}) {
+        EXPECT_NEAR(e->haut - e->valeur, t * e->erreurtype, 0.01 * t * e->erreurtype);
+        EXPECT_NEAR(e->valeur - e->bas, t * e->erreurtype, 0.01 * t * e->erreurtype);
+    }
 }
 
 // Over many noisy sweeps at the largest noise, the 95 % intervals of the non-linear fit hold
@@ -139,11 +249,13 @@ TEST_F(AjustementTest, ASigmoidSweepIsRecognisedAsOne) {
         test::balayagesubstrat(*p, {threoninedesaminase, threonine, aucune, 0, 70, 37, 5, 0});
     const Analyse a = analyse(pointsexperience(p->mesures, k, 50, 50));
     EXPECT_TRUE(a.sigmoide());
-    EXPECT_EQ(a.michaelis.etat, EtatAjustement::reussi); // a hyperbola can be fitted, badly
-    EXPECT_GT(a.michaelis.ecarttype, 10 * a.hill.ecarttype);
+    // A hyperbola through a sigmoid is no fit: its Km is not determined.
+    EXPECT_EQ(a.michaelis.etat, EtatAjustement::nondetermine);
+    EXPECT_EQ(a.michaelis.determination.raison, Indetermination::erreurelevee);
+    EXPECT_LT(a.hill.ecarttype, 0.02);
 }
 
-TEST_F(AjustementTest, TooFewPointsAndAllZeroDataSaySo) {
+TEST_F(AjustementTest, TooFewPointsAllZeroAndUndeterminingDataSaySo) {
     struct Cas {
         const char* nom;
         std::vector<PointVitesse> points;
@@ -173,13 +285,32 @@ TEST_F(AjustementTest, TooFewPointsAndAllZeroDataSaySo) {
          EtatAjustement::vitessesnulles},
         {"one substrate",
          {{20, 0.5}, {20, 0.6}, {20, 0.55}, {20, 0.52}},
-         EtatAjustement::nonconvergence,
-         EtatAjustement::nonconvergence},
+         EtatAjustement::nondetermine,
+         EtatAjustement::nondetermine},
         // A straight line through the origin: no saturation, no Km.
         {"no saturation",
          {{10, 0.1}, {20, 0.2}, {30, 0.3}, {40, 0.4}, {50, 0.5}},
-         EtatAjustement::nonconvergence,
-         EtatAjustement::nonconvergence},
+         EtatAjustement::nondetermine,
+         EtatAjustement::nondetermine},
+        // Velocities that fall as the substrate rises, or do not change: the best hyperbola is
+        // flat, with a Km of zero.
+        {"decreasing",
+         {{10, 1}, {20, 0.8}, {50, 0.5}, {100, 0.2}},
+         EtatAjustement::nondetermine,
+         EtatAjustement::nondetermine},
+        {"constant",
+         {{10, 0.5}, {20, 0.5}, {50, 0.5}, {100, 0.5}, {200, 0.5}},
+         EtatAjustement::nondetermine,
+         EtatAjustement::nondetermine},
+        {"constant but for rounding",
+         {{10, 0.5}, {20, 0.5000001}, {50, 0.4999999}, {100, 0.5}, {200, 0.5000001}},
+         EtatAjustement::nondetermine,
+         EtatAjustement::nondetermine},
+        // Scattered points, through which the curve could be almost anything.
+        {"scattered",
+         {{10, 0.5}, {20, 0.2}, {40, 0.6}, {80, 0.3}},
+         EtatAjustement::nondetermine,
+         EtatAjustement::nondetermine},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -193,6 +324,29 @@ TEST_F(AjustementTest, TooFewPointsAndAllZeroDataSaySo) {
     EXPECT_EQ(texteetat(EtatAjustement::vitessesnulles, 3),
               QStringLiteral("Aucune vitesse n'est positive : il n'y a rien à ajuster."));
     EXPECT_FALSE(texteetat(EtatAjustement::nonconvergence, 3).isEmpty());
+    // A fit the points do not support says so, and why.
+    const Analyse decroissant = analyse({{10, 1}, {20, 0.8}, {50, 0.5}, {100, 0.2}});
+    EXPECT_EQ(texteechec(decroissant.michaelis),
+              QStringLiteral("Ces points ne déterminent pas les paramètres : Km tend vers 0."));
+    EXPECT_TRUE(texteechec(decroissant.hill)
+                    .startsWith(QStringLiteral("Ces points ne déterminent pas les paramètres")));
+    // Flat points give flat lines, whose Km is rounding noise: no estimate either.
+    const Analyse constant = analyse({{10, 0.5}, {20, 0.5}, {50, 0.5}, {100, 0.5}, {200, 0.5}});
+    for (const EstimationLineaire& l : constant.lineaires)
+        EXPECT_FALSE(l.estimationvalide) << l.Km;
+    const Analyse lineaire = analyse({{10, 0.1}, {20, 0.2}, {30, 0.3}, {40, 0.4}, {50, 0.5}});
+    EXPECT_EQ(
+        texteechec(lineaire.michaelis),
+        QStringLiteral("Ces points ne déterminent pas les paramètres : Km tend vers l'infini."));
+    EXPECT_EQ(texteetat(EtatAjustement::nondetermine, 3, {Indetermination::singuliere},
+                        {QStringLiteral("Km"), QStringLiteral("Vm")}),
+              QStringLiteral("Ces points ne déterminent pas les paramètres : leurs effets sur la "
+                             "courbe se confondent."));
+    EXPECT_EQ(texteetat(EtatAjustement::nondetermine, 3, {Indetermination::erreurelevee, 1},
+                        {QStringLiteral("Km"), QStringLiteral("Vm")}),
+              QStringLiteral(
+                  "Ces points ne déterminent pas les paramètres : l'erreur type de Vm dépasse sa "
+                  "valeur."));
     EXPECT_TRUE(texteetat(EtatAjustement::reussi, 3).isEmpty());
 }
 

@@ -5,7 +5,9 @@
 #include "support/balayage.h"
 
 #include <QStringDecoder>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 namespace orvane {
@@ -24,7 +26,13 @@ TEST(PointsVitesse, NumbersTakeACommaOrAPoint) {
                                                    {"", std::nullopt},
                                                    {"1,2,3", std::nullopt},
                                                    {"Vitesse", std::nullopt},
-                                                   {"inf", std::nullopt}}) {
+                                                   {"inf", std::nullopt},
+                                                   {"nan", std::nullopt},
+                                                   // What a double cannot hold is no number.
+                                                   {"1e999", std::nullopt},
+                                                   {"1e-400", std::nullopt},
+                                                   {"4.9e-324", 4.9e-324},
+                                                   {"1e308", 1e308}}) {
         SCOPED_TRACE(c.texte);
         EXPECT_EQ(lisnombre(QString::fromUtf8(c.texte)), c.valeur);
     }
@@ -65,11 +73,23 @@ TEST(PointsVitesse, OnlyShownSubstrateSweepsCanBeAnalysed) {
     EXPECT_TRUE(experiencesanalysables(p->mesures).empty());
 }
 
-TEST(PointsVitesse, NonPositivePointsAreLeftOut) {
+TEST(PointsVitesse, NonPositiveAndExtremePointsAreLeftOut) {
     const PointsRetenus r =
         pointsretenus({{0, 0.01}, {10, -0.02}, {20, 0}, {-5, 0.3}, {30, 0.4}, {40, 0.5}});
     EXPECT_EQ(r.ecartes, 4);
+    EXPECT_EQ(r.horsplage, 0);
     EXPECT_EQ(r.points, (std::vector<PointVitesse>{{30, 0.4}, {40, 0.5}}));
+    // Positive magnitudes beyond 1e-100 to 1e100, on either coordinate; the ends are kept.
+    const PointsRetenus e = pointsretenus({{1e308, 4.9e-324},
+                                           {1e-300, 0.5},
+                                           {50, 1e101},
+                                           {2.2e-308, 1},
+                                           {1e-100, 1e100},
+                                           {-1e308, 0.5},
+                                           {50, 0.6}});
+    EXPECT_EQ(e.ecartes, 5);
+    EXPECT_EQ(e.horsplage, 4);
+    EXPECT_EQ(e.points, (std::vector<PointVitesse>{{1e-100, 1e100}, {50, 0.6}}));
 }
 
 TEST(Graduation, ReadableBoundsOnDecimalSteps) {
@@ -98,7 +118,49 @@ TEST(Graduation, ReadableBoundsOnDecimalSteps) {
             EXPECT_NEAR(g.pas, c.pas, 1e-12);
             EXPECT_EQ(g.decimales, c.decimales);
         }
+        EXPECT_EQ(g.puissance, 0);
     }
+}
+
+// Whatever the bounds, an axis has finite readable ticks; beyond everyday magnitudes its labels
+// leave a power of ten to the title.
+TEST(Graduation, ExtremeBoundsGiveFiniteTicksAndShortLabels) {
+    const QLocale fr(QLocale::French);
+    struct Cas {
+        double bas, haut;
+        int puissance;
+        const char* etiquettes; // joined by blanks
+    };
+    for (const Cas& c : std::initializer_list<Cas>{
+             {0, 1.2e-98, -98, "0 0,5 1,0 1,5"},
+             {-3e150, 0, 150, "-3 -2 -1 0"},
+             {0, 0.0012, 0, "0 0,0005 0,0010 0,0015"},
+             {0, 0.012, 0, "0 0,005 0,010 0,015"},
+             {0, 8000, 0, "0 2000 4000 6000 8000"},
+             {0, 12000, 4, "0 0,5 1,0 1,5"},
+             {-2.2e-7, 3.1e-7, -7, "-4 -2 0 2 4"},
+             {0, 4.9e-324, 0, "0 0,2 0,4 0,6 0,8 1,0"},
+             {4.9e-324, 4.9e-324, 0, "0 0,2 0,4 0,6 0,8 1,0"},
+             {0, 1e308, 0, "0 0,2 0,4 0,6 0,8 1,0"},
+             {-1e308, 1e308, 0, "0 0,2 0,4 0,6 0,8 1,0"},
+             {0, std::numeric_limits<double>::infinity(), 0, "0 0,2 0,4 0,6 0,8 1,0"},
+             {std::numeric_limits<double>::quiet_NaN(), 1, 0, "0 0,2 0,4 0,6 0,8 1,0"},
+         }) {
+        SCOPED_TRACE(c.haut);
+        const Graduation g = graduation(c.bas, c.haut);
+        EXPECT_EQ(g.puissance, c.puissance);
+        QStringList etiquettes;
+        for (double v : g.valeurs()) {
+            EXPECT_TRUE(std::isfinite(v));
+            etiquettes << g.etiquette(v, fr);
+            EXPECT_LE(etiquettes.back().size(), longueurmaxetiquette);
+        }
+        EXPECT_EQ(etiquettes.join(' '), QString::fromUtf8(c.etiquettes));
+        EXPECT_TRUE(std::isfinite(g.pas) && g.pas > 0);
+        EXPECT_LT(g.min, g.max);
+    }
+    EXPECT_EQ(graduation(0, 1.2e-98).facteur(), QStringLiteral(" ×10⁻⁹⁸"));
+    EXPECT_EQ(graduation(0, 600).facteur(), QString());
 }
 
 class TracesTest : public ::testing::Test {
@@ -143,7 +205,7 @@ TEST_F(TracesTest, MichaelisMentenShowsTheFittedCurve) {
     EXPECT_DOUBLE_EQ(mm.courbe.back().x(), mm.x.max);
     EXPECT_TRUE(mm.courbehill.empty()); // a hyperbola is no sigmoid
     EXPECT_EQ(mm.legende, QStringLiteral("Km = 55,00 g/l ; Vm = %1 g/l/s")
-                              .arg(textechiffres(p->modele.Vm, 4, QLocale(QLocale::French))));
+                              .arg(textenombre(p->modele.Vm, 4, QLocale(QLocale::French))));
     EXPECT_EQ(mm.titre, QStringLiteral("Michaelis-Menten : v = f(S)"));
 }
 
@@ -154,8 +216,12 @@ TEST_F(TracesTest, HoveredPointTexts) {
               QStringLiteral("S = 50,00 g/l ; v = 0,6614 g/l/s"));
     EXPECT_EQ(textepoint(TypeTrace::lineweaverburk, pt, QLocale::c()),
               QStringLiteral("1/S = 0.02000 ; 1/v = 1.512 (S = 50.00 g/l ; v = 0.6614 g/l/s)"));
-    EXPECT_EQ(textechiffres(12345.6, 4, fr), QStringLiteral("12346"));
-    EXPECT_EQ(textechiffres(-0.0071973, 4, fr), QStringLiteral("-0,007197"));
+    EXPECT_EQ(textenombre(12345.6, 4, fr), QStringLiteral("12346"));
+    EXPECT_EQ(textenombre(-0.0071973, 4, fr), QStringLiteral("-0,007197"));
+    // Extreme points are written in powers of ten.
+    EXPECT_EQ(textepoint(TypeTrace::haneswoolf, {1e90, 1e-90}, fr),
+              QStringLiteral("S = 1,000·10⁹⁰ ; S/v = 1,000·10¹⁸⁰ (S = 1,000·10⁹⁰ g/l ; v = "
+                             "1,000·10⁻⁹⁰ g/l/s)"));
 }
 
 TEST_F(TracesTest, CsvHasThePointsAndEveryFitWithADecimalPoint) {
@@ -192,28 +258,53 @@ TEST_F(TracesTest, CsvHasThePointsAndEveryFitWithADecimalPoint) {
                     .contains(QStringLiteral("Aucune vitesse n'est positive")));
 }
 
+// The CSV keeps its numbers whole: an open side of an interval says so, and values a float
+// cannot hold keep their magnitude and digits.
+TEST(CsvAnalyse, OpenSidesAndNumbersBeyondAFloat) {
+    Analyse a = analyse({{1e-91, 2e60}, {2e-91, 3e60}, {4e-91, 3.9e60}, {8e-91, 4.3e60}});
+    ASSERT_EQ(a.michaelis.etat, EtatAjustement::reussi);
+    a.michaelis.Vm.hautouvert = true;
+    const QString csv =
+        QStringDecoder("windows-1252").decode(csvanalyse(a, QStringLiteral("Points saisis")));
+    EXPECT_TRUE(
+        csv.contains(QStringLiteral("\r\n1E-91,2E+60,\"oui\",1E+91,5E-61,2E+151,5E-152\r\n")))
+        << csv.toStdString();
+    const QStringList km =
+        csv.split(QStringLiteral("\r\n")).filter(QStringLiteral("\"Km (g/l)\"")).first().split(',');
+    ASSERT_EQ(km.size(), 6);
+    EXPECT_NEAR(km[2].toDouble() / a.michaelis.Km.valeur, 1, 1e-12);
+    EXPECT_NEAR(km[4].toDouble() / a.michaelis.Km.bas, 1, 1e-12);
+    EXPECT_TRUE(csv.contains(
+        QStringLiteral(",\"ouvert\"\r\n\"Michaelis-Menten (non linéaire)\",\"Écart-type")))
+        << csv.toStdString();
+    EXPECT_FALSE(csv.contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+}
+
 TEST(TextesResultats, ValuesToThePrecisionOfTheirError) {
     const QLocale fr(QLocale::French);
     struct Cas {
         Estimation e;
-        const char* unite;
-        const char* texte;
+        const char *valeur, *erreur, *intervalle;
     };
     for (const Cas& c : std::initializer_list<Cas>{
-             {{55.0213, 0.3114, 54.327, 55.715},
-              "g/l",
-              "Km = 55,02 ± 0,31 g/l (IC 95 % : 54,33 à 55,72)"},
-             {{1362.4, 957.2, -802.1, 3526.9},
-              "g/l",
-              "Km = 1362 ± 960 g/l (IC 95 % : -802 à 3527)"},
-             {{55, 6.2e-6, 54.99999, 55.00001},
-              "g/l",
-              "Km = 55,0000 ± 0,0000062 g/l (IC 95 % : 55,0000 à 55,0000)"},
-             {{3.5248, 0.0111, 3.5, 3.55}, "", "Km = 3,525 ± 0,011 (IC 95 % : 3,500 à 3,550)"},
+             {{55.0213, 0.3114, 54.327, 55.715}, "55,02", "0,31", "54,33 à 55,72"},
+             {{1362.4, 957.2, -802.1, 3526.9}, "1362", "960", "-802 à 3527"},
+             {{55, 6.2e-6, 54.99999, 55.00001}, "55,0000", "6,2·10⁻⁶", "55,0000 à 55,0000"},
+             {{3.5248, 0.0111, 3.5, 3.55}, "3,525", "0,011", "3,500 à 3,550"},
+             {{1.5e-9, 2.1e-11, 1.46e-9, 1.543e-9},
+              "1,500·10⁻⁹",
+              "2,1·10⁻¹¹",
+              "1,460·10⁻⁹ à 1,543·10⁻⁹"},
+             // Sides the profile left open.
+             {{120, 80, 45.3, 1.2e5, false, true}, "120", "80", "≥ 45 (ouvert)"},
+             {{0.3, 0.2, 1e-6, 0.9, true, false}, "0,30", "0,20", "≤ 0,90 (ouvert)"},
+             {{0.3, 0.2, 1e-6, 1e5, true, true}, "0,30", "0,20", "ouvert des deux côtés"},
          }) {
-        SCOPED_TRACE(c.texte);
-        EXPECT_EQ(texteestimation(QStringLiteral("Km"), c.e, QString::fromUtf8(c.unite), fr),
-                  QString::fromUtf8(c.texte));
+        SCOPED_TRACE(c.valeur);
+        const TextesEstimation t = textesestimation(c.e, fr);
+        EXPECT_EQ(t.valeur, QString::fromUtf8(c.valeur));
+        EXPECT_EQ(t.erreur, QString::fromUtf8(c.erreur));
+        EXPECT_EQ(t.intervalle, QString::fromUtf8(c.intervalle));
     }
     Analyse a = analyse({{10, 0.2}, {20, 0.3}, {0, 0}, {5, -0.1}});
     EXPECT_EQ(
@@ -223,6 +314,133 @@ TEST(TextesResultats, ValuesToThePrecisionOfTheirError) {
     EXPECT_EQ(textelineaire(a.lineaires[0], true, fr), QStringLiteral("20,00"));
     EXPECT_EQ(textelineaire(a.lineaires[0], false, fr), QStringLiteral("0,6000"));
     EXPECT_EQ(textelineaire(analyse({{10, 0.2}}).lineaires[0], true, fr), QStringLiteral("—"));
+}
+
+TEST(TextesResultats, LeftOutPointsAndLinesGiveTheirReasons) {
+    struct Cas {
+        std::vector<PointVitesse> points;
+        int lignes, collage;
+        const char* texte;
+    };
+    for (const Cas& c : std::initializer_list<Cas>{
+             {{{10, 0.2}}, 0, 0, "1 point retenu."},
+             {{{1e308, 4.9e-324}, {10, 0.2}, {20, 0.3}},
+              0,
+              0,
+              "2 points retenus. 1 point écarté : valeur hors de 10⁻¹⁰⁰ à 10¹⁰⁰."},
+             {{{1e-300, 1}, {1, 1e300}},
+              0,
+              0,
+              "Aucun point retenu. 2 points écartés : valeur hors de 10⁻¹⁰⁰ à 10¹⁰⁰."},
+             {{{1e-300, 1}, {0, 1}, {-1, 2}, {5, 1}},
+              1,
+              2,
+              "1 point retenu. 3 points écartés : 2 nuls ou négatifs, 1 hors de 10⁻¹⁰⁰ à 10¹⁰⁰. 1 "
+              "ligne du tableau n'est pas deux nombres : ignorée. 2 lignes collées n'étaient pas "
+              "deux nombres."},
+             {{{1e-300, 1}, {1e300, 1}, {0, 1}},
+              3,
+              1,
+              "Aucun point retenu. 3 points écartés : 1 nul ou négatif, 2 hors de 10⁻¹⁰⁰ à 10¹⁰⁰. "
+              "3 lignes du tableau ne sont pas deux nombres : ignorées. 1 ligne collée n'était "
+              "pas deux nombres."},
+         }) {
+        SCOPED_TRACE(c.texte);
+        const QString t = texteretenus(analyse(c.points), c.lignes, c.collage);
+        EXPECT_EQ(t, QString::fromUtf8(c.texte));
+        EXPECT_LE(t.size(), longueurmaxretenus);
+    }
+}
+
+// Every number of the analysis: bounded significant digits, plain for everyday magnitudes and
+// in powers of ten beyond, in the locale's format, never longer than its stated limit.
+TEST(NombresLisibles, BoundedDigitsAndPowersOfTen) {
+    const QLocale fr(QLocale::French);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Cas {
+        double valeur;
+        int chiffres;
+        const char* texte;
+    };
+    for (const Cas& c : std::initializer_list<Cas>{
+             {1.5e-9, 2, "1,5·10⁻⁹"},
+             {-1.5e-9, 2, "-1,5·10⁻⁹"},
+             {1e-300, 6, "1,00000·10⁻³⁰⁰"},
+             {4.9e-324, 2, "4,9·10⁻³²⁴"},
+             {1e308, 3, "1,00·10³⁰⁸"},
+             {-1.7976931348623157e308, 6, "-1,79769·10³⁰⁸"},
+             {3.33e-19, 3, "3,33·10⁻¹⁹"},
+             {0.000333, 3, "0,000333"},
+             {0.0000333, 3, "3,33·10⁻⁵"},
+             {55.0213, 4, "55,02"},
+             {55, 4, "55,00"},
+             {12345.6, 4, "12346"},
+             {123456.7, 6, "123457"},
+             {999999.7, 6, "1,00000·10⁶"},
+             {1234567, 2, "1,2·10⁶"},
+             {0.99996, 4, "1,000"},
+             {-0.0071973, 4, "-0,007197"},
+             {0.1, 9, "0,100000"},
+             {0.1, 0, "0,1"},
+             {0, 3, "0"},
+             {-0.0, 3, "0"},
+             {nan, 3, "—"},
+             {std::numeric_limits<double>::infinity(), 3, "—"},
+         }) {
+        SCOPED_TRACE(c.texte);
+        EXPECT_EQ(textenombre(c.valeur, c.chiffres, fr), QString::fromUtf8(c.texte));
+    }
+    EXPECT_EQ(textenombre(0.5, 2, QLocale::c()), QStringLiteral("0.50"));
+    EXPECT_EQ(textenombre(2.5e-7, 2, QLocale::c()), QStringLiteral("2.5·10⁻⁷"));
+    EXPECT_EQ(texteerreur(957.2, fr), QStringLiteral("960"));
+    EXPECT_EQ(texteerreur(6.2e-6, fr), QStringLiteral("6,2·10⁻⁶"));
+    EXPECT_EQ(texteerreur(0.0996, fr), QStringLiteral("0,10"));
+    // The form of a reference: an axis's labels share its form.
+    EXPECT_EQ(textenombre(2e-5, 1, fr, 1.2e-4), QStringLiteral("0,00002"));
+    EXPECT_EQ(textenombre(0.5, 1, fr, 1e-9), QStringLiteral("5·10⁻¹"));
+    for (int e = -330; e <= 310; ++e)
+        for (double m : {-9.999995, -1.0, 1.0, 5.55555, 9.999995}) {
+            const double v = m * std::pow(10.0, e);
+            for (int chiffres : {1, 2, 4, 6}) {
+                const QString t = textenombre(v, chiffres, fr);
+                EXPECT_LE(t.size(), longueurmaxnombre) << v;
+                EXPECT_FALSE(t.contains(QStringLiteral("inf")) ||
+                             t.contains(QStringLiteral("nan")));
+            }
+        }
+}
+
+TEST(NombresLisibles, DigitsFollowTheStandardError) {
+    struct Cas {
+        double valeur, erreur;
+        int chiffres;
+    };
+    for (const Cas& c : std::initializer_list<Cas>{{55.0213, 0.3114, 4},
+                                                   {1362.4, 957.2, 3},
+                                                   {55, 6.2e-6, 6},
+                                                   {1.5e-9, 2.1e-11, 4},
+                                                   {0.5, 0.0996, 2},
+                                                   {0.5, 0, 6},
+                                                   {0.05, 3, 1}}) {
+        SCOPED_TRACE(c.valeur);
+        EXPECT_EQ(chiffresselonerreur(c.valeur, c.erreur), c.chiffres);
+    }
+}
+
+// A number pasted into the table is written back into its cell in a form that reads back to the
+// same number, however large, small or long.
+TEST(NombresLisibles, CellTextsReadBackExactly) {
+    for (const QLocale& locale : {QLocale(QLocale::French), QLocale::c()})
+        for (double v : {0.333, 50.0, 1.0 / 3, -0.004, 1e308, 4.9e-324, 2.2250738585072014e-308,
+                         1.7976931348623157e308, 123456789012345.0, 1e-100}) {
+            SCOPED_TRACE(v);
+            const QString t = textesaisie(v, locale);
+            EXPECT_EQ(lisnombre(t), v) << t.toStdString();
+            EXPECT_LE(t.size(), 24);
+        }
+    EXPECT_EQ(textesaisie(0.333, QLocale(QLocale::French)), QStringLiteral("0,333"));
+    EXPECT_EQ(textesaisie(50, QLocale(QLocale::French)), QStringLiteral("50"));
+    EXPECT_EQ(textesaisie(1e308, QLocale(QLocale::French)), QStringLiteral("1e+308"));
 }
 
 } // namespace

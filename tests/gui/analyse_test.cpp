@@ -1,3 +1,4 @@
+#include "analysis/textesresultats.h"
 #include "model/catalogue.h"
 #include "model/formats.h"
 #include "support/fenetretest.h"
@@ -7,9 +8,11 @@
 #include "windows/fenetreanalyse.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QMenu>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -84,14 +87,21 @@ TEST_F(AnalyseTest, ASweepIsAnalysedAsTubesEveryFiftyGramsPerLitre) {
         EXPECT_EQ(f->cboexperience->currentIndex(), 1); // the last one
         EXPECT_EQ(f->focusWidget(), f->cboexperience);
         EXPECT_TRUE(f->spnpas->isEnabled());
-        EXPECT_TRUE(f->lblkm->text().contains(QStringLiteral("Aucune vitesse n'est positive")));
-        EXPECT_TRUE(f->lblvm->text().isEmpty());
+        EXPECT_TRUE(
+            f->michaelis.echec->text().contains(QStringLiteral("Aucune vitesse n'est positive")));
+        EXPECT_TRUE(f->michaelis.grille->isHidden());
+        EXPECT_TRUE(f->michaelis.lignes[1].valeur->text().isEmpty());
         f->cboexperience->setCurrentIndex(0);
         EXPECT_EQ(f->analyse().points.size(), 12u);
         EXPECT_EQ(f->analyse().points.front().s, 50);
-        EXPECT_TRUE(f->lblkm->text().startsWith(QStringLiteral("Km = 55,000")))
-            << f->lblkm->text().toStdString();
-        EXPECT_TRUE(f->lblvm->text().startsWith(QStringLiteral("Vm = 1,3")));
+        const LigneResultat& km = f->michaelis.lignes[0];
+        EXPECT_TRUE(f->michaelis.echec->isHidden());
+        EXPECT_EQ(km.nom->text(), QStringLiteral("Km (g/l)"));
+        EXPECT_TRUE(km.valeur->text().startsWith(QStringLiteral("55,000")))
+            << km.valeur->text().toStdString();
+        EXPECT_TRUE(km.intervalle->text().contains(QStringLiteral(" à ")))
+            << km.intervalle->text().toStdString();
+        EXPECT_TRUE(f->michaelis.lignes[1].valeur->text().startsWith(QStringLiteral("1,3")));
         EXPECT_EQ(f->lblkmlineaire[0]->text(), QStringLiteral("55,00"));
         EXPECT_EQ(f->lblretenus->text(), QStringLiteral("12 points retenus."));
         f->spndebut->setValue(0);
@@ -119,14 +129,19 @@ TEST_F(AnalyseTest, WithNoiseTheFitShowsItsUncertaintyAndEveryTextFits) {
             EXPECT_EQ(test::controlessansnom(*f), QStringList()) << "controls without a name";
             sauvefenetre(f, QStringLiteral("analyse-bruit-%1").arg(choix));
         }
-        EXPECT_TRUE(f->lblnh->text().startsWith(QStringLiteral("nH = 3,")))
-            << f->lblnh->text().toStdString();
-        EXPECT_TRUE(f->lblvmhill->text().contains(QStringLiteral("sigmoïde")));
+        EXPECT_EQ(f->hill.lignes[0].nom->text(), QStringLiteral("nH"));
+        EXPECT_TRUE(f->hill.lignes[0].valeur->text().startsWith(QStringLiteral("3,")))
+            << f->hill.lignes[0].valeur->text().toStdString();
+        // The Hill fit's Vm, with its error and interval.
+        EXPECT_EQ(f->hill.lignes[2].nom->text(), QStringLiteral("Vm (g/l/s)"));
+        EXPECT_FALSE(f->hill.lignes[2].erreur->text().isEmpty());
+        EXPECT_TRUE(f->hill.lignes[2].intervalle->text().contains(QStringLiteral(" à ")));
+        EXPECT_TRUE(f->lblsigmoide->text().contains(QStringLiteral("sigmoïde")));
         f->optsaisie->click();
         QCoreApplication::processEvents();
         EXPECT_EQ(test::textescoupes(*f), QStringList()) << "cut-off texts, typed points";
         EXPECT_EQ(test::controlessansnom(*f), QStringList());
-        EXPECT_TRUE(f->lblkm->text().startsWith(QStringLiteral("Trop peu de points")));
+        EXPECT_TRUE(f->michaelis.echec->text().startsWith(QStringLiteral("Trop peu de points")));
     });
 }
 
@@ -141,8 +156,8 @@ TEST_F(AnalyseTest, PastedSpreadsheetRowsWithDecimalCommas) {
         EXPECT_EQ(f->analyse().retenus.ecartes, 1);
         EXPECT_TRUE(f->lblretenus->text().contains(QStringLiteral("1 point écarté")));
         EXPECT_TRUE(f->lblretenus->text().contains(QStringLiteral("1 ligne collée")));
-        EXPECT_TRUE(f->lblkm->text().startsWith(QStringLiteral("Km = 40,")))
-            << f->lblkm->text().toStdString();
+        EXPECT_TRUE(f->michaelis.lignes[0].valeur->text().startsWith(QStringLiteral("40,")))
+            << f->michaelis.lignes[0].valeur->text().toStdString();
         // A cell typed by hand, with a comma; then a row that is not two numbers.
         f->tblpoints->setItem(5, 0, new QTableWidgetItem(QStringLiteral("160")));
         f->tblpoints->setItem(5, 1, new QTableWidgetItem(QStringLiteral("0,8")));
@@ -151,7 +166,7 @@ TEST_F(AnalyseTest, PastedSpreadsheetRowsWithDecimalCommas) {
         EXPECT_TRUE(f->lblretenus->text().contains(QStringLiteral("1 ligne du tableau")));
         f->btnvider->click();
         EXPECT_TRUE(f->analyse().points.empty());
-        EXPECT_TRUE(f->lblkm->text().startsWith(QStringLiteral("Trop peu de points")));
+        EXPECT_TRUE(f->michaelis.echec->text().startsWith(QStringLiteral("Trop peu de points")));
     });
 }
 
@@ -169,6 +184,143 @@ TEST_F(AnalyseTest, HoveringAPointShowsItsValues) {
         EXPECT_TRUE(f->lblpoint->text().contains(QStringLiteral("; S/v = ")));
         survole(z, QPointF(3, 3));
         EXPECT_TRUE(f->lblpoint->text().isEmpty());
+    });
+}
+
+// Data the fits cannot support: velocities falling as the substrate rises, or all alike. Both
+// fits refuse them with the same French message instead of numbers.
+TEST_F(AnalyseTest, PointsThatDoNotDetermineTheParametersSaySo) {
+    ouvre([&](FenetreAnalyse* f) {
+        for (const char* points : {"10\t1\n20\t0,8\n50\t0,5\n100\t0,2\n",
+                                   "10\t0,5\n20\t0,5\n50\t0,5\n100\t0,5\n200\t0,5\n"}) {
+            SCOPED_TRACE(points);
+            f->btnvider->click();
+            f->colle(QString::fromUtf8(points));
+            for (const ResultatsAjustement* r : {&f->michaelis, &f->hill}) {
+                EXPECT_TRUE(r->echec->text().startsWith(
+                    QStringLiteral("Ces points ne déterminent pas les paramètres")))
+                    << r->echec->text().toStdString();
+                EXPECT_TRUE(r->grille->isHidden());
+            }
+            EXPECT_TRUE(f->lblecart->text().isEmpty());
+            // No fitted curve, and no caption with a constant.
+            EXPECT_TRUE(f->zone->traces()[0].courbe.empty());
+            EXPECT_TRUE(f->zone->traces()[0].legende.isEmpty());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(test::textescoupes(*f), QStringList()) << "cut-off texts";
+        }
+        sauvefenetre(f, QStringLiteral("analyse-constantes"));
+    });
+}
+
+// A published curved data set (Treloar's puromycin): the intervals lie further above the
+// estimates than below, and above zero.
+TEST_F(AnalyseTest, ACurvedDataSetShowsAsymmetricPositiveIntervals) {
+    ouvre([&](FenetreAnalyse* f) {
+        f->colle(QStringLiteral("0,02\t76\n0,02\t47\n0,06\t97\n0,06\t107\n0,11\t123\n"
+                                "0,11\t139\n0,22\t159\n0,22\t152\n0,56\t191\n0,56\t201\n"
+                                "1,10\t207\n1,10\t200\n"));
+        const std::vector<LigneResultat>& l = f->michaelis.lignes;
+        EXPECT_EQ(l[0].valeur->text(), QStringLiteral("0,0641"));
+        EXPECT_EQ(l[0].erreur->text(), QStringLiteral("0,0083"));
+        EXPECT_EQ(l[0].intervalle->text(), QStringLiteral("0,0469 à 0,0862"));
+        EXPECT_EQ(l[1].valeur->text(), QStringLiteral("212,7"));
+        EXPECT_EQ(l[1].erreur->text(), QStringLiteral("6,9"));
+        EXPECT_EQ(l[1].intervalle->text(), QStringLiteral("197,3 à 229,3"));
+        EXPECT_EQ(f->lblecart->text(), QStringLiteral("Écart-type résiduel : 11 g/l/s"));
+        sauvefenetre(f, QStringLiteral("analyse-puromycine"));
+    });
+}
+
+// A pasted row "1e308 4.9e-324" and other extreme magnitudes are left out with their reason;
+// the plots keep finite, readable axes and show the other points.
+TEST_F(AnalyseTest, ExtremeRowsAreLeftOutWithTheirReason) {
+    ouvre([&](FenetreAnalyse* f) {
+        f->colle(QStringLiteral("1e308 4.9e-324\n1e-300 0,5\n10 0,2\n20 0,33\n40 0,5\n"
+                                "80 0,66\n"));
+        EXPECT_EQ(f->tblpoints->item(0, 0)->text(), QStringLiteral("1e+308"));
+        EXPECT_EQ(f->tblpoints->item(0, 1)->text(),
+                  QStringLiteral("5e-324")); // the shortest text of that double
+        EXPECT_EQ(f->lblretenus->text(),
+                  QStringLiteral("4 points retenus. 2 points écartés : valeur hors de 10⁻¹⁰⁰ à "
+                                 "10¹⁰⁰."));
+        EXPECT_TRUE(f->michaelis.echec->isHidden());
+        for (const DonneesTrace& d : f->zone->traces()) {
+            for (const Graduation& g : {d.x, d.y}) {
+                EXPECT_TRUE(std::isfinite(g.min) && std::isfinite(g.max) && g.min < g.max);
+                for (double v : g.valeurs())
+                    EXPECT_FALSE(g.etiquette(v, localeaffichage())
+                                     .contains(QRegularExpression(QStringLiteral("nan|inf"))));
+            }
+            EXPECT_EQ(d.points.size(), 4u);
+        }
+        // Blue points on the plots, not a blank picture.
+        QCoreApplication::processEvents();
+        const QImage image = f->zone->grab().toImage();
+        int bleus = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                bleus += image.pixelColor(x, y) == QColor(0, 0, 170);
+        EXPECT_GT(bleus, 16 * 4 * 4);
+        sauvefenetre(f, QStringLiteral("analyse-extremes"));
+    });
+}
+
+// The longest texts the analysis writes, made of its longest numbers, fit their boxes: the
+// results, the straight lines, the hovered point, and the plots' captions in their cells.
+TEST_F(AnalyseTest, TheLongestTextsFitTheirBoxes) {
+    const QLocale locale = localeaffichage();
+    const Estimation longue{8.88888e-108, 8.8e-112, 8.88884e-108, 8.88892e-108};
+    const TextesEstimation e = textesestimation(longue, locale);
+    ASSERT_EQ(e.valeur.size(), longueurmaxnombre - 1);
+    Analyse a;
+    a.retenus.points.resize(99999);
+    a.retenus.ecartes = 199998;
+    a.retenus.horsplage = 99999;
+    TextesAnalyse t;
+    t.retenus = texteretenus(a, 99999, 9999999);
+    t.michaelis.estimations = {e, e};
+    t.ecart = QStringLiteral("Écart-type résiduel : %1 g/l/s").arg(texteerreur(-8.8e-108, locale));
+    for (auto& l : t.lineaires)
+        l = {textenombre(-8.888e-108, 4, locale), textenombre(-8.888e-108, 4, locale)};
+    t.hill.estimations = {e, e, e};
+    t.sigmoide = QStringLiteral("nH > 1 : courbe sigmoïde, enzyme allostérique.");
+    // The longest hovered point, over the plots and extreme points.
+    QString point;
+    for (const PointVitesse& p :
+         {PointVitesse{8.888e-100, 8.888e99}, PointVitesse{8.888e99, 8.888e-100},
+          PointVitesse{8.888e-100, 8.888e-100}})
+        for (int trace = 0; trace < nbtraces; ++trace)
+            if (const QString texte = textepoint(TypeTrace(trace), p, locale);
+                texte.size() > point.size())
+                point = texte;
+    ouvre([&](FenetreAnalyse* f) {
+        f->montre(t);
+        f->lblpoint->setText(point);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(test::textescoupes(*f), QStringList()) << "cut-off texts";
+        sauvefenetre(f, QStringLiteral("analyse-textes-longs"));
+        // The longest failure messages, on their two lines.
+        TextesAnalyse echecs = t;
+        echecs.michaelis = {texteetat(EtatAjustement::nondetermine, 3,
+                                      {Indetermination::erreurelevee, 1},
+                                      {QStringLiteral("K0,5"), QStringLiteral("K0,5")}),
+                            {}};
+        echecs.hill = {texteetat(EtatAjustement::nonconvergence, 4), {}};
+        f->montre(echecs);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(test::textescoupes(*f), QStringList()) << "cut-off failure texts";
+        // The plots' captions in their cells: the longest of each kind.
+        const QFontMetricsF fm(f->zone->font());
+        const double largeur = f->zone->width() / 2.0 - 12;
+        const QString n = textenombre(-8.888e-108, 4, locale);
+        for (const QString& legende : {QStringLiteral("pente %1 ; ordonnée à l'origine %1").arg(n),
+                                       QStringLiteral("Km = %1 g/l ; Vm = %1 g/l/s").arg(n),
+                                       QStringLiteral("Hill (pointillés) : nH = %1 ; K0,5 = %2 g/l")
+                                           .arg(textenombre(18.888, 3, locale), n)}) {
+            EXPECT_LE(legende.size(), longueurmaxlegende);
+            EXPECT_LE(fm.horizontalAdvance(legende), largeur) << legende.toStdString();
+        }
     });
 }
 

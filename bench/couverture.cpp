@@ -1,0 +1,109 @@
+// The coverage of the analysis window's 95 % intervals, measured over seeded noisy substrate
+// sweeps as a class would run them: how often the profile interval of the Michaelis-Menten fit
+// holds the model's own Km and Vm. A fit refused as undetermined counts as not covering.
+//
+//   orvane_couverture [sweeps per scenario, default 10000] [seed, default 20240611]
+
+#include "analysis/analyse.h"
+#include "support/balayage.h"
+
+#include <QCoreApplication>
+#include <boost/math/distributions/students_t.hpp>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace orvane {
+namespace {
+
+struct Scenario {
+    const char* nom;
+    int pas;
+    int debut;
+};
+
+struct Compte {
+    int balayages = 0;
+    int couvreKm = 0, couvreVm = 0;
+    int couvreKmwald = 0, couvreVmwald = 0; // the symmetric intervals, for comparison
+    int nondetermines = 0;
+    int ouverts = 0; // fits with an interval open on a side
+    double largeurKm = 0, largeurVm = 0;
+};
+
+bool dans(double x, double bas, double haut) {
+    return bas <= x && x <= haut;
+}
+
+Compte mesure(const Scenario& s, int balayages, uint32_t graine) {
+    auto p = std::make_unique<Programme>();
+    test::bruitmaximal(*p);
+    p->alea.initialise(graine);
+    // Amylase on starch at pH 7, 37 degrees C, enzyme 5: Km 55 g/l, Vm about 1.39 g/l/s.
+    const EntreesModele amylase37{amylase, amidon, aucune, 0, 70, 37, 5, 0};
+    Compte c;
+    for (int i = 0; i < balayages; ++i) {
+        p->mesures.numexp = -1;
+        const int k = test::balayagesubstrat(*p, amylase37);
+        const double Km = p->modele.Km, Vm = p->modele.Vm;
+        const Analyse a = analyse(pointsexperience(p->mesures, k, s.pas, s.debut));
+        ++c.balayages;
+        const AjustementMichaelis& mm = a.michaelis;
+        if (mm.etat != EtatAjustement::reussi) {
+            ++c.nondetermines;
+            continue;
+        }
+        c.couvreKm += dans(Km, mm.Km.bas, mm.Km.haut);
+        c.couvreVm += dans(Vm, mm.Vm.bas, mm.Vm.haut);
+        const double t = boost::math::quantile(
+            boost::math::students_t_distribution<double>(mm.points - 2), 0.975);
+        c.couvreKmwald +=
+            dans(Km, mm.Km.valeur - t * mm.Km.erreurtype, mm.Km.valeur + t * mm.Km.erreurtype);
+        c.couvreVmwald +=
+            dans(Vm, mm.Vm.valeur - t * mm.Vm.erreurtype, mm.Vm.valeur + t * mm.Vm.erreurtype);
+        c.ouverts += mm.Km.basouvert || mm.Km.hautouvert || mm.Vm.basouvert || mm.Vm.hautouvert;
+        c.largeurKm += (mm.Km.haut - mm.Km.bas) / Km;
+        c.largeurVm += (mm.Vm.haut - mm.Vm.bas) / Vm;
+    }
+    return c;
+}
+
+double pourcent(int n, int total) {
+    return total > 0 ? 100.0 * n / total : 0;
+}
+
+} // namespace
+} // namespace orvane
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    const int balayages = argc > 1 ? std::atoi(argv[1]) : 10000;
+    const uint32_t graine = argc > 2 ? uint32_t(std::strtoul(argv[2], nullptr, 10)) : 20240611u;
+    if (balayages < 1) {
+        std::fprintf(stderr, "usage: orvane_couverture [sweeps] [seed]\n");
+        return 2;
+    }
+    using namespace orvane;
+    // The practical's tubes, fewer tubes, and the fewest a fit with a residual can take.
+    const Scenario scenarios[] = {{"12 tubes, 50 to 600 g/l", 50, 50},
+                                  {"6 tubes, 100 to 600 g/l", 100, 100},
+                                  {"4 tubes, 30 to 480 g/l", 150, 30}};
+    std::printf("Amylase, pH 7, 37 C, enzyme 5, noise 10 %%: %d sweeps per scenario, seed %u\n\n",
+                balayages, graine);
+    std::printf("%-26s %9s %9s %11s %11s %9s %7s %9s %9s\n", "scenario", "Km (%)", "Vm (%)",
+                "Km Wald(%)", "Vm Wald(%)", "undeterm.", "open", "Km width", "Vm width");
+    for (const Scenario& s : scenarios) {
+        const Compte c = mesure(s, balayages, graine);
+        const int reussis = c.balayages - c.nondetermines;
+        std::printf("%-26s %9.2f %9.2f %11.2f %11.2f %9d %7d %9.3f %9.3f\n", s.nom,
+                    pourcent(c.couvreKm, c.balayages), pourcent(c.couvreVm, c.balayages),
+                    pourcent(c.couvreKmwald, c.balayages), pourcent(c.couvreVmwald, c.balayages),
+                    c.nondetermines, c.ouverts, reussis ? c.largeurKm / reussis : 0,
+                    reussis ? c.largeurVm / reussis : 0);
+    }
+    // One binomial standard error of a 95 % coverage over this many sweeps.
+    std::printf("\nbinomial standard error at 95 %%: %.2f points\n",
+                100 * std::sqrt(0.95 * 0.05 / balayages));
+    return 0;
+}
