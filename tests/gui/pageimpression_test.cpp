@@ -106,6 +106,39 @@ TEST_F(PageImpressionTest, OkPrintsTheSharpPageWithoutItsButtonsAndClosesIt) {
     test::pagepdf(pdf, 100).save(sortie + QStringLiteral("/page-imprimee.png"));
 }
 
+// The page has no title bar, no control box and no minimise or maximise button: the window
+// manager gives it no frame. A raised edge of its own shows where it ends over the main window.
+// Escape and "&Annuler" close it.
+TEST_F(PageImpressionTest, ThePageHasNoTitleBarButAnEdgeOfItsOwn) {
+    const std::pair<const char*, std::function<void(Bufferimpression*)>> fermetures[] = {
+        {"Escape", [](Bufferimpression* page) { QTest::keyClick(page, Qt::Key_Escape); }},
+        {"&Annuler", [](Bufferimpression* page) { page->Command2->click(); }},
+    };
+    for (const auto& [nom, ferme] : fermetures) {
+        SCOPED_TRACE(nom);
+        bool ferme_ = false;
+        ouvre([&](Bufferimpression* page) {
+            const Qt::WindowFlags f = page->windowFlags();
+            EXPECT_TRUE(f.testFlag(Qt::FramelessWindowHint));
+            for (const Qt::WindowType bouton :
+                 {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                  Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+                EXPECT_FALSE(f.testFlag(bouton)) << "window flag " << bouton;
+            const QImage image = page->grab().toImage();
+            const QRgb fond = page->palette().color(QPalette::Window).rgb();
+            const QPoint bords[] = {{image.width() / 2, 0},
+                                    {0, image.height() / 2},
+                                    {image.width() - 1, image.height() / 2},
+                                    {image.width() / 2, image.height() - 1}};
+            for (const QPoint& bord : bords)
+                EXPECT_NE(image.pixel(bord), fond) << "no edge at " << bord.x() << "," << bord.y();
+            ferme(page);
+            ferme_ = !page->isVisible();
+        });
+        EXPECT_TRUE(ferme_);
+    }
+}
+
 TEST_F(PageImpressionTest, AFailedPrintKeepsThePageOpenWithItsButtons) {
     fenetre->impression().imprimante().setOutputFileName(
         dossier.filePath(QStringLiteral("absent/page.pdf")));
