@@ -1,3 +1,4 @@
+#include "platform/fileimpression.h"
 #include "support/cupsprive.h"
 #include "support/fenetretest.h"
 #include "support/modal.h"
@@ -6,6 +7,7 @@
 #include "windows/bufferimpression.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <functional>
@@ -164,6 +166,29 @@ TEST_F(ImpressionCupsTest, AQueueThatRefusesJobsMakesEachPrintoutSaySo) {
         EXPECT_EQ(messages[0].titre, QString::fromUtf8(c.titre));
     }
     EXPECT_EQ(cups.travaux(true), avant);
+}
+
+// The queue may refuse jobs between the question asked before sending and the job itself: the
+// service's answer to the job says so.
+TEST_F(ImpressionCupsTest, AJobRefusedAfterTheQuestionIsSeen) {
+    QPrinter& imprimante = fenetre->impression().imprimante();
+    const EnvoiImpression envoi(imprimante);
+    ASSERT_TRUE(envoi.fileaccepte());
+    ASSERT_EQ(cups.commande(QStringLiteral("cupsreject")), std::nullopt);
+    QPainter p;
+    ASSERT_TRUE(p.begin(&imprimante));
+    p.drawText(100, 100, QStringLiteral("Orvane"));
+    p.end();
+    EXPECT_FALSE(envoi.travailcree());
+
+    ASSERT_EQ(cups.commande(QStringLiteral("cupsaccept")), std::nullopt);
+    const EnvoiImpression acceptee(imprimante);
+    ASSERT_TRUE(acceptee.fileaccepte());
+    ASSERT_TRUE(p.begin(&imprimante));
+    p.drawText(100, 100, QStringLiteral("Orvane"));
+    p.end();
+    EXPECT_TRUE(acceptee.travailcree());
+    EXPECT_TRUE(cups.attendpdf(60)) << "the accepted job did not reach the queue within 60 s";
 }
 
 // A stopped queue that still accepts jobs keeps the job, and prints it once started again.
