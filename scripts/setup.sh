@@ -10,10 +10,10 @@ paquets=(
     poppler-utils
     fonts-liberation fonts-dejavu-core
     qt6-translations-l10n
-    cups printer-driver-cups-pdf
+    cups printer-driver-cups-pdf libcups2-dev
     qt6-svg-dev libqt6svg6
     libeigen3-dev libboost-math-dev
-    desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev
+    desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev lintian
     "$@"
 )
 

@@ -1,6 +1,8 @@
 #include "printing/commandesimpression.h"
 
+#include "platform/fileimpression.h"
 #include "printing/impressionfenetre.h"
+#include "printing/impressionfichier.h"
 #include "printing/impressiontableau.h"
 
 #include <QApplication>
@@ -28,15 +30,24 @@ void CommandesImpression::configurerimprimante() {
     dialogues_.configurerimprimante(imprimante_);
 }
 
+bool CommandesImpression::envoie(const std::function<bool(QPrinter&)>& dessin) {
+    const EnvoiImpression envoi(imprimante_);
+    if (!envoi.fileaccepte())
+        return false;
+    if (!imprimante_.outputFileName().isEmpty())
+        return imprimedansfichier(imprimante_, dessin);
+    return dessin(imprimante_) && envoi.travailcree();
+}
+
 bool CommandesImpression::imprime(QWidget& fenetre, double hauteur) {
-    if (imprimefenetre(fenetre, imprimante_, hauteur))
+    if (envoie([&](QPrinter& imprimante) { return imprimefenetre(fenetre, imprimante, hauteur); }))
         return true;
     dialogues_.message(QStringLiteral("Impossible d'imprimer"), QStringLiteral("Impression..."));
     return false;
 }
 
 void CommandesImpression::imprimetableau(const Mesures& m, int k) {
-    if (!orvane::imprimetableau(m, k, imprimante_))
+    if (!envoie([&](QPrinter& imprimante) { return orvane::imprimetableau(m, k, imprimante); }))
         dialogues_.message(QStringLiteral("Impossible d'imprimer..."), QStringLiteral("Orvane"));
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPrinter>
 #include <QTimer>
+#include <functional>
 
 namespace orvane {
 
@@ -33,6 +34,9 @@ class CommandesImpression : public QObject {
 
   private:
     void delaiecoule();
+    // Sends one job drawn by `dessin`: to a queue only if it takes jobs, and the job must be
+    // made there; to a PDF file as every save writes. Returns whether it was printed.
+    bool envoie(const std::function<bool(QPrinter&)>& dessin);
 
     QWidget& fenetreprincipale_;
     Dialogues& dialogues_;

@@ -1,5 +1,7 @@
 #include "printing/impressionfenetre.h"
 
+#include "printing/peintreimpression.h"
+
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
@@ -34,7 +36,7 @@ bool imprimefenetre(QWidget& fenetre, QPrinter& imprimante, double hauteur) {
     }
     imprimante.setColorMode(QPrinter::GrayScale);
     QPainter p;
-    if (!p.begin(&imprimante))
+    if (!commenceimpression(p, imprimante))
         return false;
     const QSizeF zone = imprimante.pageRect(QPrinter::Point).size() * 20; // twips
     const QRectF place = placeimpression(zone, QSizeF(fenetre.size()), hauteur);

@@ -2,6 +2,7 @@
 
 #include "model/formats.h"
 #include "platform/policeapplication.h"
+#include "printing/peintreimpression.h"
 #include "tables/textestableau.h"
 
 #include <QPainter>
@@ -24,7 +25,7 @@ class Page {
     explicit Page(QPrinter& imprimante) : imprimante_(imprimante) {}
 
     bool commence() {
-        if (!p_.begin(&imprimante_))
+        if (!commenceimpression(p_, imprimante_))
             return false;
         // Narrow enough that the headings stay in their columns on a portrait page.
         p_.setFont(policeetroite(8));

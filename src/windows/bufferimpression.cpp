@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <qdrawutil.h>
 
 namespace orvane {
 
@@ -150,6 +152,15 @@ void Bufferimpression::chargement() {
 void Bufferimpression::dessine() {
     dessin_.dessine(
         {&pctzonegraphique->surface(), &pctaxetemps->surface(), &pctoxygene->surface()});
+}
+
+// The window manager gives the page no frame, so it would melt into the main window behind it,
+// whose title bar then reads as the page's own: a raised edge, as a fixed window without a
+// title bar has, shows where the sheet ends. It is printed with the page, as its frame would be.
+void Bufferimpression::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter p(this);
+    qDrawWinPanel(&p, rect(), palette());
 }
 
 // The page is printed without its two buttons. After a failure they come back, so that the

@@ -16,6 +16,7 @@ namespace orvane {
 
 // The graph print page: the graph of the stored experiments laid out again as a sheet, with a
 // title, the axis titles and one legend row per experiment slot, drawn afresh at each opening.
+// It has no title bar, no control box and no minimise or maximise button.
 // "&OK" prints the page without its two buttons and closes it; "&Annuler" (or Escape) closes
 // it. The check boxes change only what is printed.
 class Bufferimpression : public QDialog {
@@ -41,6 +42,9 @@ class Bufferimpression : public QDialog {
     std::array<QCheckBox*, nbexperiences> chkaffiche{}; // whether each is printed
     std::array<QLabel*, nbexperiences> lblexp{};        // their conditions
     std::array<QLabel*, nbexperiences> vi{};            // their initial velocities, over time
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void construitgraphique();

@@ -1,12 +1,16 @@
+#include "platform/fileimpression.h"
 #include "support/cupsprive.h"
 #include "support/fenetretest.h"
 #include "support/modal.h"
 #include "support/pdf.h"
+#include "support/tableauimprime.h"
 #include "windows/bufferimpression.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <functional>
 
 namespace orvane {
 namespace {
@@ -31,6 +35,15 @@ class ImpressionCupsTest : public test::FenetreTest {
         if (serveur->echec())
             GTEST_SKIP() << "no private print queue: " << serveur->echec()->toStdString();
         FenetreTest::SetUp();
+    }
+
+    // The queue takes jobs and prints them again, whatever a test did to it.
+    void TearDown() override {
+        if (serveur && !serveur->echec()) {
+            serveur->commande(QStringLiteral("cupsaccept"));
+            serveur->commande(QStringLiteral("cupsenable"));
+        }
+        FenetreTest::TearDown();
     }
 
     static test::CupsPrive* serveur;
@@ -66,22 +79,130 @@ TEST_F(ImpressionCupsTest, ScreenCopyReachesTheDefaultQueueAsOneLandscapePage) {
         EXPECT_GE(ppp, 300);
 }
 
+// The table printed after the graph page comes out as when printed first, word for word in
+// the same places: the title, the headings and every sample from the top of each page. (The
+// queue's PDF files keep where each word is, not what it reads.)
 TEST_F(ImpressionCupsTest, GraphPageAndTablePrintoutReachTheQueue) {
     demarre();
+    const auto imprimetableau = [&] {
+        m().mnutableau->trigger();
+        QTest::mouseClick(fenetre->tableau()->btnimprtableau, Qt::LeftButton);
+        m().mnugraphique->trigger();
+        EXPECT_TRUE(dialogues.messages().empty());
+        return cups.attendpdf(60);
+    };
+    const auto premier = imprimetableau();
+    ASSERT_TRUE(premier) << "the table printout did not reach the queue within 60 s";
+    EXPECT_GT(test::infospdf(*premier).pages, 1);
+    EXPECT_EQ(test::litableauimprime(*premier).lignes, 2 + 361);
+
     test::quand<Bufferimpression>([](Bufferimpression* page) { page->Command1->click(); });
     touche(Qt::CTRL | Qt::Key_P);
     EXPECT_TRUE(dialogues.messages().empty());
     const auto page = cups.attendpdf(60);
     ASSERT_TRUE(page) << "the graph page did not reach the queue within 60 s";
     EXPECT_EQ(test::infospdf(*page).pages, 1);
-    QFile::remove(*page);
 
+    const auto apres = imprimetableau();
+    ASSERT_TRUE(apres) << "the second table printout did not reach the queue within 60 s";
+    const std::vector<test::MotPdf> reference = test::motspdf(*premier);
+    const std::vector<test::MotPdf> mots = test::motspdf(*apres);
+    ASSERT_EQ(mots.size(), reference.size());
+    for (size_t i = 0; i < mots.size(); ++i) {
+        ASSERT_EQ(mots[i].page, reference[i].page) << "word " << i;
+        ASSERT_NEAR(mots[i].boite.top(), reference[i].boite.top(), 0.5) << "word " << i;
+        ASSERT_NEAR(mots[i].boite.left(), reference[i].boite.left(), 0.5) << "word " << i;
+    }
+}
+
+// A queue that refuses jobs makes every printout say it failed, with its own message; none
+// reaches the queue.
+TEST_F(ImpressionCupsTest, AQueueThatRefusesJobsMakesEachPrintoutSaySo) {
+    demarre();
+    ASSERT_EQ(cups.commande(QStringLiteral("cupsreject")), std::nullopt);
+    const int avant = cups.travaux(true);
+    ASSERT_GE(avant, 0);
+    struct Cas {
+        const char* nom;
+        std::function<void()> imprime;
+        const char* message;
+        const char* titre;
+    };
+    const Cas cas[] = {
+        {"table",
+         [&] {
+             m().mnutableau->trigger();
+             QTest::mouseClick(fenetre->tableau()->btnimprtableau, Qt::LeftButton);
+             m().mnugraphique->trigger();
+         },
+         "Impossible d'imprimer...", "Orvane"},
+        {"graph page",
+         [&] {
+             test::quand<Bufferimpression>([](Bufferimpression* page) {
+                 page->Command1->click();
+                 EXPECT_TRUE(page->isVisible());
+                 page->Command2->click();
+             });
+             touche(Qt::CTRL | Qt::Key_P);
+         },
+         "Impossible d'imprimer", "Impression..."},
+        {"screen copy",
+         [&] {
+             m().mnucopieecran->trigger();
+             QTimer& delai = fenetre->impression().delaitimer();
+             delai.start(1);
+             EXPECT_TRUE(test::attends([&] { return !delai.isActive(); }, 10000))
+                 << "the screen copy's delay did not end within 10 s";
+         },
+         "Impossible d'imprimer", "Impression..."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        dialogues.appels.clear();
+        c.imprime();
+        const auto messages = dialogues.messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].texte, QString::fromUtf8(c.message));
+        EXPECT_EQ(messages[0].titre, QString::fromUtf8(c.titre));
+    }
+    EXPECT_EQ(cups.travaux(true), avant);
+}
+
+// The queue may refuse jobs between the question asked before sending and the job itself: the
+// service's answer to the job says so.
+TEST_F(ImpressionCupsTest, AJobRefusedAfterTheQuestionIsSeen) {
+    QPrinter& imprimante = fenetre->impression().imprimante();
+    const EnvoiImpression envoi(imprimante);
+    ASSERT_TRUE(envoi.fileaccepte());
+    ASSERT_EQ(cups.commande(QStringLiteral("cupsreject")), std::nullopt);
+    QPainter p;
+    ASSERT_TRUE(p.begin(&imprimante));
+    p.drawText(100, 100, QStringLiteral("Orvane"));
+    p.end();
+    EXPECT_FALSE(envoi.travailcree());
+
+    ASSERT_EQ(cups.commande(QStringLiteral("cupsaccept")), std::nullopt);
+    const EnvoiImpression acceptee(imprimante);
+    ASSERT_TRUE(acceptee.fileaccepte());
+    ASSERT_TRUE(p.begin(&imprimante));
+    p.drawText(100, 100, QStringLiteral("Orvane"));
+    p.end();
+    EXPECT_TRUE(acceptee.travailcree());
+    EXPECT_TRUE(cups.attendpdf(60)) << "the accepted job did not reach the queue within 60 s";
+}
+
+// A stopped queue that still accepts jobs keeps the job, and prints it once started again.
+TEST_F(ImpressionCupsTest, AStoppedQueueKeepsTheJob) {
+    demarre();
+    ASSERT_EQ(cups.commande(QStringLiteral("cupsdisable")), std::nullopt);
     m().mnutableau->trigger();
     QTest::mouseClick(fenetre->tableau()->btnimprtableau, Qt::LeftButton);
     EXPECT_TRUE(dialogues.messages().empty());
+    EXPECT_EQ(cups.travaux(false), 1);
+    ASSERT_EQ(cups.commande(QStringLiteral("cupsenable")), std::nullopt);
     const auto tableau = cups.attendpdf(60);
-    ASSERT_TRUE(tableau) << "the table printout did not reach the queue within 60 s";
-    EXPECT_GT(test::infospdf(*tableau).pages, 1);
+    ASSERT_TRUE(tableau) << "the kept job was not printed within 60 s of the queue's start";
+    EXPECT_EQ(test::litableauimprime(*tableau).lignes, 2 + 361);
 }
 
 } // namespace

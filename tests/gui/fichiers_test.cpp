@@ -1,5 +1,6 @@
 #include "files/fichierexperiences.h"
 #include "files/fixtures.h"
+#include "support/disqueplein.h"
 #include "support/enfant.h"
 #include "support/fenetretest.h"
 
@@ -13,12 +14,8 @@
 #include <charconv>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
 
@@ -129,15 +126,6 @@ class FichiersTest : public test::FenetreTest {
     const QByteArray anciencsv = "\"ancien\",\"csv\"\r\n";
     const QByteArray ancienorv = test::FichierMain().octets();
 };
-
-#ifdef Q_OS_UNIX
-// Every later write of this process stops at `octets` bytes into a file, as a full disk would.
-void limitetaillefichiers(rlim_t octets) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limite{octets, octets};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-}
-#endif
 
 TEST_F(FichiersTest, SavedExperimentsLoadBackAsTheyWere) {
     m().mnuviph->trigger();
@@ -338,7 +326,7 @@ namespace {
 TEST_F(FichiersTest, WritesStoppedPartWayKeepThePreviousFilesAndSaySo) {
     if (test::roleenfant() == QStringLiteral("taille-limitee")) {
         petiteexperience();
-        limitetaillefichiers(100);
+        test::limitetaillefichiers(100);
         enregistreetexporteechouent(qEnvironmentVariable("ORVANE_DOSSIER"));
         return;
     }
@@ -357,18 +345,11 @@ TEST_F(FichiersTest, WritesStoppedPartWayKeepThePreviousFilesAndSaySo) {
 TEST_F(FichiersTest, FullDiskKeepsThePreviousFilesAndSaysSo) {
     if (test::roleenfant() == QStringLiteral("disque-plein")) {
         const QString d = qEnvironmentVariable("ORVANE_DOSSIER");
-        if (mount("tmpfs", d.toLocal8Bit().constData(), "tmpfs", 0, "size=256k") != 0)
-            GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
+        if (const auto raison = test::montepetitdisque(d))
+            GTEST_SKIP() << raison->toStdString();
         ecrit(d + QStringLiteral("/mesures.csv"), anciencsv);
         ecrit(d + QStringLiteral("/essai.orv"), ancienorv);
-        QFile remplissage(d + QStringLiteral("/remplissage"));
-        ASSERT_TRUE(remplissage.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray bloc(4096, 'x');
-        while (remplissage.write(bloc) == bloc.size()) {
-        }
-        while (remplissage.write("x", 1) == 1) {
-        }
-        remplissage.close();
+        test::remplisdisque(d + QStringLiteral("/remplissage"));
         petiteexperience();
         enregistreetexporteechouent(d);
         EXPECT_EQ(lit(d + QStringLiteral("/mesures.csv")), anciencsv);
@@ -380,10 +361,7 @@ TEST_F(FichiersTest, FullDiskKeepsThePreviousFilesAndSaysSo) {
     }
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("disque")));
     const auto enfant =
-        test::relanceenfant(QStringLiteral("disque-plein"),
-                            {QStringLiteral("unshare"), QStringLiteral("--user"),
-                             QStringLiteral("--map-root-user"), QStringLiteral("--mount")},
-                            {{QStringLiteral("ORVANE_DOSSIER"), chemin("disque")}});
+        test::relancesurdisqueprive(QStringLiteral("disque-plein"), chemin("disque"));
     if (!enfant.lance || enfant.saute)
         GTEST_SKIP() << "no private tmpfs can be mounted here: "
                      << enfant.sortie.right(400).toStdString();
@@ -392,7 +370,7 @@ TEST_F(FichiersTest, FullDiskKeepsThePreviousFilesAndSaysSo) {
 
 // A writable file in a read-only folder: no temporary file can be made beside it, so the file
 // is rewritten in place; a new file cannot be created there, and a write stopped part-way is
-// still reported.
+// reported and puts the old content back.
 TEST_F(FichiersTest, WritableFileInReadOnlyFolderIsSavedInPlace) {
     const bool enfant = test::roleenfant() == QStringLiteral("dossier-protege");
     const QString d = enfant ? qEnvironmentVariable("ORVANE_DOSSIER") : chemin("lecture-seule");
@@ -406,8 +384,10 @@ TEST_F(FichiersTest, WritableFileInReadOnlyFolderIsSavedInPlace) {
         enregistre(d + QStringLiteral("/nouveau.orv"));
         EXPECT_EQ(dialogues.messages().size(), 1u);
         EXPECT_FALSE(QFile::exists(d + QStringLiteral("/nouveau.orv")));
-        limitetaillefichiers(100);
+        test::limitetaillefichiers(100);
         enregistreetexporteechouent(d);
+        // The old CSV lies below the limit: it is written back whole.
+        EXPECT_EQ(lit(d + QStringLiteral("/mesures.csv")), anciencsv);
         return;
     }
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("lecture-seule")));
@@ -425,6 +405,84 @@ TEST_F(FichiersTest, WritableFileInReadOnlyFolderIsSavedInPlace) {
         GTEST_SKIP() << "no process without write access to the folder can be run here: "
                      << r.sortie.right(400).toStdString();
     EXPECT_TRUE(r.reussi) << r.sortie.toStdString();
+}
+
+// A writable file in a read-only folder on a full disk: there is no room for the new content,
+// so the file is not even opened for writing; it keeps its bytes and its date.
+TEST_F(FichiersTest, WritableFileInReadOnlyFolderOnAFullDiskIsLeftUntouched) {
+    if (test::roleenfant() == QStringLiteral("dossier-protege-plein")) {
+        const QString d = qEnvironmentVariable("ORVANE_DOSSIER");
+        if (QFile(d + QStringLiteral("/essai")).open(QIODevice::WriteOnly))
+            GTEST_SKIP() << "this process may write in a read-only folder";
+        petiteexperience();
+        enregistreetexporteechouent(d);
+        const std::pair<const char*, QByteArray> fichiers[] = {{"/essai.orv", ancienorv},
+                                                               {"/mesures.csv", anciencsv}};
+        for (const auto& [nom, octets] : fichiers) {
+            SCOPED_TRACE(nom);
+            EXPECT_EQ(lit(d + QString::fromLatin1(nom)), octets);
+            EXPECT_EQ(QFileInfo(d + QString::fromLatin1(nom)).lastModified().toUTC().date().year(),
+                      2001)
+                << "the file was written to";
+        }
+        return;
+    }
+    // A shell, root of its own namespaces, mounts a small disk over the folder, copies the old
+    // files onto it, fills it, makes the folder read-only, and runs the child without the power
+    // to write there anyway.
+    ecrit(chemin("essai.orv"), ancienorv);
+    ecrit(chemin("mesures.csv"), anciencsv);
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("disque")));
+    const QString script =
+        QStringLiteral("d=$ORVANE_DOSSIER; mount -t tmpfs -o size=256k tmpfs \"$d\" && "
+                       "cp \"$ORVANE_ANCIENS/essai.orv\" \"$ORVANE_ANCIENS/mesures.csv\" \"$d\" && "
+                       "touch -d 2001-06-01 \"$d/essai.orv\" \"$d/mesures.csv\" && "
+                       "{ dd if=/dev/zero of=\"$d/remplissage\" bs=4096 2>/dev/null; true; } && "
+                       "chmod 555 \"$d\" && exec unshare --user \"$@\"");
+    const auto enfant = test::relanceenfant(QStringLiteral("dossier-protege-plein"),
+                                            {QStringLiteral("unshare"), QStringLiteral("--user"),
+                                             QStringLiteral("--map-root-user"),
+                                             QStringLiteral("--mount"), QStringLiteral("sh"),
+                                             QStringLiteral("-c"), script, QStringLiteral("sh")},
+                                            {{QStringLiteral("ORVANE_DOSSIER"), chemin("disque")},
+                                             {QStringLiteral("ORVANE_ANCIENS"), dossier.path()}});
+    if (!enfant.lance || enfant.saute)
+        GTEST_SKIP() << "no full read-only disk can be made here: "
+                     << enfant.sortie.right(400).toStdString();
+    EXPECT_TRUE(enfant.reussi) << enfant.sortie.toStdString();
+}
+
+// Saving or exporting onto a FIFO or a device would replace it with a regular file, or write
+// to it without end: each is refused with the save message, and the target stays as it was.
+TEST_F(FichiersTest, SavesOntoFifosAndDevicesAreRefused) {
+    petiteexperience();
+    ASSERT_EQ(mkfifo(chemin("tube").toLocal8Bit().constData(), 0600), 0);
+    QStringList cibles{chemin("tube")};
+    // A device of the test's own, with the numbers of /dev/null, where this process may make one.
+    const bool peripherique =
+        mknod(chemin("peripherique").toLocal8Bit().constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    if (peripherique)
+        cibles << chemin("peripherique");
+    for (const QString& c : cibles) {
+        SCOPED_TRACE(c.toStdString());
+        struct stat avant {};
+        ASSERT_EQ(stat(c.toLocal8Bit().constData(), &avant), 0);
+        dialogues.appels.clear();
+        enregistre(c);
+        exporte(c);
+        dialogues.fichiers.push_back(c);
+        m().mnuexportergraphique->trigger();
+        ASSERT_EQ(dialogues.messages().size(), 3u);
+        for (const auto& message : dialogues.messages())
+            EXPECT_EQ(message.texte, QStringLiteral("Impossible de sauvegarder le fichier"));
+        struct stat apres {};
+        ASSERT_EQ(stat(c.toLocal8Bit().constData(), &apres), 0);
+        EXPECT_EQ(apres.st_ino, avant.st_ino);
+        EXPECT_EQ(apres.st_mode, avant.st_mode);
+    }
+    if (!peripherique)
+        GTEST_SKIP() << "FIFOs are refused; no device node can be made here (it needs root) to "
+                        "try a device";
 }
 
 // Opening a FIFO with no writer would block for good and reading a device or a huge file would

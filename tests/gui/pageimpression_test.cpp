@@ -1,52 +1,35 @@
 #include "graph/textelegende.h"
 #include "model/formats.h"
-#include "support/fenetretest.h"
-#include "support/modal.h"
-#include "support/pdf.h"
+#include "support/fenetreimpression.h"
+#include "support/tableauimprime.h"
 #include "support/verificationtextes.h"
-#include "windows/bufferimpression.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <array>
 
 namespace orvane {
 namespace {
 
 // The graph print page and the data table printout, printed to PDF files through the
 // program's printer and read back as a reader would.
-class PageImpressionTest : public test::FenetreTest {
+class PageImpressionTest : public test::FenetreImpression {
   protected:
-    void SetUp() override {
-        if (const auto absents = test::outilspdfabsents())
-            GTEST_SKIP() << absents->toStdString();
-        FenetreTest::SetUp();
-        QPrinter& imprimante = fenetre->impression().imprimante();
-        imprimante.setOutputFormat(QPrinter::PdfFormat);
-        imprimante.setOutputFileName(pdf);
-    }
-    // Opens the page with Ctrl+P and lets `action` work on it.
-    void ouvre(std::function<void(Bufferimpression*)> action) {
-        bool vu = false;
-        test::quand<Bufferimpression>([&](Bufferimpression* page) {
-            vu = true;
-            action(page);
-            if (page->isVisible())
-                page->Command2->click();
-        });
-        touche(Qt::CTRL | Qt::Key_P);
-        EXPECT_TRUE(vu);
-    }
     void sauvepage(Bufferimpression* page, const QString& nom) {
         const QString dossier = qEnvironmentVariable("ORVANE_TEST_OUTPUT", QDir::tempPath());
         QDir().mkpath(dossier);
         page->grab().save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
     }
-
-    QTemporaryDir dossier;
-    QString pdf = dossier.filePath(QStringLiteral("page.pdf"));
+    // A new run of the program: nothing printed yet.
+    void relance() {
+        fenetre.reset();
+        p = std::make_unique<Programme>();
+        SetUp();
+    }
 };
 
 TEST_F(PageImpressionTest, AnEmptyStoreShowsAxesAndTenEmptyLegends) {
@@ -123,6 +106,39 @@ TEST_F(PageImpressionTest, OkPrintsTheSharpPageWithoutItsButtonsAndClosesIt) {
     test::pagepdf(pdf, 100).save(sortie + QStringLiteral("/page-imprimee.png"));
 }
 
+// The page has no title bar, no control box and no minimise or maximise button: the window
+// manager gives it no frame. A raised edge of its own shows where it ends over the main window.
+// Escape and "&Annuler" close it.
+TEST_F(PageImpressionTest, ThePageHasNoTitleBarButAnEdgeOfItsOwn) {
+    const std::pair<const char*, std::function<void(Bufferimpression*)>> fermetures[] = {
+        {"Escape", [](Bufferimpression* page) { QTest::keyClick(page, Qt::Key_Escape); }},
+        {"&Annuler", [](Bufferimpression* page) { page->Command2->click(); }},
+    };
+    for (const auto& [nom, ferme] : fermetures) {
+        SCOPED_TRACE(nom);
+        bool ferme_ = false;
+        ouvre([&](Bufferimpression* page) {
+            const Qt::WindowFlags f = page->windowFlags();
+            EXPECT_TRUE(f.testFlag(Qt::FramelessWindowHint));
+            for (const Qt::WindowType bouton :
+                 {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                  Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+                EXPECT_FALSE(f.testFlag(bouton)) << "window flag " << bouton;
+            const QImage image = page->grab().toImage();
+            const QRgb fond = page->palette().color(QPalette::Window).rgb();
+            const QPoint bords[] = {{image.width() / 2, 0},
+                                    {0, image.height() / 2},
+                                    {image.width() - 1, image.height() / 2},
+                                    {image.width() / 2, image.height() - 1}};
+            for (const QPoint& bord : bords)
+                EXPECT_NE(image.pixel(bord), fond) << "no edge at " << bord.x() << "," << bord.y();
+            ferme(page);
+            ferme_ = !page->isVisible();
+        });
+        EXPECT_TRUE(ferme_);
+    }
+}
+
 TEST_F(PageImpressionTest, AFailedPrintKeepsThePageOpenWithItsButtons) {
     fenetre->impression().imprimante().setOutputFileName(
         dossier.filePath(QStringLiteral("absent/page.pdf")));
@@ -193,6 +209,59 @@ TEST_F(PageImpressionTest, ALongLabelRunsIntoTheNextColumnWhole) {
     ASSERT_EQ(dialogues.messages().size(), 1u);
     EXPECT_EQ(dialogues.messages()[0].texte, QStringLiteral("Impossible d'imprimer..."));
     EXPECT_EQ(dialogues.messages()[0].titre, QStringLiteral("Orvane"));
+}
+
+// Whatever was printed before in the run, each printout comes out as in a fresh run: the
+// table with every sample once from the top of each page, the snapshots in their place.
+TEST_F(PageImpressionTest, EachPrintoutIsTheSameWhateverWasPrintedBefore) {
+    std::array<Sortie, 3> ordre{Sortie::tableau, Sortie::page, Sortie::copie};
+    const char* noms[] = {"table", "graph page", "screen copy"};
+    struct Impression {
+        Sortie sortie;
+        bool premiere; // the first print of its run
+        QString fichier;
+        std::string ordre;
+    };
+    std::vector<Impression> impressions;
+    int n = 0;
+    do {
+        std::string texteordre;
+        for (Sortie s : ordre)
+            texteordre += std::string(noms[int(s)]) + ", ";
+        SCOPED_TRACE(texteordre);
+        relance();
+        demarre();
+        for (Sortie s : ordre) {
+            const QString fichier = dossier.filePath(QStringLiteral("%1.pdf").arg(n++));
+            imprime(s, fichier);
+            ASSERT_TRUE(QFile::exists(fichier));
+            impressions.push_back({s, s == ordre[0], fichier, texteordre});
+        }
+        EXPECT_TRUE(dialogues.messages().empty());
+    } while (std::next_permutation(ordre.begin(), ordre.end()));
+
+    const auto premiere = [&](Sortie s) {
+        return *std::find_if(impressions.begin(), impressions.end(),
+                             [s](const Impression& i) { return i.sortie == s && i.premiere; });
+    };
+    const test::TableauImprime reference =
+        test::litableauimprime(premiere(Sortie::tableau).fichier);
+    ASSERT_FALSE(reference.hautspages.empty());
+    const QRect encre[] = {{},
+                           test::zoneencree(test::pagepdf(premiere(Sortie::page).fichier, 72)),
+                           test::zoneencree(test::pagepdf(premiere(Sortie::copie).fichier, 72))};
+    for (const Impression& i : impressions) {
+        SCOPED_TRACE(std::string(noms[int(i.sortie)]) + " printed in the order " + i.ordre);
+        if (i.sortie == Sortie::tableau) {
+            const test::TableauImprime t = test::litableauimprime(i.fichier);
+            EXPECT_TRUE(test::echantillonscomplets(t, 360))
+                << t.echantillons.size() << " sample lines";
+            for (const double haut : t.hautspages)
+                EXPECT_NEAR(haut, reference.hautspages[0], 0.5);
+        } else {
+            EXPECT_EQ(test::zoneencree(test::pagepdf(i.fichier, 72)), encre[int(i.sortie)]);
+        }
+    }
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Makes the .deb from a release build of the sources and checks its contents and its
-# dependencies read from the program's shared libraries (installing it is not needed).
+# dependencies read from the program's shared libraries (installing it is not needed), then
+# has Debian's own checker pass it with no error and no warning.
 # Usage: paquet_test.sh SOURCE_DIR BUILD_DIR. Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 sources=$1 construction=$2
-for outil in dpkg-deb dpkg-shlibdeps cpack; do
+for outil in dpkg-deb dpkg-shlibdeps cpack lintian; do
     if ! command -v "$outil" >/dev/null; then
         echo "skipped: $outil is not installed (see scripts/setup.sh)"
         exit 77
@@ -21,7 +22,9 @@ for f in ./usr/bin/orvane ./usr/share/applications/fr.orvane.Orvane.desktop \
          ./usr/share/icons/hicolor/48x48/apps/fr.orvane.Orvane.png \
          ./usr/share/orvane/guide/guide.md ./usr/share/orvane/guide/images/fenetre-principale.png \
          ./usr/share/orvane/Exemples/TP1-temperature.orv \
-         ./usr/share/orvane/Exemples/TP5-allosterie-professeur.pdf; do
+         ./usr/share/orvane/Exemples/TP5-allosterie-professeur.pdf \
+         ./usr/share/man/man1/orvane.1.gz ./usr/share/doc/orvane/copyright \
+         ./usr/share/doc/orvane/changelog.gz; do
     grep -q " $f\$" <<<"$contenu" || { echo "not in the package: $f"; echec=1; }
 done
 [ "$(dpkg-deb -f "$paquet" Version)" = 3.2.0 ] || { echo "wrong version"; echec=1; }
@@ -32,4 +35,8 @@ for bibliotheque in libqt6widgets6 libqt6printsupport6 libqt6svg6 libc6; do
 done
 # A release build: the sanitizer runtime must not be needed.
 if grep -q libasan <<<"$dependances"; then echo "the package needs the sanitizer runtime"; echec=1; fi
+
+# Debian's checker, a step of its own: every error and every warning fails the test.
+lintian --fail-on error,warning --display-level '>=warning' --tag-display-limit 0 "$paquet" ||
+    { echo "lintian finds errors or warnings in the package"; echec=1; }
 exit $echec

@@ -35,7 +35,8 @@ CupsPrive::~CupsPrive() {
 }
 
 void CupsPrive::demarre() {
-    for (const char* outil : {"unshare", "lpadmin"})
+    for (const char* outil :
+         {"unshare", "lpadmin", "lpstat", "cupsreject", "cupsaccept", "cupsdisable", "cupsenable"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(outil)).isEmpty()) {
             echec_ = QStringLiteral("%1 is not installed").arg(QString::fromLatin1(outil));
             return;
@@ -108,7 +109,7 @@ void CupsPrive::demarre() {
         }
         QThread::msleep(20);
     }
-    const QString nom = QStringLiteral("orvane-pdf");
+    const QString nom = file();
     if (auto e = lance(QStringLiteral("lpadmin"),
                        {QStringLiteral("-h"), socket(), QStringLiteral("-p"), nom,
                         QStringLiteral("-E"), QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
@@ -128,6 +129,21 @@ std::optional<QString> CupsPrive::lance(const QString& programme, const QStringL
         return QStringLiteral("%1 failed: %2 %3")
             .arg(programme, QString::fromUtf8(p.readAllStandardError()), journal());
     return std::nullopt;
+}
+
+std::optional<QString> CupsPrive::commande(const QString& programme) {
+    return lance(programme, {QStringLiteral("-h"), socket(), file()});
+}
+
+int CupsPrive::travaux(bool tous) {
+    QProcess p;
+    p.start(QStringLiteral("lpstat"),
+            {QStringLiteral("-h"), socket(), QStringLiteral("-W"),
+             tous ? QStringLiteral("all") : QStringLiteral("not-completed"), QStringLiteral("-o"),
+             file()});
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return int(p.readAllStandardOutput().count('\n'));
 }
 
 QString CupsPrive::journal() const {

@@ -26,6 +26,13 @@ class CupsPrive {
     // The next PDF file the queue writes, one not returned before, waited for at most
     // `secondes`.
     std::optional<QString> attendpdf(int secondes);
+    // The queue's name.
+    static QString file() { return QStringLiteral("orvane-pdf"); }
+    // Runs one of CUPS's commands on this scheduler's queue (cupsreject, cupsaccept,
+    // cupsdisable, cupsenable); what went wrong, if anything.
+    std::optional<QString> commande(const QString& programme);
+    // The queue's jobs: those not yet done, or all the jobs it was given; -1 on failure.
+    int travaux(bool tous);
 
   private:
     void demarre();

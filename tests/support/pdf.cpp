@@ -48,6 +48,27 @@ QString textepdf(const QString& chemin, bool brut) {
         {brut ? QStringLiteral("-raw") : QStringLiteral("-layout"), chemin, QStringLiteral("-")});
 }
 
+std::vector<MotPdf> motspdf(const QString& chemin) {
+    std::vector<MotPdf> mots;
+    const QString html =
+        sortie(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), chemin, QStringLiteral("-")});
+    static const QRegularExpression balise(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    int page = 0;
+    for (auto it = balise.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++page;
+            continue;
+        }
+        const QPointF haut(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bas(m.captured(3).toDouble(), m.captured(4).toDouble());
+        mots.push_back({page, QRectF(haut, bas), m.captured(5)});
+    }
+    return mots;
+}
+
 std::vector<double> resolutionsimages(const QString& chemin) {
     std::vector<double> resolutions;
     const QStringList lignes =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,15 @@ InfosPdf infospdf(const QString& chemin);
 // The text of every page, laid out as on the page, or in the order it was drawn (`brut`),
 // which keeps whole a text that runs over another.
 QString textepdf(const QString& chemin, bool brut = false);
+
+// A word of a page as poppler reads it: its page (from 1), its box in points from the page's
+// top left corner, its text.
+struct MotPdf {
+    int page = 0;
+    QRectF boite;
+    QString texte;
+};
+std::vector<MotPdf> motspdf(const QString& chemin);
 
 // The resolution of every image drawn on the pages, in pixels per inch (the lower axis).
 std::vector<double> resolutionsimages(const QString& chemin);
