@@ -232,12 +232,18 @@ void Fprinc800::traiteaffichage() {
         f_.frvaleurs->raise();
     if (m_.mnugraphique->isChecked())
         graphique_->raise();
-    f_.frtableau->setVisible(m_.mnutableau->isChecked());
-    if (m_.mnutableau->isChecked())
+    const bool tableau = m_.mnutableau->isChecked();
+    f_.frtableau->setVisible(tableau);
+    if (tableau)
         f_.frtableau->raise();
     const bool graphe = m_.mnugraphique->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{
              f_.frpointeur, f_.lblptrx, f_.titrelabelXpointeur, f_.titrelabelYpointeur})
+    // The table covers the whole working area. What lies under it is hidden too: a covered
+    // button would still answer its access key ("&Imprimer" twice, "Effa&cer").
+    for (QWidget* w : contenu_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != f_.frtableau)
+            w->setVisible(!tableau);
         w->setEnabled(graphe);
 }
 

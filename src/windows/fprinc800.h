@@ -59,7 +59,7 @@ class Fprinc800 : public QMainWindow {
     MiseAEchelle& echelle() { return *echelle_; }
     // Where the legends dialog opens, on the screen.
     QPoint placelegendes() const;
-    // "A&ide" and F1: the user guide.
+    // "Aide" and F1: the user guide.
     void aide();
     FenetreAide* fenetreaide() const { return aide_; }
 
