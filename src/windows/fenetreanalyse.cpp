@@ -6,6 +6,7 @@
 #include "graph/graphiquesanalyse.h"
 #include "graph/textelegende.h"
 #include "model/formats.h"
+#include "platform/listederoulante.h"
 #include "platform/twips.h"
 #include "printing/exportimage.h"
 #include "windows/elements.h"
@@ -91,7 +92,7 @@ void FenetreAnalyse::construitdonnees() {
     QGroupBox* g = groupe(this, QStringLiteral("Données"), rectwips(120, 60, largeurgauche, 3900));
     optexperience = new QRadioButton(QStringLiteral("&Expérience du graphique :"), g);
     optexperience->setGeometry(rectwips(150, 270, interieur, 300));
-    cboexperience = new QComboBox(g);
+    cboexperience = new ListeDeroulante(g);
     cboexperience->setGeometry(rectwips(150, 600, interieur, 330));
     cboexperience->setAccessibleName(QStringLiteral("Expérience analysée"));
     experiences_ = experiencesanalysables(m_);
