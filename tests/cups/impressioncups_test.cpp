@@ -1,3 +1,5 @@
+#include "platform/dialoguesqt.h"
+#include "support/constatdialogues.h"
 #include "support/cupsprive.h"
 #include "support/fenetretest.h"
 #include "support/modal.h"
@@ -82,6 +84,22 @@ TEST_F(ImpressionCupsTest, GraphPageAndTablePrintoutReachTheQueue) {
     const auto tableau = cups.attendpdf(60);
     ASSERT_TRUE(tableau) << "the table printout did not reach the queue within 60 s";
     EXPECT_GT(test::infospdf(*tableau).pages, 1);
+}
+
+// With a real queue the printer's properties show its driver's options too ("Avancé"): every
+// text the toolkit writes there is French, whatever the system language, lengths in
+// millimetres. The driver's own option names may follow the system's language.
+TEST_F(ImpressionCupsTest, ThePrintersPropertiesAreFrenchInMillimetres) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    DialoguesQt d(fenetre.get());
+    const test::ConstatDialogue c =
+        test::constateimprimante(d, fenetre->impression().imprimante(), "orvane-pdf");
+    QLocale::setDefault(QLocale(QLocale::French));
+    ASSERT_TRUE(c.vu) << "no print dialog within 15 s";
+    EXPECT_EQ(c.anglais.join('\n'), QString()) << "English texts";
+    EXPECT_TRUE(c.textes.contains(QStringLiteral("Avancé"))) << c.textes.join('|').toStdString();
+    EXPECT_EQ(c.unite, QPageLayout::Millimeter);
+    EXPECT_EQ(c.unites, QStringLiteral("mm"));
 }
 
 } // namespace
