@@ -4,6 +4,7 @@
 #include "windows/bufferimpression.h"
 #include "windows/dlgcourbes.h"
 #include "windows/fenetrereglages.h"
+#include "windows/miseaechelle.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -13,15 +14,18 @@ namespace orvane {
 CommandesAffichage::CommandesAffichage(QWidget& fenetre, Programme& p, const ControlesPrincipaux& c,
                                        const CadresPrincipaux& f, CadreGraphique& graphique,
                                        Dialogues& dialogues, CommandesImpression& impression,
-                                       std::function<QPoint()> placelegendes)
+                                       std::function<QPoint()> placelegendes,
+                                       std::function<double()> echelle)
     : fenetre_(fenetre), p_(p), c_(c), f_(f), graphique_(graphique), dialogues_(dialogues),
-      impression_(impression), placelegendes_(std::move(placelegendes)) {}
+      impression_(impression), placelegendes_(std::move(placelegendes)),
+      echelle_(std::move(echelle)) {}
 
 void CommandesAffichage::reglages() {
     FenetreReglages dialogue(
         p_,
         [this](bool creee, const NomsEnzymeCreee& noms) { montremolecules(f_, c_, creee, noms); },
         [this](QWidget& w) { impression_.imprime(w, hauteurimpressionfenetre); }, &fenetre_);
+    suitechelle(dialogue, echelle_(), true);
     dialogue.exec();
 }
 
@@ -32,6 +36,7 @@ void CommandesAffichage::legendes() {
     for (QWidget* w : bloques)
         w->setEnabled(false);
     Dlgcourbes dialogue(p_.mesures, &fenetre_, placelegendes_());
+    suitechelle(dialogue, echelle_(), false);
     dialogue.exec();
     for (QWidget* w : bloques)
         w->setEnabled(true);
@@ -43,6 +48,7 @@ void CommandesAffichage::pageimpression() {
     Bufferimpression page(
         p_.mesures, g.pasx(), g.pasy(),
         [this](QWidget& w) { return impression_.imprime(w, hauteurimpressionpage); }, &fenetre_);
+    suitechelle(page, echelle_(), true);
     page.exec();
 }
 

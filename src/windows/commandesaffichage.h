@@ -11,12 +11,14 @@
 
 namespace orvane {
 
-// The commands that open the settings and the legends, and the plot's background colour.
+// The commands that open the settings, the legends and the print page, each at the main
+// window's scale (`echelle`), and the plot's background colour.
 class CommandesAffichage {
   public:
     CommandesAffichage(QWidget& fenetre, Programme& p, const ControlesPrincipaux& c,
                        const CadresPrincipaux& f, CadreGraphique& graphique, Dialogues& dialogues,
-                       CommandesImpression& impression, std::function<QPoint()> placelegendes);
+                       CommandesImpression& impression, std::function<QPoint()> placelegendes,
+                       std::function<double()> echelle);
 
     // "Modèle": the settings dialog; its "&OK" shows the custom enzyme in the molecules frame.
     void reglages();
@@ -38,6 +40,7 @@ class CommandesAffichage {
     Dialogues& dialogues_;
     CommandesImpression& impression_;
     std::function<QPoint()> placelegendes_;
+    std::function<double()> echelle_;
     Couleur dernierecouleur_ = 0x00FFFFFF;
 };
 

@@ -25,6 +25,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolTip>
+#include <cmath>
 
 namespace orvane {
 
@@ -65,9 +66,9 @@ QLabel* message(QWidget* cadre) {
     return l;
 }
 
-void montremessage(QLabel* l, const QString& texte, bool echec) {
+void montremessage(QLabel* l, const QString& texte, bool echec, double echelle) {
     l->setText(texte);
-    l->resize(l->width(), pixels(echec ? 600 : 300));
+    l->resize(l->width(), int(std::lround(pixels(echec ? 600 : 300) * echelle)));
 }
 
 QString textecellule(const QTableWidget* t, int rangee, int colonne) {
@@ -113,8 +114,7 @@ void FenetreAnalyse::construitdonnees() {
     tblpoints->setGeometry(rectwips(150, 1800, 3600, 1980));
     tblpoints->setHorizontalHeaderLabels(
         {QStringLiteral("Substrat (g/l)"), QStringLiteral("Vitesse (g/l/s)")});
-    tblpoints->verticalHeader()->setDefaultSectionSize(pixels(285));
-    tblpoints->verticalHeader()->setMinimumWidth(pixels(360));
+    definirechelle(1);
     tblpoints->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tblpoints->setAccessibleName(QStringLiteral("Points saisis"));
     tblpoints->horizontalHeader()->setAccessibleName(QStringLiteral("Colonnes des points"));
@@ -266,7 +266,7 @@ void FenetreAnalyse::montreresultats() {
     montremessage(lblkm,
                   mmok ? texteestimation(QStringLiteral("Km"), mm.Km, QStringLiteral("g/l"), locale)
                        : texteetat(mm.etat, pointsminimumMichaelis),
-                  !mmok);
+                  !mmok, echelle_);
     lblvm->setText(
         mmok ? texteestimation(QStringLiteral("Vm"), mm.Vm, QStringLiteral("g/l/s"), locale)
              : QString());
@@ -280,12 +280,13 @@ void FenetreAnalyse::montreresultats() {
 
     const AjustementHill& h = analyse_.hill;
     if (h.etat != EtatAjustement::reussi) {
-        montremessage(lblnh, texteetat(h.etat, pointsminimumHill), true);
+        montremessage(lblnh, texteetat(h.etat, pointsminimumHill), true, echelle_);
         lblk05->clear();
         lblvmhill->clear();
         return;
     }
-    montremessage(lblnh, texteestimation(QStringLiteral("nH"), h.nH, QString(), locale), false);
+    montremessage(lblnh, texteestimation(QStringLiteral("nH"), h.nH, QString(), locale), false,
+                  echelle_);
     lblk05->setText(texteestimation(QStringLiteral("K0,5"), h.K05, QStringLiteral("g/l"), locale));
     lblvmhill->setText(analyse_.sigmoide()
                            ? QStringLiteral("nH > 1 : courbe sigmoïde, enzyme allostérique.")
@@ -340,6 +341,13 @@ QString FenetreAnalyse::source() const {
         .arg(spndebut->value());
 }
 
+void FenetreAnalyse::definirechelle(double echelle) {
+    echelle_ = echelle;
+    const auto n = [echelle](int twips) { return int(std::lround(pixels(twips) * echelle)); };
+    tblpoints->verticalHeader()->setDefaultSectionSize(n(285));
+    tblpoints->verticalHeader()->setMinimumWidth(n(360));
+}
+
 void FenetreAnalyse::exportecsv() {
     const auto chemin =
         dialogues_.fichierenregistrer(QStringLiteral("Exporter les points"),
@@ -355,9 +363,9 @@ void FenetreAnalyse::exportegraphiques() {
         QStringLiteral("*.png"));
     if (!chemin)
         return;
-    const QSize taille = zone->size();
+    const QSize taille = zone->taillelogique().toSize();
     const auto traces = zone->traces();
-    const QFont police = zone->font();
+    const QFont police = zone->policelogique();
     const QByteArray octets = exporteimage(
         formatexport(*chemin).value_or(FormatExport::png), taille,
         [&](QPainter& p) { dessinetraces(p, taille, traces, police, localeaffichage()); },

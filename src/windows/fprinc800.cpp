@@ -54,7 +54,7 @@ Fprinc800::Fprinc800(Programme& programme, Dialogues& dialogues, const Horloge& 
     construitmodules();
     relieactions();
     reliepointeur();
-    echelle_ = new MiseAEchelle(*centre, *contenu_, this);
+    echelle_ = new MiseAEchelle(*centre, *contenu_, menuBar(), this);
     echelle_->surechelle = [this](double s) { tableau_->appliqueechelle(s); };
     echelle_->enregistre();
 }
@@ -101,9 +101,9 @@ void Fprinc800::construitmodules() {
     fichiers_ = std::make_unique<CommandesFichier>(p_, c_, dialogues_, *modes_, *graphique_,
                                                    [this] { m_.mnugraphique->trigger(); });
     impression_ = new CommandesImpression(*this, dialogues_, this);
-    affichage_ =
-        std::make_unique<CommandesAffichage>(*this, p_, c_, f_, *graphique_, dialogues_,
-                                             *impression_, [this] { return placelegendes(); });
+    affichage_ = std::make_unique<CommandesAffichage>(
+        *this, p_, c_, f_, *graphique_, dialogues_, *impression_,
+        [this] { return placelegendes(); }, [this] { return echelle_->echelle(); });
 }
 
 // Moving over the window's background or the frames around the plot, or clicking the y axis,
@@ -156,14 +156,17 @@ void Fprinc800::relieactions() {
     });
     connect(m_.mnuanalyse, &QAction::triggered, this, [this] {
         FenetreAnalyse analyse(p_.mesures, dialogues_, this);
+        suitechelle(analyse, echelle_->echelle(), false);
         analyse.exec();
     });
     connect(m_.mnuschemas, &QAction::triggered, this, [this] {
         Schemas schemas(horloge_, this);
+        suitechelle(schemas, echelle_->echelle(), true);
         schemas.exec();
     });
     connect(m_.mnuapropos, &QAction::triggered, this, [this] {
         FrmAbout apropos(dialogues_, this);
+        suitechelle(apropos, echelle_->echelle(), true);
         apropos.exec();
     });
     connect(m_.mnuaide, &QAction::triggered, this, &Fprinc800::aide);
@@ -236,14 +239,14 @@ void Fprinc800::traiteaffichage() {
     f_.frtableau->setVisible(tableau);
     if (tableau)
         f_.frtableau->raise();
-    const bool graphe = m_.mnugraphique->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             f_.frpointeur, f_.lblptrx, f_.titrelabelXpointeur, f_.titrelabelYpointeur})
     // The table covers the whole working area. What lies under it is hidden too: a covered
     // button would still answer its access key ("&Imprimer" twice, "Effa&cer").
     for (QWidget* w : contenu_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w != f_.frtableau)
             w->setVisible(!tableau);
+    const bool graphe = m_.mnugraphique->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             f_.frpointeur, f_.lblptrx, f_.titrelabelXpointeur, f_.titrelabelYpointeur})
         w->setEnabled(graphe);
 }
 
@@ -268,7 +271,10 @@ void Fprinc800::aide() {
             return;
         }
         aide_ = new FenetreAide(guide, this);
+        echelleaide_ = std::make_unique<EchelleFenetre>(*aide_);
     }
+    // At the main window's scale now, which may have changed since the guide last showed.
+    echelleaide_->applique(echelle_->echelle(), false);
     aide_->show();
     aide_->raise();
     aide_->activateWindow();

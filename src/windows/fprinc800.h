@@ -96,6 +96,7 @@ class Fprinc800 : public QMainWindow {
     QWidget* contenu_ = nullptr;
     MiseAEchelle* echelle_ = nullptr;
     FenetreAide* aide_ = nullptr;
+    std::unique_ptr<EchelleFenetre> echelleaide_;
     bool quitteconfirme_ = false;
 };
 

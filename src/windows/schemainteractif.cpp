@@ -42,10 +42,6 @@ FormeSchema* forme(QWidget* parent, Forme f) {
     return w;
 }
 
-void deplace(FormeSchema* w, QPoint twips) {
-    w->move(pixels(twips.x()), pixels(twips.y()));
-}
-
 } // namespace
 
 SchemaInteractif::SchemaInteractif(const Horloge& horloge, QWidget* parent)
@@ -68,6 +64,10 @@ SchemaInteractif::SchemaInteractif(const Horloge& horloge, QWidget* parent)
     connect(chksub, &QCheckBox::toggled, this, &SchemaInteractif::chksubclic);
     connect(chkinc, &QCheckBox::toggled, this, &SchemaInteractif::chkincclic);
     connect(chkic, &QCheckBox::toggled, this, &SchemaInteractif::chkicclic);
+}
+
+void SchemaInteractif::deplace(FormeSchema* w, QPoint twips) {
+    w->move(QPointF(QPointF(pixels(twips.x()), pixels(twips.y())) * echelle_).toPoint());
 }
 
 void SchemaInteractif::boucleattente() {

@@ -1,9 +1,19 @@
 #include "support/fenetretest.h"
+#include "support/modal.h"
 #include "support/verificationtextes.h"
+#include "windows/bufferimpression.h"
 #include "windows/dlgcourbes.h"
+#include "windows/fenetreaide.h"
+#include "windows/fenetreanalyse.h"
+#include "windows/fenetrereglages.h"
+#include "windows/frmabout.h"
+#include "windows/schemas.h"
 
+#include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTextBrowser>
 
 namespace orvane {
 namespace {
@@ -12,14 +22,6 @@ namespace {
 // text drawn again at the new size.
 class EchelleTest : public test::FenetreTest {
   protected:
-    // Grows the window so that its content takes `s` times its start-up size.
-    void agrandit(double s) {
-        const QSize taille = fenetre->size();
-        const int menu = fenetre->menuBar()->height();
-        fenetre->resize(int(taille.width() * s + 0.5),
-                        int((taille.height() - menu) * s + 0.5) + menu);
-        QCoreApplication::processEvents();
-    }
     // x positions, in the plot's own pixels, of its grey vertical grid lines.
     // A column of many grey pixels is a dotted grid line.
     static std::vector<int> grillex(const QImage& image) {
@@ -118,6 +120,97 @@ TEST_F(DensiteDouble, TheGraphIsDrawnAtTheScreensDensityTimesTheScale) {
         EXPECT_NEAR(deux[i], 2 * un[i], 2) << "grid line " << i;
     EXPECT_EQ(test::textescoupes(*fenetre), QStringList());
     sauve(QStringLiteral("densite-double-echelle-2"));
+}
+
+} // namespace
+} // namespace orvane
+
+namespace orvane {
+namespace {
+
+// A window as it opened: its size and the size of its buttons' text.
+struct Ouverture {
+    QSize taille;
+    double points = 0;
+    QStringList coupes;
+};
+
+Ouverture releve(QWidget& w) {
+    QCoreApplication::processEvents();
+    const QPushButton* bouton = w.findChild<QPushButton*>();
+    return {w.size(), bouton ? bouton->font().pointSizeF() : 0, test::textescoupes(w)};
+}
+
+class EchelleFenetresTest : public EchelleTest {
+  protected:
+    // Opens the window of kind T by `commande` and notes how it opened.
+    template <typename T> Ouverture ouvre(QAction* commande) {
+        Ouverture o;
+        EXPECT_TRUE(test::ouvrepar<T>(commande, [&](T* d) { o = releve(*d); }));
+        return o;
+    }
+    template <typename T> void compare(QAction* commande, const char* nom) {
+        SCOPED_TRACE(nom);
+        fenetre->resize(800, 600);
+        agrandit(1 / fenetre->echelle().echelle());
+        const Ouverture un = ouvre<T>(commande);
+        agrandit(1.6);
+        const double s = fenetre->echelle().echelle();
+        ASSERT_NEAR(s, 1.6, 0.02);
+        const Ouverture grand = ouvre<T>(commande);
+        EXPECT_NEAR(grand.taille.width(), un.taille.width() * s, 2);
+        EXPECT_NEAR(grand.taille.height(), un.taille.height() * s, 2);
+        EXPECT_NEAR(grand.points, un.points * s, 0.05);
+        EXPECT_EQ(grand.coupes, QStringList());
+    }
+};
+
+// On a projector every window the main window opens is as much larger as its content.
+TEST_F(EchelleFenetresTest, TheWindowsItOpensFollowItsScale) {
+    demarre();
+    compare<Dlgcourbes>(m().mnulegendes, "legends");
+    compare<Bufferimpression>(m().mnuimprimergraphique, "print page");
+    compare<FenetreReglages>(m().mnumodele, "settings");
+    compare<Schemas>(m().mnuschemas, "diagrams");
+    compare<FrmAbout>(m().mnuapropos, "about");
+    m().mnuvisubstrat->trigger();
+    demarre();
+    compare<FenetreAnalyse>(m().mnuanalyse, "analysis");
+}
+
+// The guide stays open beside the window: it takes the window's scale each time it is shown.
+TEST_F(EchelleFenetresTest, TheGuideFollowsTheScaleWhenShown) {
+    m().mnuaide->trigger();
+    FenetreAide* aide = fenetre->fenetreaide();
+    ASSERT_NE(aide, nullptr);
+    const Ouverture un = releve(*aide);
+    aide->close();
+    agrandit(1.6);
+    const double s = fenetre->echelle().echelle();
+    m().mnuaide->trigger();
+    const Ouverture grand = releve(*aide);
+    EXPECT_NEAR(grand.taille.width(), un.taille.width() * s, 2);
+    EXPECT_NEAR(grand.points, un.points * s, 0.05);
+    EXPECT_NEAR(aide->texte->font().pointSizeF(), QApplication::font().pointSizeF() * s, 0.05);
+    aide->close();
+}
+
+// The menu bar and its menus grow with the window too, and the content still fills it.
+TEST_F(EchelleFenetresTest, TheMenuBarFollowsTheScale) {
+    const double points = fenetre->menuBar()->font().pointSizeF();
+    const int hauteur = fenetre->menuBar()->sizeHint().height();
+    agrandit(1.6);
+    const double s = fenetre->echelle().echelle();
+    EXPECT_NEAR(fenetre->menuBar()->font().pointSizeF(), points * s, 0.1);
+    EXPECT_NEAR(m().mnufichier->font().pointSizeF(), points * s, 0.1);
+    EXPECT_NEAR(m().mnutemps->font().pointSizeF(), points * s, 0.1);
+    EXPECT_GT(fenetre->menuBar()->height(), hauteur * 1.3);
+    // The content, below the taller bar, still shows whole.
+    EXPECT_EQ(test::textescoupes(*fenetre), QStringList());
+    const QRect contenu(f().frparametres->mapTo(fenetre.get(), QPoint(0, 0)),
+                        f().frparametres->size());
+    EXPECT_TRUE(fenetre->rect().contains(contenu));
+    sauve(QStringLiteral("echelle-1.6-menus"));
 }
 
 } // namespace
