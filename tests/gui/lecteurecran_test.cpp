@@ -50,6 +50,10 @@ TEST_F(LecteurEcranTest, ListsAreNamedAfterTheirCaptionsWithTheirEntryAsValue) {
         EXPECT_EQ(i->child(0)->object(), static_cast<QObject*>(l.liste->view()));
         EXPECT_EQ(i->indexOfChild(i->child(0)), 0);
         EXPECT_EQ(i->role(), QAccessible::ComboBox);
+        // Read as a text too, as a screen reader reads a list's entry.
+        QAccessibleTextInterface* texte = i->textInterface();
+        ASSERT_NE(texte, nullptr);
+        EXPECT_EQ(texte->text(0, texte->characterCount()), l.liste->itemText(l.choix));
     }
 }
 
