@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
@@ -68,6 +69,16 @@ EchelleFenetre::EchelleFenetre(QWidget& fenetre)
       fixe_(fenetre.minimumSize() == fenetre.maximumSize()), gabarit_(fenetre) {}
 
 void EchelleFenetre::applique(double s, bool centree) {
+    // No larger than the screen holds, frame and title bar included (a window not shown yet has
+    // no frame to measure: room is kept for one).
+    if (const QScreen* ecran = fenetre_.screen()) {
+        const QSize place = ecran->availableGeometry().size();
+        const QSize cadre = fenetre_.isVisible() ? fenetre_.frameGeometry().size() - fenetre_.size()
+                                                 : QSize(16, 40);
+        s = std::min({s, double(place.width() - cadre.width()) / taille_.width(),
+                      double(place.height() - cadre.height()) / taille_.height()});
+    }
+    s = std::max(s, 1.0);
     if (s == echelle_)
         return;
     echelle_ = s;

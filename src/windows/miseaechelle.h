@@ -36,7 +36,7 @@ class Gabarit {
 
 // A window the main window opens, at the main window's scale: its size, the layout of its
 // widgets, and what the window places itself. Recorded once at scale 1; each new scale is set
-// from that record.
+// from that record, as large as the screen holds and never below 1.
 class EchelleFenetre {
   public:
     explicit EchelleFenetre(QWidget& fenetre);

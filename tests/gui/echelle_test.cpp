@@ -9,9 +9,12 @@
 #include "windows/frmabout.h"
 #include "windows/schemas.h"
 
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTextBrowser>
 
@@ -128,41 +131,79 @@ TEST_F(DensiteDouble, TheGraphIsDrawnAtTheScreensDensityTimesTheScale) {
 namespace orvane {
 namespace {
 
-// A window as it opened: its size and the size of its buttons' text.
+// A window as it opened: its size, its frame on the screen and the size of its buttons' text.
 struct Ouverture {
     QSize taille;
+    QRect cadre;
     double points = 0;
+    int case_ = 0; // a check box's or an option's box, in pixels
     QStringList coupes;
 };
 
 Ouverture releve(QWidget& w) {
     QCoreApplication::processEvents();
     const QPushButton* bouton = w.findChild<QPushButton*>();
-    return {w.size(), bouton ? bouton->font().pointSizeF() : 0, test::textescoupes(w)};
+    const QAbstractButton* option = w.findChild<QCheckBox*>();
+    if (!option)
+        option = w.findChild<QRadioButton*>();
+    return {w.size(), w.frameGeometry(), bouton ? bouton->font().pointSizeF() : 0,
+            option ? option->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, option) : 0,
+            test::textescoupes(w)};
 }
 
+// Run on a 1920x1080 screen (the suite registers it so): the windows scaled 1.6 times, as on a
+// maximised 1280x1024 window, mostly fit it.
 class EchelleFenetresTest : public EchelleTest {
   protected:
+    void SetUp() override {
+        EchelleTest::SetUp();
+        ecran = QGuiApplication::primaryScreen()->availableGeometry();
+        if (ecran.width() < 1920 || ecran.height() < 1080)
+            GTEST_SKIP() << "needs a screen of 1920x1080 at least (the suite registers one)";
+    }
     // Opens the window of kind T by `commande` and notes how it opened.
     template <typename T> Ouverture ouvre(QAction* commande) {
         Ouverture o;
         EXPECT_TRUE(test::ouvrepar<T>(commande, [&](T* d) { o = releve(*d); }));
         return o;
     }
+    // A window opened at the main window's scale `s`: as much larger as the main window's
+    // content, text included, unless the screen holds less; never beyond the screen.
+    void verifie(const Ouverture& un, const Ouverture& grand, double s) {
+        const double r = double(grand.taille.width()) / un.taille.width();
+        EXPECT_NEAR(double(grand.taille.height()) / un.taille.height(), r, 0.02);
+        if (un.points > 0)
+            EXPECT_NEAR(grand.points / un.points, r, 0.03);
+        if (un.case_ > 0)
+            EXPECT_NEAR(double(grand.case_) / un.case_, r, 1.0 / un.case_);
+        EXPECT_LE(r, s + 0.01);
+        const bool remplit =
+            ecran.width() - grand.cadre.width() < 50 || ecran.height() - grand.cadre.height() < 50;
+        EXPECT_TRUE(r > s - 0.01 || remplit) << "scaled " << r << " of " << s;
+        EXPECT_TRUE(ecran.contains(grand.cadre))
+            << grand.cadre.x() << "," << grand.cadre.y() << " " << grand.cadre.width() << "x"
+            << grand.cadre.height();
+        EXPECT_EQ(grand.coupes, QStringList());
+    }
     template <typename T> void compare(QAction* commande, const char* nom) {
         SCOPED_TRACE(nom);
         fenetre->resize(800, 600);
         agrandit(1 / fenetre->echelle().echelle());
         const Ouverture un = ouvre<T>(commande);
-        agrandit(1.6);
+        maximise();
         const double s = fenetre->echelle().echelle();
         ASSERT_NEAR(s, 1.6, 0.02);
-        const Ouverture grand = ouvre<T>(commande);
-        EXPECT_NEAR(grand.taille.width(), un.taille.width() * s, 2);
-        EXPECT_NEAR(grand.taille.height(), un.taille.height() * s, 2);
-        EXPECT_NEAR(grand.points, un.points * s, 0.05);
-        EXPECT_EQ(grand.coupes, QStringList());
+        verifie(un, ouvre<T>(commande), s);
     }
+
+    // The window 1.6 times larger, in the screen's corner, as a maximised window is.
+    void maximise() {
+        agrandit(1.6);
+        fenetre->move(ecran.topLeft());
+        QCoreApplication::processEvents();
+    }
+
+    QRect ecran;
 };
 
 // On a projector every window the main window opens is as much larger as its content.
@@ -185,14 +226,31 @@ TEST_F(EchelleFenetresTest, TheGuideFollowsTheScaleWhenShown) {
     ASSERT_NE(aide, nullptr);
     const Ouverture un = releve(*aide);
     aide->close();
-    agrandit(1.6);
-    const double s = fenetre->echelle().echelle();
+    maximise();
     m().mnuaide->trigger();
     const Ouverture grand = releve(*aide);
-    EXPECT_NEAR(grand.taille.width(), un.taille.width() * s, 2);
-    EXPECT_NEAR(grand.points, un.points * s, 0.05);
-    EXPECT_NEAR(aide->texte->font().pointSizeF(), QApplication::font().pointSizeF() * s, 0.05);
+    verifie(un, grand, fenetre->echelle().echelle());
+    EXPECT_GT(grand.taille.width(), un.taille.width() * 1.3);
+    EXPECT_NEAR(aide->texte->font().pointSizeF() / QApplication::font().pointSizeF(),
+                double(grand.taille.width()) / un.taille.width(), 0.03);
     aide->close();
+}
+
+// The print page's strips are drawn to their very edge at a scale where their picture, a whole
+// number of its own units, falls short of it: no line of what lay there before shows.
+TEST_F(EchelleFenetresTest, TheScaledPrintPagesStripsReachTheirEdges) {
+    demarre();
+    maximise();
+    EXPECT_TRUE(test::ouvrepar<Bufferimpression>(m().mnuimprimergraphique, [](Bufferimpression* p) {
+        QCoreApplication::processEvents();
+        ZoneDessin* strip = p->pctaxetemps;
+        const QImage image = strip->grab().toImage();
+        const QColor fond = versqcolor(strip->surface().couleurfond());
+        int autres = 0;
+        for (int x = 0; x < image.width(); ++x)
+            autres += image.pixelColor(x, image.height() - 1) != fond;
+        EXPECT_EQ(autres, 0) << "of " << image.width() << " pixels on the strip's last row";
+    }));
 }
 
 // The menu bar and its menus grow with the window too, and the content still fills it.
