@@ -9,7 +9,8 @@ paquets=(
     libgtest-dev libbenchmark-dev
     poppler-utils
     fonts-liberation fonts-dejavu-core
-    qt6-translations-l10n
+    qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
+    qt6-gtk-platformtheme xvfb locales
     cups printer-driver-cups-pdf libcups2-dev
     qt6-svg-dev libqt6svg6
     libeigen3-dev libboost-math-dev
@@ -30,4 +31,18 @@ if [ ${#manquants[@]} -gt 0 ]; then
     [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
     "${sudo_cmd[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${manquants[@]}"
+fi
+
+# The dialogs are tested under an English and a French system language.
+locales=()
+for locale in en_US fr_FR; do
+    locale -a 2>/dev/null | grep -qix "$locale.utf-\?8" || locales+=("$locale")
+done
+if [ ${#locales[@]} -gt 0 ]; then
+    sudo_cmd=()
+    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+    for locale in "${locales[@]}"; do
+        "${sudo_cmd[@]}" sed -i "s/^# *\($locale.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+    done
+    "${sudo_cmd[@]}" locale-gen >/dev/null
 fi

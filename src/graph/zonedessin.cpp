@@ -121,7 +121,14 @@ void ZoneDessin::paintEvent(QPaintEvent*) {
         dessinvectoriel(p);
     } else {
         ajustedensite();
-        p.drawImage(QPointF(0, 0), surface_.image());
+        const QImage& image = surface_.image();
+        // At a scale the picture, a whole number of its own units, may fall a pixel short of
+        // the area's edge: the rest takes the background rather than what lay there before.
+        const QSizeF couvert = QSizeF(image.size()) / image.devicePixelRatio();
+        if (couvert.width() * echelle_ < width() || couvert.height() * echelle_ < height())
+            p.fillRect(QRectF(QPointF(0, 0), QSizeF(size()) / echelle_),
+                       surface_.couleurfond());
+        p.drawImage(QPointF(0, 0), image);
     }
     peintlignesfixes(p);
     peintrepere(p);

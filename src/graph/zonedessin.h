@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/suitechelle.h"
 #include "platform/surfaceimage.h"
 
 #include <QLineF>
@@ -20,7 +21,7 @@ struct LigneFixe {
 
 // A widget that shows a drawing surface kept off-screen at the screen's pixel density, with
 // fixed lines drawn over it (the axes), and reports the mouse in the surface's user units.
-class ZoneDessin : public QWidget {
+class ZoneDessin : public QWidget, public SuitEchelle {
     Q_OBJECT
   public:
     explicit ZoneDessin(QWidget* parent = nullptr);
@@ -28,7 +29,7 @@ class ZoneDessin : public QWidget {
     SurfaceImage& surface() { return surface_; }
     // The window's scale: the area keeps its drawing in its unscaled size and units, drawn
     // at the screen's density times the scale.
-    void definirechelle(double echelle);
+    void definirechelle(double echelle) override;
     double echelle() const { return echelle_; }
     // The area's size in the drawing's units: its size at scale 1.
     QSize taillelogique() const;

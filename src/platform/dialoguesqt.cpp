@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -50,6 +51,9 @@ class DialogueFichier : public QFileDialog {
   public:
     DialogueFichier(QWidget* parent, const QString& titre, const QString& filtre)
         : QFileDialog(parent, titre, dernierdossier(), filtreqt(filtre)), filtre_(filtre) {
+        // Always the toolkit's own dialog: a desktop's (GNOME's, through the GTK theme) would
+        // ignore the program's French texts and its side bar.
+        setOption(QFileDialog::DontUseNativeDialog);
         setOption(QFileDialog::DontConfirmOverwrite);
     }
 
@@ -89,8 +93,7 @@ std::optional<QString> fichier(QWidget* parent, QFileDialog::AcceptMode mode, co
     DialogueFichier dialogue(parent, titre, filtre);
     dialogue.setAcceptMode(mode);
     // The practicals that come with the program, one click away.
-    if (const QString exemples = dossierexemples(); !exemples.isEmpty())
-        dialogue.setSidebarUrls(dialogue.sidebarUrls() << QUrl::fromLocalFile(exemples));
+    dialogue.setSidebarUrls(barrelaterale(dialogue.sidebarUrls(), dossierexemples()));
     dialogue.setFileMode(QFileDialog::AnyFile);
     if (!nominitial.contains(QLatin1Char('*')))
         dialogue.selectFile(nominitial);
@@ -112,8 +115,28 @@ std::optional<QString> DialoguesQt::fichierenregistrer(const QString& titre, con
     return fichier(parent_, QFileDialog::AcceptSave, titre, filtre, nominitial);
 }
 
+QList<QUrl> barrelaterale(const QList<QUrl>& retenues, const QString& exemples) {
+    const QString cible = exemples.isEmpty() ? QString() : QDir::cleanPath(exemples);
+    QList<QUrl> barre;
+    for (const QUrl& url : retenues) {
+        const QString chemin = QDir::cleanPath(url.toLocalFile());
+        const QUrl propre = QUrl::fromLocalFile(chemin);
+        if (!url.isLocalFile() || !QFileInfo(chemin).isDir() || barre.contains(propre))
+            continue;
+        // The practicals of another copy of the program (a build tree, an older install).
+        if (chemin != cible && chemin.endsWith(QStringLiteral("/orvane/Exemples")))
+            continue;
+        barre << propre;
+    }
+    if (!cible.isEmpty() && !barre.contains(QUrl::fromLocalFile(cible)))
+        barre << QUrl::fromLocalFile(cible);
+    return barre;
+}
+
 ChoixCouleur DialoguesQt::couleur(QColor initiale) {
     QColorDialog dialogue(initiale, parent_);
+    // The toolkit's own, which is always fully expanded; a desktop's would not be.
+    dialogue.setOption(QColorDialog::DontUseNativeDialog);
     if (dialogue.exec() != QDialog::Accepted)
         return {};
     const QColor c = dialogue.selectedColor();
@@ -123,6 +146,11 @@ ChoixCouleur DialoguesQt::couleur(QColor initiale) {
 }
 
 bool DialoguesQt::configurerimprimante(QPrinter& imprimante) {
+    // Lengths in millimetres, whatever the system's measurement system: the page set-up shows
+    // the layout's own units.
+    QPageLayout mise = imprimante.pageLayout();
+    mise.setUnits(QPageLayout::Millimeter);
+    imprimante.setPageLayout(mise);
     QPrintDialog dialogue(&imprimante, parent_);
     dialogue.setWindowTitle(QStringLiteral("Imprimer"));
     // Set-up only: the choices are kept for later prints, nothing is printed now.

@@ -2,6 +2,9 @@
 
 #include "platform/dialogues.h"
 
+#include <QList>
+#include <QUrl>
+
 class QWidget;
 
 namespace orvane {
@@ -27,5 +30,10 @@ class DialoguesQt final : public Dialogues {
 
 // "Orvane|*.orv" as a Qt file dialog filter: "Orvane (*.orv)".
 QString filtreqt(const QString& filtre);
+
+// The file dialogs' side bar from the one the toolkit remembers: folders that no longer exist
+// and the practicals of another copy of the program are left out, and this program's
+// practicals (`exemples`, when found) are there once.
+QList<QUrl> barrelaterale(const QList<QUrl>& retenues, const QString& exemples);
 
 } // namespace orvane

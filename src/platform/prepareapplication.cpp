@@ -1,5 +1,6 @@
 #include "platform/prepareapplication.h"
 
+#include "platform/listederoulante.h"
 #include "platform/policeapplication.h"
 #include "platform/styleorvane.h"
 #include "platform/traductions.h"
@@ -14,6 +15,7 @@ void prepareapplication(QApplication& application) {
     QApplication::setStyle(new StyleOrvane);
     installepoliceapplication(application);
     chargetraductions(application);
+    installeaccessibilitelistes();
 }
 
 } // namespace orvane

@@ -5,8 +5,8 @@ class QApplication;
 namespace orvane {
 
 // What every run of the program sets before its first window, tests included: the program's
-// names (where the toolkit keeps its preferences), its widget style, the application font and
-// the toolkit's French texts.
+// names (where the toolkit keeps its preferences), its widget style, the application font,
+// the toolkit's French texts and what screen readers are told of its lists.
 void prepareapplication(QApplication& application);
 
 } // namespace orvane

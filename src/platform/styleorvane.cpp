@@ -1,10 +1,12 @@
 #include "platform/styleorvane.h"
 
+#include <QApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <cmath>
 
 namespace orvane {
 
@@ -78,6 +80,24 @@ bool peintvectoriel(const QPainter* painter) {
 }
 
 StyleOrvane::StyleOrvane() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+int StyleOrvane::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                             const QWidget* widget) const {
+    const int taille = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight: {
+        if (!widget)
+            return taille;
+        const double echelle = widget->font().pointSizeF() / QApplication::font().pointSizeF();
+        return echelle > 1 ? int(std::lround(taille * echelle)) : taille;
+    }
+    default:
+        return taille;
+    }
+}
 
 void StyleOrvane::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                 QPainter* painter, const QWidget* widget) const {

@@ -18,6 +18,9 @@ class StyleOrvane : public QProxyStyle {
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
+    // Check boxes and options grow with their text in a window drawn at a larger scale.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
 };
 
 // Whether a painter draws on paper rather than on a screen image.

@@ -1,12 +1,35 @@
 #include "platform/surfaceqt.h"
 
 #include "model/formats.h"
+#include "platform/decoupetrait.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 
 namespace orvane {
+
+namespace {
+
+// Dotted lines are cut to the part that crosses the surface, their dots kept in place.
+void coupepointilles(std::vector<QLineF>& lignes, const QPen& stylo, const QRectF& zone) {
+    if (stylo.style() == Qt::SolidLine)
+        return;
+    double motif = 0;
+    for (const qreal longueur : stylo.dashPattern())
+        motif += longueur;
+    const double periode = motif * std::max(1.0, stylo.widthF());
+    const double marge = stylo.widthF() + 2;
+    const QRectF cadre = zone.adjusted(-marge, -marge, marge, marge);
+    std::vector<QLineF> coupees;
+    coupees.reserve(lignes.size());
+    for (const QLineF& l : lignes)
+        if (const auto c = decoupetrait(l, cadre, periode))
+            coupees.push_back(*c);
+    lignes.swap(coupees);
+}
+
+} // namespace
 
 SurfaceQt::SurfaceQt(const QLocale& locale) : locale_(locale) {}
 
@@ -90,7 +113,9 @@ void SurfaceQt::traceligne(QPointF de, QPointF a, QColor couleur) {
         return;
     QPainter& p = peintre();
     preparepeintre(p, cle, true, false);
-    p.drawLine(l1, l2);
+    std::vector<QLineF> ligne{{l1, l2}};
+    coupepointilles(ligne, p.pen(), zone());
+    p.drawLines(ligne.data(), int(ligne.size()));
 }
 
 void SurfaceQt::videtrace() {
@@ -109,6 +134,7 @@ void SurfaceQt::videtrace() {
         segments_.clear();
         for (size_t i = 1; i < trace_.size(); ++i)
             segments_.emplace_back(trace_[i - 1], trace_[i]);
+        coupepointilles(segments_, p.pen(), zone());
         p.drawLines(segments_.data(), int(segments_.size()));
     }
     trace_.clear();

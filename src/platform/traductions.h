@@ -5,7 +5,8 @@ class QCoreApplication;
 namespace orvane {
 
 // Loads the toolkit's French texts (message box buttons, file, colour and print dialogs), so
-// they read French whatever the system language. Returns whether they were found.
+// they read French whatever the system language, and the program's own catalogue of the texts
+// the toolkit's lacks. Returns whether the toolkit's were found.
 bool chargetraductions(QCoreApplication& application);
 
 } // namespace orvane

@@ -132,7 +132,7 @@ void Bufferimpression::chargement() {
     lblordonnee->setText(QString::fromUtf8(titresaxes(mode).ordonnee));
     dessine();
     for (int k = 0; k <= std::min<int>(m_.numexp, nbexperiences - 1); ++k) {
-        lblexp[size_t(k)]->setText(textelegende(m_, k));
+        ecritlegende(lblexp[size_t(k)], k, textelegende(m_, k));
         if (temps)
             vi[size_t(k)]->setText(
                 textefixe(double(m_.tabvaleur[1][size_t(k)]) - m_.tabvaleur[0][size_t(k)], 2));

@@ -3,6 +3,7 @@
 #include "graph/cadregraphique.h"
 #include "graph/lectures.h"
 #include "model/catalogue.h"
+#include "platform/listederoulante.h"
 #include "platform/twips.h"
 #include "windows/elements.h"
 
@@ -29,7 +30,8 @@ QRect placeliste(int haut) {
 }
 
 QComboBox* liste(QWidget* parent, int haut, const auto& textes, int nombre) {
-    auto* l = new QComboBox(parent);
+    // Named after its caption for screen readers, its entry read as its value.
+    auto* l = new ListeDeroulante(parent);
     l->setGeometry(placeliste(haut));
     for (int i = 0; i < nombre; ++i)
         l->addItem(QString::fromUtf8(textes[i]));

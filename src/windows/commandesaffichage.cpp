@@ -4,6 +4,7 @@
 #include "windows/bufferimpression.h"
 #include "windows/dlgcourbes.h"
 #include "windows/fenetrereglages.h"
+#include "windows/miseaechelle.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -14,10 +15,11 @@ CommandesAffichage::CommandesAffichage(QWidget& fenetre, MoteurRun& moteur,
                                        const ControlesPrincipaux& c, const CadresPrincipaux& f,
                                        CadreGraphique& graphique, Dialogues& dialogues,
                                        CommandesImpression& impression,
-                                       std::function<QPoint()> placelegendes)
+                                       std::function<QPoint()> placelegendes,
+                                       std::function<double()> echelle)
     : fenetre_(fenetre), moteur_(moteur), p_(moteur.programme()), c_(c), f_(f),
       graphique_(graphique), dialogues_(dialogues), impression_(impression),
-      placelegendes_(std::move(placelegendes)) {}
+      placelegendes_(std::move(placelegendes)), echelle_(std::move(echelle)) {}
 
 void CommandesAffichage::reglages() {
     FenetreReglages dialogue(
@@ -28,6 +30,7 @@ void CommandesAffichage::reglages() {
                 moteur_.nommeinhibiteurscrees(noms.inc, noms.ic);
         },
         [this](QWidget& w) { impression_.imprime(w, hauteurimpressionfenetre); }, &fenetre_);
+    suitechelle(dialogue, echelle_(), true);
     dialogue.exec();
 }
 
@@ -38,6 +41,7 @@ void CommandesAffichage::legendes() {
     for (QWidget* w : bloques)
         w->setEnabled(false);
     Dlgcourbes dialogue(p_.mesures, graphique_.etat().couleurcourbe, &fenetre_, placelegendes_());
+    suitechelle(dialogue, echelle_(), false);
     dialogue.exec();
     for (QWidget* w : bloques)
         w->setEnabled(true);
@@ -49,6 +53,7 @@ void CommandesAffichage::pageimpression() {
     Bufferimpression page(
         p_.mesures, graphique_.etat().couleurcourbe, g.pasx(), g.pasy(),
         [this](QWidget& w) { return impression_.imprime(w, hauteurimpressionpage); }, &fenetre_);
+    suitechelle(page, echelle_(), true);
     page.exec();
 }
 

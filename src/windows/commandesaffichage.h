@@ -11,12 +11,14 @@
 
 namespace orvane {
 
-// The commands that open the settings and the legends, and the plot's background colour.
+// The commands that open the settings, the legends and the print page, each at the main
+// window's scale (`echelle`), and the plot's background colour.
 class CommandesAffichage {
   public:
     CommandesAffichage(QWidget& fenetre, MoteurRun& moteur, const ControlesPrincipaux& c,
                        const CadresPrincipaux& f, CadreGraphique& graphique, Dialogues& dialogues,
-                       CommandesImpression& impression, std::function<QPoint()> placelegendes);
+                       CommandesImpression& impression, std::function<QPoint()> placelegendes,
+                       std::function<double()> echelle);
 
     // "Modèle": the settings dialog; its "&OK" shows the custom enzyme in the molecules frame.
     void reglages();
@@ -39,6 +41,7 @@ class CommandesAffichage {
     Dialogues& dialogues_;
     CommandesImpression& impression_;
     std::function<QPoint()> placelegendes_;
+    std::function<double()> echelle_;
     QColor dernierecouleur_{255, 255, 255};
 };
 

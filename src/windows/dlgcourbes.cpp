@@ -42,7 +42,7 @@ Dlgcourbes::Dlgcourbes(Mesures& mesures, const std::array<QColor, nbexperiences>
 
     move(place);
     for (int k = 0; k <= std::min<int>(m_.numexp, nbexperiences - 1); ++k) {
-        lblexp[size_t(k)]->setText(textelegende(m_, k));
+        ecritlegende(lblexp[size_t(k)], k, textelegende(m_, k));
         lblexp[size_t(k)]->setToolTip(lblexp[size_t(k)]->text());
     }
     for (int k = 0; k < nbexperiences; ++k) {

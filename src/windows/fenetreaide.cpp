@@ -11,6 +11,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QUrl>
+#include <algorithm>
 
 namespace orvane {
 
@@ -39,7 +40,13 @@ FenetreAide::FenetreAide(const QString& guide, QWidget* parent) : QDialog(parent
     connect(btnfermer, &QPushButton::clicked, this, &QDialog::close);
 }
 
-// Pictures wider than the page are shown at its width, in their proportions.
+void FenetreAide::definirechelle(double echelle) {
+    echelle_ = echelle;
+    ajusteimages();
+}
+
+// Pictures are shown at the window's scale, those wider than the page at its width, in their
+// proportions.
 void FenetreAide::ajusteimages() {
     // From the browser's own width: its viewport is not laid out before it shows.
     const double largeur = texte->width() - 2 * texte->frameWidth() -
@@ -55,10 +62,14 @@ void FenetreAide::ajusteimages() {
             const QImage image = texte->document()
                                      ->resource(QTextDocument::ImageResource, QUrl(format.name()))
                                      .value<QImage>();
-            if (image.isNull() || image.width() <= largeur)
+            if (image.isNull())
                 continue;
-            format.setWidth(largeur);
-            format.setHeight(largeur * image.height() / image.width());
+            const double voulue = std::min(image.width() * echelle_, largeur);
+            if (voulue ==
+                (format.hasProperty(QTextFormat::ImageWidth) ? format.width() : image.width()))
+                continue;
+            format.setWidth(voulue);
+            format.setHeight(voulue * image.height() / image.width());
             curseur.setPosition(fragment.position());
             curseur.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
             curseur.setCharFormat(format);

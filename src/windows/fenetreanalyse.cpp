@@ -6,6 +6,7 @@
 #include "graph/graphiquesanalyse.h"
 #include "graph/textelegende.h"
 #include "model/formats.h"
+#include "platform/listederoulante.h"
 #include "platform/twips.h"
 #include "printing/exportimage.h"
 #include "windows/elements.h"
@@ -24,6 +25,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolTip>
+#include <cmath>
 
 namespace orvane {
 
@@ -132,7 +134,7 @@ void FenetreAnalyse::construitdonnees() {
     QGroupBox* g = groupe(this, QStringLiteral("Données"), rectwips(120, 60, largeurgauche, 3900));
     optexperience = new QRadioButton(QStringLiteral("&Expérience du graphique :"), g);
     optexperience->setGeometry(rectwips(150, 270, interieur, 300));
-    cboexperience = new QComboBox(g);
+    cboexperience = new ListeDeroulante(g);
     cboexperience->setGeometry(rectwips(150, 600, interieur, 330));
     cboexperience->setAccessibleName(QStringLiteral("Expérience analysée"));
     experiences_ = experiencesanalysables(m_);
@@ -153,8 +155,7 @@ void FenetreAnalyse::construitdonnees() {
     tblpoints->setGeometry(rectwips(150, 1800, 3600, 1980));
     tblpoints->setHorizontalHeaderLabels(
         {QStringLiteral("Substrat (g/l)"), QStringLiteral("Vitesse (g/l/s)")});
-    tblpoints->verticalHeader()->setDefaultSectionSize(pixels(285));
-    tblpoints->verticalHeader()->setMinimumWidth(pixels(360));
+    definirechelle(1);
     tblpoints->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tblpoints->setAccessibleName(QStringLiteral("Points saisis"));
     tblpoints->horizontalHeader()->setAccessibleName(QStringLiteral("Colonnes des points"));
@@ -350,6 +351,13 @@ QString FenetreAnalyse::source() const {
         .arg(spndebut->value());
 }
 
+void FenetreAnalyse::definirechelle(double echelle) {
+    echelle_ = echelle;
+    const auto n = [echelle](int twips) { return int(std::lround(pixels(twips) * echelle)); };
+    tblpoints->verticalHeader()->setDefaultSectionSize(n(285));
+    tblpoints->verticalHeader()->setMinimumWidth(n(360));
+}
+
 void FenetreAnalyse::exportecsv() {
     const auto chemin =
         dialogues_.fichierenregistrer(QStringLiteral("Exporter les points"),
@@ -365,9 +373,9 @@ void FenetreAnalyse::exportegraphiques() {
         QStringLiteral("*.png"));
     if (!chemin)
         return;
-    const QSize taille = zone->size();
+    const QSize taille = zone->taillelogique().toSize();
     const auto traces = zone->traces();
-    const QFont police = zone->font();
+    const QFont police = zone->policelogique();
     const QByteArray octets = exporteimage(
         formatexport(*chemin).value_or(FormatExport::png), taille,
         [&](QPainter& p) { dessinetraces(p, taille, traces, police, localeaffichage()); },

@@ -3,6 +3,7 @@
 #include "analysis/analyse.h"
 #include "analysis/textesresultats.h"
 #include "platform/dialogues.h"
+#include "platform/suitechelle.h"
 #include "state/mesures.h"
 #include "windows/zoneanalyse.h"
 
@@ -41,7 +42,7 @@ struct ResultatsAjustement {
 // uncertainty beside the three straight-line estimates and, for a sigmoid, the Hill fit; the
 // four classic plots; and their export. Built anew at each opening; it changes nothing of the
 // store.
-class FenetreAnalyse : public QDialog {
+class FenetreAnalyse : public QDialog, public SuitEchelle {
     Q_OBJECT
   public:
     FenetreAnalyse(const Mesures& mesures, Dialogues& dialogues, QWidget* parent = nullptr);
@@ -55,6 +56,8 @@ class FenetreAnalyse : public QDialog {
     void montre(const TextesAnalyse& textes);
     void exportecsv();
     void exportegraphiques();
+    // The points table's rows and the results' heights follow the window's scale.
+    void definirechelle(double echelle) override;
 
     QRadioButton* optexperience = nullptr;
     QComboBox* cboexperience = nullptr;
@@ -94,6 +97,7 @@ class FenetreAnalyse : public QDialog {
     Analyse analyse_;
     int lignesignorees_ = 0; // table rows that are not two numbers
     int collageignore_ = 0;  // lines of the last paste that were not
+    double echelle_ = 1;
 };
 
 } // namespace orvane

@@ -52,7 +52,7 @@ Fprinc800::Fprinc800(Programme& programme, Dialogues& dialogues, const Horloge& 
     construitmodules();
     relieactions();
     reliepointeur();
-    echelle_ = new MiseAEchelle(*centre, *contenu_, this);
+    echelle_ = new MiseAEchelle(*centre, *contenu_, menuBar(), this);
     echelle_->surechelle = [this](double s) { tableau_->appliqueechelle(s); };
     echelle_->enregistre();
 }
@@ -98,9 +98,9 @@ void Fprinc800::construitmodules() {
     fichiers_ = std::make_unique<CommandesFichier>(*moteur_, c_, dialogues_, *graphique_,
                                                    [this] { m_.mnugraphique->trigger(); });
     impression_ = new CommandesImpression(*this, dialogues_, this);
-    affichage_ =
-        std::make_unique<CommandesAffichage>(*this, *moteur_, c_, f_, *graphique_, dialogues_,
-                                             *impression_, [this] { return placelegendes(); });
+    affichage_ = std::make_unique<CommandesAffichage>(
+        *this, *moteur_, c_, f_, *graphique_, dialogues_, *impression_,
+        [this] { return placelegendes(); }, [this] { return echelle_->echelle(); });
 }
 
 // Moving over the window's background or the frames around the plot, or clicking the y axis,
@@ -150,14 +150,17 @@ void Fprinc800::relieactions() {
     });
     connect(m_.mnuanalyse, &QAction::triggered, this, [this] {
         FenetreAnalyse analyse(p_.mesures, dialogues_, this);
+        suitechelle(analyse, echelle_->echelle(), false);
         analyse.exec();
     });
     connect(m_.mnuschemas, &QAction::triggered, this, [this] {
         Schemas schemas(horloge_, this);
+        suitechelle(schemas, echelle_->echelle(), true);
         schemas.exec();
     });
     connect(m_.mnuapropos, &QAction::triggered, this, [this] {
         FrmAbout apropos(dialogues_, this);
+        suitechelle(apropos, echelle_->echelle(), true);
         apropos.exec();
     });
     connect(m_.mnuaide, &QAction::triggered, this, &Fprinc800::aide);
@@ -225,9 +228,15 @@ void Fprinc800::traiteaffichage() {
         f_.frvaleurs->raise();
     if (m_.mnugraphique->isChecked())
         graphique_->raise();
-    f_.frtableau->setVisible(m_.mnutableau->isChecked());
-    if (m_.mnutableau->isChecked())
+    const bool tableau = m_.mnutableau->isChecked();
+    f_.frtableau->setVisible(tableau);
+    if (tableau)
         f_.frtableau->raise();
+    // The table covers the whole working area. What lies under it is hidden too: a covered
+    // button would still answer its access key ("&Imprimer" twice, "Effa&cer").
+    for (QWidget* w : contenu_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != f_.frtableau)
+            w->setVisible(!tableau);
     const bool graphe = m_.mnugraphique->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{
              f_.frpointeur, f_.lblptrx, f_.titrelabelXpointeur, f_.titrelabelYpointeur})
@@ -255,7 +264,10 @@ void Fprinc800::aide() {
             return;
         }
         aide_ = new FenetreAide(guide, this);
+        echelleaide_ = std::make_unique<EchelleFenetre>(*aide_);
     }
+    // At the main window's scale now, which may have changed since the guide last showed.
+    echelleaide_->applique(echelle_->echelle(), false);
     aide_->show();
     aide_->raise();
     aide_->activateWindow();

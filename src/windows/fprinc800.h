@@ -63,7 +63,7 @@ class Fprinc800 : public QMainWindow {
     MiseAEchelle& echelle() { return *echelle_; }
     // Where the legends dialog opens, on the screen.
     QPoint placelegendes() const;
-    // "A&ide" and F1: the user guide.
+    // "Aide" and F1: the user guide.
     void aide();
     FenetreAide* fenetreaide() const { return aide_; }
 
@@ -101,6 +101,7 @@ class Fprinc800 : public QMainWindow {
     QWidget* contenu_ = nullptr;
     MiseAEchelle* echelle_ = nullptr;
     FenetreAide* aide_ = nullptr;
+    std::unique_ptr<EchelleFenetre> echelleaide_;
     bool quitteconfirme_ = false;
 };
 

@@ -63,6 +63,7 @@ FrmAbout::FrmAbout(Dialogues& dialogues, QWidget* parent)
 void FrmAbout::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter p(this);
+    p.scale(echelle_, echelle_);
     const int gauche = pixels(90), droite = pixels(5669), haut = pixels(2797);
     p.fillRect(QRect(gauche, haut, droite - gauche, 2), Qt::white);
     p.fillRect(QRect(gauche, haut, droite - gauche, 1), QColor(128, 128, 128));

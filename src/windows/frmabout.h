@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dialogues.h"
+#include "platform/suitechelle.h"
 
 #include <QDialog>
 
@@ -13,10 +14,11 @@ class ImageMolecule;
 
 // The about box: title, version and description beside a small molecular model, and a
 // button that starts the system's information tool. Built anew at each opening.
-class FrmAbout : public QDialog {
+class FrmAbout : public QDialog, public SuitEchelle {
     Q_OBJECT
   public:
     FrmAbout(Dialogues& dialogues, QWidget* parent = nullptr);
+    void definirechelle(double echelle) override { echelle_ = echelle; }
 
     ImageMolecule* Picture1 = nullptr;
     QLabel* lblTitle = nullptr;
@@ -32,6 +34,7 @@ class FrmAbout : public QDialog {
     void cmdsysinfoclic();
 
     Dialogues& dialogues_;
+    double echelle_ = 1;
 };
 
 } // namespace orvane

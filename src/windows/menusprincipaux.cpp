@@ -86,8 +86,9 @@ MenusPrincipaux construitmenus(QMenuBar* barre) {
 
     m.mnuschemas = barre->addAction(QStringLiteral("&Schémas"));
     m.mnuapropos = barre->addAction(QStringLiteral("A-&propos"));
-    // "&Aide" would take the access key of "&Affichage".
-    m.mnuaide = barre->addAction(QStringLiteral("A&ide"));
+    // Every letter of "Aide" is another command's access key in some view: the guide is
+    // reached by F1, the mouse or the menu bar's arrow keys.
+    m.mnuaide = barre->addAction(QStringLiteral("Aide"));
     m.mnuaide->setShortcut(QKeySequence(Qt::Key_F1));
     m.mnuaide->setShortcutContext(Qt::WindowShortcut);
     return m;

@@ -29,8 +29,15 @@ RangeeLegende construitrangeelegende(QWidget* parent, int k, int haut, int colon
     r.legende = lecture(parent, rectwips(840 + d, y, 4455, 255));
     // Conditions run long with custom names: the narrow cut, a little smaller, holds them.
     r.legende->setFont(policeetroite(7.5));
-    r.legende->setAccessibleName(QStringLiteral("Expérience %1").arg(k + 1));
+    ecritlegende(r.legende, k, QString());
     return r;
+}
+
+void ecritlegende(QLabel* legende, int k, const QString& texte) {
+    legende->setText(texte);
+    const QString experience = QStringLiteral("Expérience %1").arg(k + 1);
+    legende->setAccessibleName(texte.isEmpty() ? experience
+                                               : QStringLiteral("%1 : %2").arg(experience, texte));
 }
 
 } // namespace orvane

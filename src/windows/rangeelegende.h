@@ -2,6 +2,8 @@
 
 #include "platform/surfacedessin.h"
 
+#include <QString>
+
 class QCheckBox;
 class QLabel;
 class QWidget;
@@ -22,5 +24,9 @@ struct RangeeLegende {
 // by `colonne`, one row every 240 from `haut`; the number stands `descente` lower.
 RangeeLegende construitrangeelegende(QWidget* parent, int k, int haut, int colonne, int descente,
                                      QColor couleur);
+
+// Writes the legend of slot k in its row; a screen reader reads it after the experiment's
+// number ("Expérience 1 : Amylase ( 5) ..."), not the number alone.
+void ecritlegende(QLabel* legende, int k, const QString& texte);
 
 } // namespace orvane

@@ -44,10 +44,6 @@ FormeSchema* forme(QWidget* parent, Forme f) {
     return w;
 }
 
-void deplace(FormeSchema* w, QPoint twips) {
-    w->move(pixels(twips.x()), pixels(twips.y()));
-}
-
 // What a person does with the mouse and the keyboard.
 bool estentree(QEvent::Type type) {
     switch (type) {
@@ -89,6 +85,10 @@ SchemaInteractif::SchemaInteractif(const Horloge& horloge, QWidget* parent)
     connect(chkinc, &QCheckBox::toggled, this, &SchemaInteractif::chkincclic);
     connect(chkic, &QCheckBox::toggled, this, &SchemaInteractif::chkicclic);
     minuterie_->surtick = [this] { tick(); };
+}
+
+void SchemaInteractif::deplace(FormeSchema* w, QPoint twips) {
+    w->move(QPointF(QPointF(pixels(twips.x()), pixels(twips.y())) * echelle_).toPoint());
 }
 
 SchemaInteractif::~SchemaInteractif() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/horloge.h"
+#include "platform/suitechelle.h"
 #include "windows/images.h"
 
 #include <QPointer>
@@ -17,7 +18,7 @@ namespace orvane {
 // The binding schema: three boxes move the substrate, the non-competitive inhibitor (INC)
 // and the competitive inhibitor (IC) onto the enzyme or away from it, and a line explains
 // why a binding is refused or hindered.
-class SchemaInteractif : public QWidget {
+class SchemaInteractif : public QWidget, public SuitEchelle {
     Q_OBJECT
   public:
     SchemaInteractif(const Horloge& horloge, QWidget* parent = nullptr);
@@ -44,6 +45,9 @@ class SchemaInteractif : public QWidget {
     // A pause is going on, or input kept during one waits to be handled.
     bool enpause() const { return enpause_ || !retenues_.empty(); }
 
+    // The shapes move to their places at the window's scale.
+    void definirechelle(double echelle) override { echelle_ = echelle; }
+
   protected:
     bool eventFilter(QObject* objet, QEvent* event) override;
 
@@ -55,8 +59,10 @@ class SchemaInteractif : public QWidget {
     void geneesubstrat(); // the INC explanation once the substrate's click is handled
     void tick();
     void rejoue();
+    void deplace(FormeSchema* w, QPoint twips);
 
     const Horloge& horloge_;
+    double echelle_ = 1;
     std::unique_ptr<Minuterie> minuterie_;
     bool enpause_ = false;
     int64_t debutpause_ = 0;

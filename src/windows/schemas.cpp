@@ -93,10 +93,15 @@ void Schemas::placecontenus() {
     for (const Place& p : places_) {
         const QPoint decalage = p.widget->parentWidget()->mapTo(SSTab1, QPoint(0, 0));
         const QRect r = rectwips(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height());
-        p.widget->move(r.topLeft() - decalage);
+        p.widget->move((QPointF(r.topLeft()) * echelle_).toPoint() - decalage);
         if (!r.size().isEmpty())
-            p.widget->resize(r.size());
+            p.widget->resize((QSizeF(r.size()) * echelle_).toSize());
     }
+}
+
+void Schemas::definirechelle(double echelle) {
+    echelle_ = echelle;
+    placecontenus();
 }
 
 bool Schemas::eventFilter(QObject* objet, QEvent* event) {

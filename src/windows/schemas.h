@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/horloge.h"
+#include "platform/suitechelle.h"
 #include "windows/schemainteractif.h"
 
 #include <QDialog>
@@ -13,10 +14,12 @@ namespace orvane {
 
 // "Schémas et images": the binding schema on the first tab, a molecular model of an enzyme
 // on each of the six others. Built anew at each opening.
-class Schemas : public QDialog {
+class Schemas : public QDialog, public SuitEchelle {
     Q_OBJECT
   public:
     Schemas(const Horloge& horloge, QWidget* parent = nullptr);
+    // The tabs' contents are placed at the window's scale.
+    void definirechelle(double echelle) override;
 
     QTabWidget* SSTab1 = nullptr;       // the seven tabs
     SchemaInteractif* schema = nullptr; // the first tab's schema
@@ -35,6 +38,7 @@ class Schemas : public QDialog {
     void placecontenus();
 
     std::vector<Place> places_;
+    double echelle_ = 1;
 };
 
 } // namespace orvane

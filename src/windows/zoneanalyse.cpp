@@ -10,7 +10,7 @@ namespace orvane {
 
 namespace {
 
-constexpr double rayonsurvol = 6; // pixels
+constexpr double rayonsurvol = 6; // pixels at scale 1
 
 } // namespace
 
@@ -25,16 +25,33 @@ void ZoneAnalyse::definirtraces(const std::array<DonneesTrace, nbtraces>& traces
     update();
 }
 
-QPointF ZoneAnalyse::position(PointTrace p) const {
-    const DonneesTrace& d = traces_[size_t(p.trace)];
-    return positiontrace(placestrace(celluletrace(size(), p.trace)), d, d.points[size_t(p.point)]);
+void ZoneAnalyse::definirechelle(double echelle) {
+    echelle_ = echelle;
+    update();
 }
 
-std::optional<PointTrace> ZoneAnalyse::pointproche(QPointF position) const {
+QSizeF ZoneAnalyse::taillelogique() const {
+    return QSizeF(size()) / echelle_;
+}
+
+QFont ZoneAnalyse::policelogique() const {
+    QFont police = font();
+    police.setPointSizeF(police.pointSizeF() / echelle_);
+    return police;
+}
+
+QPointF ZoneAnalyse::position(PointTrace p) const {
+    const DonneesTrace& d = traces_[size_t(p.trace)];
+    return echelle_ * positiontrace(placestrace(celluletrace(taillelogique(), p.trace)), d,
+                                    d.points[size_t(p.point)]);
+}
+
+std::optional<PointTrace> ZoneAnalyse::pointproche(QPointF pixel) const {
+    const QPointF position = pixel / echelle_;
     std::optional<PointTrace> proche;
     double meilleure = rayonsurvol * rayonsurvol;
     for (int t = 0; t < nbtraces; ++t) {
-        const QRectF cellule = celluletrace(size(), t);
+        const QRectF cellule = celluletrace(taillelogique(), t);
         if (!cellule.contains(position))
             continue;
         const PlacesTrace places = placestrace(cellule);
@@ -54,7 +71,8 @@ std::optional<PointTrace> ZoneAnalyse::pointproche(QPointF position) const {
 void ZoneAnalyse::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    dessinetraces(p, size(), traces_, font(), localeaffichage());
+    p.scale(echelle_, echelle_);
+    dessinetraces(p, taillelogique(), traces_, policelogique(), localeaffichage());
 }
 
 void ZoneAnalyse::mouseMoveEvent(QMouseEvent* e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/tracesanalyse.h"
+#include "platform/suitechelle.h"
 
 #include <QWidget>
 #include <array>
@@ -16,8 +17,8 @@ struct PointTrace {
 };
 
 // Shows the four plots of the analysis, drawn anew at each paint, and reports the point under
-// the mouse.
-class ZoneAnalyse : public QWidget {
+// the mouse. At a window's scale the plots are drawn at their unscaled size, magnified.
+class ZoneAnalyse : public QWidget, public SuitEchelle {
     Q_OBJECT
   public:
     explicit ZoneAnalyse(QWidget* parent = nullptr);
@@ -28,6 +29,10 @@ class ZoneAnalyse : public QWidget {
     std::optional<PointTrace> pointproche(QPointF position) const;
     // Where a point is drawn in the widget.
     QPointF position(PointTrace p) const;
+    void definirechelle(double echelle) override;
+    // The plots' size and font at scale 1, which the exports draw at whatever the window's.
+    QSizeF taillelogique() const;
+    QFont policelogique() const;
 
   signals:
     // The mouse came over a point, or left every point (none).
@@ -41,6 +46,7 @@ class ZoneAnalyse : public QWidget {
   private:
     std::array<DonneesTrace, nbtraces> traces_;
     std::optional<PointTrace> survole_;
+    double echelle_ = 1;
 };
 
 } // namespace orvane

@@ -1,4 +1,6 @@
 #include "platform/fileimpression.h"
+#include "platform/dialoguesqt.h"
+#include "support/constatdialogues.h"
 #include "support/cupsprive.h"
 #include "support/fenetretest.h"
 #include "support/modal.h"
@@ -203,6 +205,22 @@ TEST_F(ImpressionCupsTest, AStoppedQueueKeepsTheJob) {
     const auto tableau = cups.attendpdf(60);
     ASSERT_TRUE(tableau) << "the kept job was not printed within 60 s of the queue's start";
     EXPECT_EQ(test::litableauimprime(*tableau).lignes, 2 + 361);
+}
+
+// With a real queue the printer's properties show its driver's options too ("Avancé"): every
+// text the toolkit writes there is French, whatever the system language, lengths in
+// millimetres. The driver's own option names may follow the system's language.
+TEST_F(ImpressionCupsTest, ThePrintersPropertiesAreFrenchInMillimetres) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    DialoguesQt d(fenetre.get());
+    const test::ConstatDialogue c =
+        test::constateimprimante(d, fenetre->impression().imprimante(), "orvane-pdf");
+    QLocale::setDefault(QLocale(QLocale::French));
+    ASSERT_TRUE(c.vu) << "no print dialog within 15 s";
+    EXPECT_EQ(c.anglais.join('\n'), QString()) << "English texts";
+    EXPECT_TRUE(c.textes.contains(QStringLiteral("Avancé"))) << c.textes.join('|').toStdString();
+    EXPECT_EQ(c.unite, QPageLayout::Millimeter);
+    EXPECT_EQ(c.unites, QStringLiteral("mm"));
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST_F(FenetreTest, StartUpLeavesTheDefaults) {
     for (QAction* a : fenetre->menuBar()->actions())
         titres << a->text();
     EXPECT_EQ(titres, (QStringList{"&Fichier", "&Edition", "&Affichage", "&Graphique",
-                                   "Para&métrages", "&Schémas", "A-&propos", "A&ide"}));
+                                   "Para&métrages", "&Schémas", "A-&propos", "Aide"}));
 
     sauve(QStringLiteral("main-window"));
 }

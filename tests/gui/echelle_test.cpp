@@ -1,9 +1,22 @@
 #include "support/fenetretest.h"
+#include "support/modal.h"
 #include "support/verificationtextes.h"
+#include "windows/bufferimpression.h"
 #include "windows/dlgcourbes.h"
+#include "windows/fenetreaide.h"
+#include "windows/fenetreanalyse.h"
+#include "windows/fenetrereglages.h"
+#include "windows/frmabout.h"
+#include "windows/schemas.h"
 
+#include <QCheckBox>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTextBrowser>
 
 namespace orvane {
 namespace {
@@ -12,14 +25,6 @@ namespace {
 // text drawn again at the new size.
 class EchelleTest : public test::FenetreTest {
   protected:
-    // Grows the window so that its content takes `s` times its start-up size.
-    void agrandit(double s) {
-        const QSize taille = fenetre->size();
-        const int menu = fenetre->menuBar()->height();
-        fenetre->resize(int(taille.width() * s + 0.5),
-                        int((taille.height() - menu) * s + 0.5) + menu);
-        QCoreApplication::processEvents();
-    }
     // x positions, in the plot's own pixels, of its grey vertical grid lines.
     // A column of many grey pixels is a dotted grid line.
     static std::vector<int> grillex(const QImage& image) {
@@ -118,6 +123,152 @@ TEST_F(DensiteDouble, TheGraphIsDrawnAtTheScreensDensityTimesTheScale) {
         EXPECT_NEAR(deux[i], 2 * un[i], 2) << "grid line " << i;
     EXPECT_EQ(test::textescoupes(*fenetre), QStringList());
     sauve(QStringLiteral("densite-double-echelle-2"));
+}
+
+} // namespace
+} // namespace orvane
+
+namespace orvane {
+namespace {
+
+// A window as it opened: its size, its frame on the screen and the size of its buttons' text.
+struct Ouverture {
+    QSize taille;
+    QRect cadre;
+    double points = 0;
+    int case_ = 0; // a check box's or an option's box, in pixels
+    QStringList coupes;
+};
+
+Ouverture releve(QWidget& w) {
+    QCoreApplication::processEvents();
+    const QPushButton* bouton = w.findChild<QPushButton*>();
+    const QAbstractButton* option = w.findChild<QCheckBox*>();
+    if (!option)
+        option = w.findChild<QRadioButton*>();
+    return {w.size(), w.frameGeometry(), bouton ? bouton->font().pointSizeF() : 0,
+            option ? option->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, option) : 0,
+            test::textescoupes(w)};
+}
+
+// Run on a 1920x1080 screen (the suite registers it so): the windows scaled 1.6 times, as on a
+// maximised 1280x1024 window, mostly fit it.
+class EchelleFenetresTest : public EchelleTest {
+  protected:
+    void SetUp() override {
+        EchelleTest::SetUp();
+        ecran = QGuiApplication::primaryScreen()->availableGeometry();
+        if (ecran.width() < 1920 || ecran.height() < 1080)
+            GTEST_SKIP() << "needs a screen of 1920x1080 at least (the suite registers one)";
+    }
+    // Opens the window of kind T by `commande` and notes how it opened.
+    template <typename T> Ouverture ouvre(QAction* commande) {
+        Ouverture o;
+        EXPECT_TRUE(test::ouvrepar<T>(commande, [&](T* d) { o = releve(*d); }));
+        return o;
+    }
+    // A window opened at the main window's scale `s`: as much larger as the main window's
+    // content, text included, unless the screen holds less; never beyond the screen.
+    void verifie(const Ouverture& un, const Ouverture& grand, double s) {
+        const double r = double(grand.taille.width()) / un.taille.width();
+        EXPECT_NEAR(double(grand.taille.height()) / un.taille.height(), r, 0.02);
+        if (un.points > 0)
+            EXPECT_NEAR(grand.points / un.points, r, 0.03);
+        if (un.case_ > 0)
+            EXPECT_NEAR(double(grand.case_) / un.case_, r, 1.0 / un.case_);
+        EXPECT_LE(r, s + 0.01);
+        const bool remplit =
+            ecran.width() - grand.cadre.width() < 50 || ecran.height() - grand.cadre.height() < 50;
+        EXPECT_TRUE(r > s - 0.01 || remplit) << "scaled " << r << " of " << s;
+        EXPECT_TRUE(ecran.contains(grand.cadre))
+            << grand.cadre.x() << "," << grand.cadre.y() << " " << grand.cadre.width() << "x"
+            << grand.cadre.height();
+        EXPECT_EQ(grand.coupes, QStringList());
+    }
+    template <typename T> void compare(QAction* commande, const char* nom) {
+        SCOPED_TRACE(nom);
+        fenetre->resize(800, 600);
+        agrandit(1 / fenetre->echelle().echelle());
+        const Ouverture un = ouvre<T>(commande);
+        maximise();
+        const double s = fenetre->echelle().echelle();
+        ASSERT_NEAR(s, 1.6, 0.02);
+        verifie(un, ouvre<T>(commande), s);
+    }
+
+    // The window 1.6 times larger, in the screen's corner, as a maximised window is.
+    void maximise() {
+        agrandit(1.6);
+        fenetre->move(ecran.topLeft());
+        QCoreApplication::processEvents();
+    }
+
+    QRect ecran;
+};
+
+// On a projector every window the main window opens is as much larger as its content.
+TEST_F(EchelleFenetresTest, TheWindowsItOpensFollowItsScale) {
+    demarre();
+    compare<Dlgcourbes>(m().mnulegendes, "legends");
+    compare<Bufferimpression>(m().mnuimprimergraphique, "print page");
+    compare<FenetreReglages>(m().mnumodele, "settings");
+    compare<Schemas>(m().mnuschemas, "diagrams");
+    compare<FrmAbout>(m().mnuapropos, "about");
+    m().mnuvisubstrat->trigger();
+    demarre();
+    compare<FenetreAnalyse>(m().mnuanalyse, "analysis");
+}
+
+// The guide stays open beside the window: it takes the window's scale each time it is shown.
+TEST_F(EchelleFenetresTest, TheGuideFollowsTheScaleWhenShown) {
+    m().mnuaide->trigger();
+    FenetreAide* aide = fenetre->fenetreaide();
+    ASSERT_NE(aide, nullptr);
+    const Ouverture un = releve(*aide);
+    aide->close();
+    maximise();
+    m().mnuaide->trigger();
+    const Ouverture grand = releve(*aide);
+    verifie(un, grand, fenetre->echelle().echelle());
+    EXPECT_GT(grand.taille.width(), un.taille.width() * 1.3);
+    EXPECT_NEAR(aide->texte->font().pointSizeF() / QApplication::font().pointSizeF(),
+                double(grand.taille.width()) / un.taille.width(), 0.03);
+    aide->close();
+}
+
+// The print page's strips are drawn to their very edge at a scale where their picture, a whole
+// number of its own units, falls short of it: no line of what lay there before shows.
+TEST_F(EchelleFenetresTest, TheScaledPrintPagesStripsReachTheirEdges) {
+    demarre();
+    maximise();
+    EXPECT_TRUE(test::ouvrepar<Bufferimpression>(m().mnuimprimergraphique, [](Bufferimpression* p) {
+        QCoreApplication::processEvents();
+        ZoneDessin* strip = p->pctaxetemps;
+        const QImage image = strip->grab().toImage();
+        const QColor fond = strip->surface().couleurfond();
+        int autres = 0;
+        for (int x = 0; x < image.width(); ++x)
+            autres += image.pixelColor(x, image.height() - 1) != fond;
+        EXPECT_EQ(autres, 0) << "of " << image.width() << " pixels on the strip's last row";
+    }));
+}
+
+// The menu bar and its menus grow with the window too, and the content still fills it.
+TEST_F(EchelleFenetresTest, TheMenuBarFollowsTheScale) {
+    const double points = fenetre->menuBar()->font().pointSizeF();
+    const int hauteur = fenetre->menuBar()->sizeHint().height();
+    agrandit(1.6);
+    const double s = fenetre->echelle().echelle();
+    EXPECT_NEAR(fenetre->menuBar()->font().pointSizeF(), points * s, 0.1);
+    EXPECT_NEAR(m().mnufichier->font().pointSizeF(), points * s, 0.1);
+    EXPECT_NEAR(m().mnutemps->font().pointSizeF(), points * s, 0.1);
+    EXPECT_GT(fenetre->menuBar()->height(), hauteur * 1.3);
+    // The content, below the taller bar, still shows whole.
+    EXPECT_EQ(test::textescoupes(*fenetre), QStringList());
+    const QRect contenu(f().frparametres->mapTo(fenetre.get(), QPoint(0, 0)),
+                        f().frparametres->size());
+    EXPECT_TRUE(fenetre->rect().contains(contenu));
+    sauve(QStringLiteral("echelle-1.6-menus"));
 }
 
 } // namespace

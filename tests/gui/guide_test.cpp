@@ -61,7 +61,7 @@ TEST_F(GuideTest, PicturesExistAndQuotedMenusAreTheProgramsOwn) {
     EXPECT_GT(menus, 10);
 }
 
-// F1 and "A&ide" show the guide, with its pictures, in a window of the program.
+// F1 and "Aide" show the guide, with its pictures, in a window of the program.
 TEST_F(GuideTest, F1ShowsTheGuideWithItsPictures) {
     touche(Qt::Key_F1);
     FenetreAide* aide = fenetre->fenetreaide();

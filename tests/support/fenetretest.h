@@ -8,9 +8,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -59,6 +61,15 @@ class FenetreTest : public ::testing::Test {
 
     // Saves what the window shows under the build's test output folder, to be looked at.
     void sauve(const QString& nom) { sauveimage(*fenetre, nom); }
+    // Grows the window `s` times as on a larger screen, its menu bar included, so that its
+    // content takes `s` times its start-up size. The height leaves a menu bar's room to spare:
+    // the bar's text grows in proportion, not always its margins.
+    void agrandit(double s) {
+        const QSize taille = fenetre->size();
+        fenetre->resize(int(std::lround(taille.width() * s)),
+                        int(std::lround(taille.height() * s)) + fenetre->menuBar()->height());
+        QCoreApplication::processEvents();
+    }
 
     std::unique_ptr<Programme> p = std::make_unique<Programme>();
     DialoguesScriptes dialogues;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -29,6 +31,20 @@ template <typename T> void quand(std::function<void(T*)> action) {
         }
     });
     attente->start();
+}
+
+// Triggers `commande` and acts on the window of kind T it opens, which is closed afterwards if
+// `action` left it open. Returns whether it opened.
+template <typename T> bool ouvrepar(QAction* commande, std::function<void(T*)> action) {
+    bool vu = false;
+    quand<T>([&](T* d) {
+        vu = true;
+        action(d);
+        if (d->isVisible())
+            d->done(QDialog::Rejected);
+    });
+    commande->trigger();
+    return vu;
 }
 
 } // namespace orvane::test

@@ -219,19 +219,16 @@ bool estcontrole(const QWidget& w) {
 // What a screen reader announces. A value label's own text is its value, not its name, and
 // the caption of the frame around a control names the frame, not the control.
 QString nomaccessible(QWidget& w) {
-    if (!w.accessibleName().isEmpty())
+    const auto* liste = qobject_cast<const QComboBox*>(&w);
+    if (!w.accessibleName().isEmpty() && !liste)
         return w.accessibleName();
     if (qobject_cast<const QLabel*>(&w))
         return {};
-    // A list announces its current entry; what it is for comes from the caption naming it.
-    if (qobject_cast<const QComboBox*>(&w)) {
-        for (const QLabel* l : w.parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-            if (l->buddy() == &w)
-                return l->text();
-        return {};
-    }
     QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(&w);
     const QString n = interface ? interface->text(QAccessible::Name).trimmed() : QString();
+    // A list named after its current entry says what is chosen, not what it is for.
+    if (liste && n == liste->currentText())
+        return {};
     const auto* cadre = qobject_cast<const QGroupBox*>(w.parentWidget());
     if (cadre && !qobject_cast<const QAbstractButton*>(&w) && n == cadre->title())
         return {};
