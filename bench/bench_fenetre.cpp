@@ -37,6 +37,12 @@ struct Banc {
         fenetre.show();
         QCoreApplication::processEvents();
     }
+    // Ten substrate sweeps: ten curves of 601 samples.
+    void dixcourbes() {
+        fenetre.menus().mnuvisubstrat->trigger();
+        for (int k = 0; k < 10; ++k)
+            fenetre.controles().btnstart->click();
+    }
     std::unique_ptr<Programme> programme = std::make_unique<Programme>();
     DialoguesMuets dialogues;
     HorlogeSysteme horloge;
@@ -114,9 +120,7 @@ BENCHMARK(BM_substrateSweepWithDrawing)->Unit(benchmark::kMicrosecond);
 // The full redraw of ten 601-sample curves, shown on screen.
 void BM_redrawTenFullCurves(benchmark::State& state) {
     Banc banc;
-    banc.fenetre.menus().mnuvisubstrat->trigger();
-    for (int k = 0; k < 10; ++k)
-        banc.fenetre.controles().btnstart->click();
+    banc.dixcourbes();
     for (auto _ : state) {
         banc.fenetre.cadregraphique()->redessine();
         QCoreApplication::processEvents();
@@ -124,12 +128,25 @@ void BM_redrawTenFullCurves(benchmark::State& state) {
 }
 BENCHMARK(BM_redrawTenFullCurves)->Unit(benchmark::kMicrosecond);
 
+// The same redraw as a click on a bound button asks for it, the range changing at each click
+// (the upper x bound lowered, then raised back): nothing drawn before can be reused.
+void BM_boundClickTenFullCurves(benchmark::State& state) {
+    Banc banc;
+    banc.dixcourbes();
+    const CadreGraphique& cadre = *banc.fenetre.cadregraphique();
+    bool baisse = false;
+    for (auto _ : state) {
+        baisse = !baisse;
+        (baisse ? cadre.btnmaxmoinstemps : cadre.btnmaxplustemps)->click();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_boundClickTenFullCurves)->Unit(benchmark::kMicrosecond);
+
 // The same on a window twice its start-up size: the graph drawn with four times the pixels.
 void BM_redrawTenFullCurvesAtTwiceTheScale(benchmark::State& state) {
     Banc banc;
-    banc.fenetre.menus().mnuvisubstrat->trigger();
-    for (int k = 0; k < 10; ++k)
-        banc.fenetre.controles().btnstart->click();
+    banc.dixcourbes();
     const QSize taille = banc.fenetre.size();
     const int menu = banc.fenetre.menuBar()->height();
     banc.fenetre.resize(taille.width() * 2, (taille.height() - menu) * 2 + menu);
@@ -146,9 +163,7 @@ BENCHMARK(BM_redrawTenFullCurvesAtTwiceTheScale)->Unit(benchmark::kMicrosecond);
 // Opening the graph print page with ten full curves: built, laid out, drawn and shown.
 void BM_openPrintPageTenFullCurves(benchmark::State& state) {
     Banc banc;
-    banc.fenetre.menus().mnuvisubstrat->trigger();
-    for (int k = 0; k < 10; ++k)
-        banc.fenetre.controles().btnstart->click();
+    banc.dixcourbes();
     const TraitementGraphique& g = banc.fenetre.cadregraphique()->graphique();
     for (auto _ : state) {
         Bufferimpression page(banc.programme->mesures, g.pasx(), g.pasy(), {}, &banc.fenetre);

@@ -72,7 +72,6 @@ class ZoneDessin : public QWidget {
 
     std::vector<LigneFixe> lignesfixes_;
     std::optional<QPointF> repere_;
-    QRectF sale_;
     double echelle_ = 1;
 };
 
