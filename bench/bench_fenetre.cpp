@@ -173,5 +173,35 @@ void BM_openPrintPageTenFullCurves(benchmark::State& state) {
 }
 BENCHMARK(BM_openPrintPageTenFullCurves)->Unit(benchmark::kMillisecond);
 
+// What the main window still does once the splash has closed: the rest of its loading, its
+// showing and its first paint; prepared behind the splash as the program does (1) or not (0).
+// After the first iteration the toolkit's glyph and style caches are warm, as at start-up they
+// are not: bench/demarrage.sh measures the program itself.
+void BM_mainWindowAfterTheSplash(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto programme = std::make_unique<Programme>();
+        DialoguesMuets dialogues;
+        HorlogeSysteme horloge;
+        Fprinc800 fenetre(*programme, dialogues, horloge);
+        fenetre.chargement([&] {
+            if (state.range(0))
+                fenetre.prepareaffichage();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        });
+        fenetre.show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        fenetre.hide();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_mainWindowAfterTheSplash)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
 } // namespace
 } // namespace orvane
