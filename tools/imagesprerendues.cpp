@@ -1,7 +1,7 @@
 // Renders a molecular picture ahead of time, at its size on screen and at each pixel ratio, so
 // that the program reads it rather than render it when it must show at once (the splash).
 // Usage: orvane_imagesprerendues OUTPUT_FOLDER MOLECULE WIDTH HEIGHT RATIO...
-// writes OUTPUT_FOLDER/MOLECULE-WIDTHxHEIGHT@RATIO.png.
+// writes OUTPUT_FOLDER/MOLECULE-WIDTHxHEIGHT@RATIO.ppm.
 #include "pictures/imagesmolecules.h"
 
 #include <QDir>

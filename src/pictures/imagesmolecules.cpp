@@ -115,7 +115,7 @@ Molecule moleculenommee(const QString& nom, bool* trouvee) {
 }
 
 QString nomimageprerendue(Molecule m, QSize taille, qreal ratio) {
-    return QStringLiteral("%1-%2x%3@%4.png")
+    return QStringLiteral("%1-%2x%3@%4.ppm")
         .arg(nommolecule(m))
         .arg(taille.width())
         .arg(taille.height())
@@ -135,11 +135,12 @@ QPixmap imagemolecule(Molecule m, QSize taille, qreal ratio) {
     QPixmap image;
     if (QPixmapCache::find(cle, &image))
         return image;
-    // Reading the picture the build rendered takes a few milliseconds, rendering it a hundred.
+    // Reading the picture the build rendered takes a millisecond, rendering it a hundred: kept
+    // as plain pixels (the resources are compressed), it is read without decoding a PNG.
     const QString prerendue = QStringLiteral("%1/%2").arg(QLatin1String(dossierimagesprerendues),
                                                           nomimageprerendue(m, taille, ratio));
-    // Read as PNG only: guessing the format would load every image plugin first.
-    QImageReader lecteur(prerendue, "png");
+    // Named, the format is read at once: guessing it would load every image plugin first.
+    QImageReader lecteur(prerendue, "ppm");
     lecteur.setAutoDetectImageFormat(false);
     QImage lue;
     if (QFile::exists(prerendue) && lecteur.read(&lue)) {

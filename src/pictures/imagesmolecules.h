@@ -28,7 +28,7 @@ QString nommolecule(Molecule m);
 Molecule moleculenommee(const QString& nom, bool* trouvee = nullptr);
 
 // The file name of a picture rendered at a size and pixel ratio ahead of time, by the build,
-// such as "ecrandemarrage-492x398@2.png".
+// such as "ecrandemarrage-492x398@2.ppm" (plain pixels, read at once).
 QString nomimageprerendue(Molecule m, QSize taille, qreal ratio);
 // The folder of the program's resources where such pictures are looked for.
 inline constexpr const char* dossierimagesprerendues = ":/orvane/images";

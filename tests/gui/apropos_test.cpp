@@ -159,7 +159,7 @@ TEST(FrmSplash, ThePictureTheBuildRenderedIsTheOneItWouldRender) {
         const QString chemin = QStringLiteral("%1/%2").arg(
             QLatin1String(dossierimagesprerendues),
             nomimageprerendue(Molecule::ecrandemarrage, splash.size(), ratio));
-        const QImage lue = QImage(chemin, "png").convertToFormat(QImage::Format_RGB32);
+        const QImage lue = QImage(chemin, "ppm").convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(lue.isNull()) << "no picture " << qPrintable(chemin);
         EXPECT_EQ(lue, rendmolecule(Molecule::ecrandemarrage, splash.size(), ratio)
                            .convertToFormat(QImage::Format_RGB32));
