@@ -50,15 +50,21 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     orvane::prepareapplication(application);
+    // The splash shows before anything else is built: the main window is built behind it, and
+    // its loading waits, at the splash's place in it, until the splash has closed.
+    auto splash = std::make_unique<orvane::FrmSplash>();
+    splash->montre();
     // The whole program state lives here for the life of the program.
     auto programme = std::make_unique<orvane::Programme>();
     orvane::DialoguesQt dialogues;
     orvane::HorlogeSysteme horloge;
     orvane::Fprinc800 fenetre(*programme, dialogues, horloge);
     dialogues.definirparent(&fenetre);
-    fenetre.chargement([&fenetre] {
-        orvane::FrmSplash splash(&fenetre);
-        splash.exec();
+    fenetre.chargement([&fenetre, &splash] {
+        fenetre.prepareaffichage();
+        if (splash->isVisible())
+            splash->exec();
+        splash.reset();
     });
     fenetre.show();
     if (!ligne.fichier.isEmpty()) {

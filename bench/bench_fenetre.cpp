@@ -37,6 +37,12 @@ struct Banc {
         fenetre.show();
         QCoreApplication::processEvents();
     }
+    // Ten substrate sweeps: ten curves of 601 samples.
+    void dixcourbes() {
+        fenetre.menus().mnuvisubstrat->trigger();
+        for (int k = 0; k < 10; ++k)
+            fenetre.controles().btnstart->click();
+    }
     std::unique_ptr<Programme> programme = std::make_unique<Programme>();
     DialoguesMuets dialogues;
     HorlogeSysteme horloge;
@@ -112,9 +118,7 @@ BENCHMARK(BM_substrateSweepWithDrawing)->Unit(benchmark::kMicrosecond);
 // The full redraw of ten 601-sample curves, shown on screen.
 void BM_redrawTenFullCurves(benchmark::State& state) {
     Banc banc;
-    banc.fenetre.menus().mnuvisubstrat->trigger();
-    for (int k = 0; k < 10; ++k)
-        banc.fenetre.controles().btnstart->click();
+    banc.dixcourbes();
     for (auto _ : state) {
         banc.fenetre.cadregraphique()->redessine();
         QCoreApplication::processEvents();
@@ -122,12 +126,25 @@ void BM_redrawTenFullCurves(benchmark::State& state) {
 }
 BENCHMARK(BM_redrawTenFullCurves)->Unit(benchmark::kMicrosecond);
 
+// The same redraw as a click on a bound button asks for it, the range changing at each click
+// (the upper x bound lowered, then raised back): nothing drawn before can be reused.
+void BM_boundClickTenFullCurves(benchmark::State& state) {
+    Banc banc;
+    banc.dixcourbes();
+    const CadreGraphique& cadre = *banc.fenetre.cadregraphique();
+    bool baisse = false;
+    for (auto _ : state) {
+        baisse = !baisse;
+        (baisse ? cadre.btnmaxmoinstemps : cadre.btnmaxplustemps)->click();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_boundClickTenFullCurves)->Unit(benchmark::kMicrosecond);
+
 // The same on a window twice its start-up size: the graph drawn with four times the pixels.
 void BM_redrawTenFullCurvesAtTwiceTheScale(benchmark::State& state) {
     Banc banc;
-    banc.fenetre.menus().mnuvisubstrat->trigger();
-    for (int k = 0; k < 10; ++k)
-        banc.fenetre.controles().btnstart->click();
+    banc.dixcourbes();
     const QSize taille = banc.fenetre.size();
     const int menu = banc.fenetre.menuBar()->height();
     banc.fenetre.resize(taille.width() * 2, (taille.height() - menu) * 2 + menu);
@@ -144,9 +161,7 @@ BENCHMARK(BM_redrawTenFullCurvesAtTwiceTheScale)->Unit(benchmark::kMicrosecond);
 // Opening the graph print page with ten full curves: built, laid out, drawn and shown.
 void BM_openPrintPageTenFullCurves(benchmark::State& state) {
     Banc banc;
-    banc.fenetre.menus().mnuvisubstrat->trigger();
-    for (int k = 0; k < 10; ++k)
-        banc.fenetre.controles().btnstart->click();
+    banc.dixcourbes();
     const TraitementGraphique& g = banc.fenetre.cadregraphique()->graphique();
     for (auto _ : state) {
         Bufferimpression page(banc.programme->mesures,
@@ -157,6 +172,36 @@ void BM_openPrintPageTenFullCurves(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_openPrintPageTenFullCurves)->Unit(benchmark::kMillisecond);
+
+// What the main window still does once the splash has closed: the rest of its loading, its
+// showing and its first paint; prepared behind the splash as the program does (1) or not (0).
+// After the first iteration the toolkit's glyph and style caches are warm, as at start-up they
+// are not: bench/demarrage.sh measures the program itself.
+void BM_mainWindowAfterTheSplash(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto programme = std::make_unique<Programme>();
+        DialoguesMuets dialogues;
+        HorlogeSysteme horloge;
+        Fprinc800 fenetre(*programme, dialogues, horloge);
+        fenetre.chargement([&] {
+            if (state.range(0))
+                fenetre.prepareaffichage();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        });
+        fenetre.show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        fenetre.hide();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_mainWindowAfterTheSplash)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 } // namespace
 } // namespace orvane

@@ -17,14 +17,9 @@ cmake --build build-asan -j2 --target orvane
 
 bac="$(mktemp -d "${TMPDIR:-/tmp}/orvane-singe.XXXXXX")"
 chmod 755 "$bac"
-numero=$((90 + RANDOM % 100))
-Xvfb ":$numero" -screen 0 1280x1024x24 -ac -nolisten tcp >"$bac/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$numero" ] && break
-    sleep 0.1
-done
+source scripts/xvfb.sh
+trap 'kill "${xvfb:-}" 2>/dev/null || true' EXIT
+demarrexvfb 90 "$bac/xvfb.log"
 
 /usr/bin/python3 scripts/monkey.py --minutes "${1:-20}" ${2:+--graine "$2"} \
     --display ":$numero" --programme build-asan/orvane \

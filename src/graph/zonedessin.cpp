@@ -26,10 +26,8 @@ ZoneDessin::ZoneDessin(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     // Changes are gathered into one rectangle and shown once control returns to the event loop.
-    surface_.surmodification = [this](const QRectF& r) {
-        if (sale_.isEmpty())
-            QMetaObject::invokeMethod(this, &ZoneDessin::montremodifications, Qt::QueuedConnection);
-        sale_ |= r;
+    surface_.surmodification = [this] {
+        QMetaObject::invokeMethod(this, &ZoneDessin::montremodifications, Qt::QueuedConnection);
     };
 }
 
@@ -55,9 +53,8 @@ void ZoneDessin::ajustedensite() {
 }
 
 void ZoneDessin::montremodifications() {
-    const QRectF r = sale_;
+    const QRectF r = surface_.prendsmodifications();
     update(QRectF(r.topLeft() * echelle_, r.size() * echelle_).toAlignedRect());
-    sale_ = {};
 }
 
 void ZoneDessin::resizeEvent(QResizeEvent*) {

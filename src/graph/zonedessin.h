@@ -73,7 +73,6 @@ class ZoneDessin : public QWidget, public SuitEchelle {
 
     std::vector<LigneFixe> lignesfixes_;
     std::optional<QPointF> repere_;
-    QRectF sale_;
     double echelle_ = 1;
 };
 

@@ -2,6 +2,8 @@
 
 #include "pictures/rendumoleculaire.h"
 
+#include <QFile>
+#include <QImageReader>
 #include <QPixmapCache>
 #include <array>
 
@@ -88,6 +90,38 @@ const PlanModele& planmolecule(Molecule m) {
     return plans[size_t(m)];
 }
 
+namespace {
+
+constexpr std::array<const char*, 8> noms{
+    "amylase", "pepsine",    "trypsine",       "threoninedeaminase",
+    "maltase", "hexokinase", "ecrandemarrage", "apropos"};
+
+} // namespace
+
+QString nommolecule(Molecule m) {
+    return QString::fromLatin1(noms[size_t(m)]);
+}
+
+Molecule moleculenommee(const QString& nom, bool* trouvee) {
+    for (size_t i = 0; i < noms.size(); ++i)
+        if (nom == QLatin1String(noms[i])) {
+            if (trouvee)
+                *trouvee = true;
+            return Molecule(i);
+        }
+    if (trouvee)
+        *trouvee = false;
+    return Molecule::apropos;
+}
+
+QString nomimageprerendue(Molecule m, QSize taille, qreal ratio) {
+    return QStringLiteral("%1-%2x%3@%4.ppm")
+        .arg(nommolecule(m))
+        .arg(taille.width())
+        .arg(taille.height())
+        .arg(ratio);
+}
+
 QImage rendmolecule(Molecule m, QSize taille, qreal ratio) {
     return rendmodele(construitmodele(planmolecule(m)), taille, ratio);
 }
@@ -99,10 +133,23 @@ QPixmap imagemolecule(Molecule m, QSize taille, qreal ratio) {
                             .arg(taille.height())
                             .arg(ratio);
     QPixmap image;
-    if (!QPixmapCache::find(cle, &image)) {
+    if (QPixmapCache::find(cle, &image))
+        return image;
+    // Reading the picture the build rendered takes a millisecond, rendering it a hundred: kept
+    // as plain pixels (the resources are compressed), it is read without decoding a PNG.
+    const QString prerendue = QStringLiteral("%1/%2").arg(QLatin1String(dossierimagesprerendues),
+                                                          nomimageprerendue(m, taille, ratio));
+    // Named, the format is read at once: guessing it would load every image plugin first.
+    QImageReader lecteur(prerendue, "ppm");
+    lecteur.setAutoDetectImageFormat(false);
+    QImage lue;
+    if (QFile::exists(prerendue) && lecteur.read(&lue)) {
+        lue.setDevicePixelRatio(ratio);
+        image = QPixmap::fromImage(std::move(lue));
+    } else {
         image = QPixmap::fromImage(rendmolecule(m, taille, ratio));
-        QPixmapCache::insert(cle, image);
     }
+    QPixmapCache::insert(cle, image);
     return image;
 }
 

@@ -11,6 +11,7 @@ SurfaceImage::~SurfaceImage() = default;
 
 void SurfaceImage::redimensionne(QSize taillelogique, double ratio) {
     effacetrace();
+    oubliezone();
     peintre_.reset();
     taille_ = taillelogique.expandedTo({1, 1});
     image_ = QImage((QSizeF(taille_) * ratio).toSize(), QImage::Format_RGB32);
@@ -36,9 +37,9 @@ QRectF SurfaceImage::zone() const {
     return QRectF(QPointF(0, 0), QSizeF(taille_));
 }
 
-void SurfaceImage::modifie(const QRectF& rect) {
+void SurfaceImage::premieremodification() {
     if (surmodification)
-        surmodification(rect);
+        surmodification();
 }
 
 } // namespace orvane

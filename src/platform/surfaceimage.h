@@ -22,13 +22,14 @@ class SurfaceImage final : public SurfaceQt {
     QSize taillelogique() const { return taille_; }
     const QImage& image();
 
-    // Receives the logical rectangle of each change, to refresh only that part of a screen.
-    std::function<void(const QRectF&)> surmodification;
+    // Called when the picture changes after its changes were last taken (`prendsmodifications`),
+    // to refresh only that part of a screen.
+    std::function<void()> surmodification;
 
   protected:
     QPainter& peintre() override;
     QRectF zone() const override;
-    void modifie(const QRectF& rect) override;
+    void premieremodification() override;
 
   private:
     QSize taille_;

@@ -48,6 +48,31 @@ void SurfaceQt::echelle(double x1, double y1, double x2, double y2) {
     y1_ = y1;
     x2_ = x2;
     y2_ = y2;
+    finconnue_ = false;
+}
+
+void SurfaceQt::modifie(double gauche, double haut, double droite, double bas) {
+    if (gauche_ > droite_) {
+        gauche_ = gauche;
+        haut_ = haut;
+        droite_ = droite;
+        bas_ = bas;
+        premieremodification();
+        return;
+    }
+    gauche_ = std::min(gauche_, gauche);
+    haut_ = std::min(haut_, haut);
+    droite_ = std::max(droite_, droite);
+    bas_ = std::max(bas_, bas);
+}
+
+QRectF SurfaceQt::prendsmodifications() {
+    if (gauche_ > droite_)
+        return {};
+    const QRectF r(QPointF(gauche_, haut_), QPointF(droite_, bas_));
+    gauche_ = 1;
+    droite_ = 0;
+    return r;
 }
 
 QPointF SurfaceQt::verslogique(QPointF u) const {
@@ -90,15 +115,22 @@ void SurfaceQt::preparepeintre(QPainter& p, const ClePinceau& cle, bool inversio
 }
 
 void SurfaceQt::traceligne(QPointF de, QPointF a, QColor couleur) {
-    const QPointF l1 = verslogique(de);
+    // A curve's line starts where the previous one ended: its position is known already.
+    const bool suite = finconnue_ && de.x() == finutilisateur_.x() && de.y() == finutilisateur_.y();
+    const QPointF l1 = suite ? finlogique_ : verslogique(de);
     const QPointF l2 = verslogique(a);
+    finutilisateur_ = a;
+    finlogique_ = l2;
+    finconnue_ = true;
     const double marge = largeur_ + 2;
-    modifie(QRectF(l1, l2).normalized().adjusted(-marge, -marge, marge, marge));
+    modifie(std::min(l1.x(), l2.x()) - marge, std::min(l1.y(), l2.y()) - marge,
+            std::max(l1.x(), l2.x()) + marge, std::max(l1.y(), l2.y()) + marge);
     courant_ = a;
     // Joined segments of one pen are stroked together: a curve is one polyline, not hundreds
     // of separate strokes. Inverted lines are drawn at once so that a second pass undoes them.
     const ClePinceau cle{couleur, largeur_, style_};
-    if (mode_ == ModeDessin::copie && !trace_.empty() && cle == cletrace_ && trace_.back() == l1) {
+    if (mode_ == ModeDessin::copie && !trace_.empty() && cle == cletrace_ &&
+        ((trace_.back().x() == l1.x() && trace_.back().y() == l1.y()) || trace_.back() == l1)) {
         trace_.push_back(l2);
         return;
     }
@@ -180,8 +212,11 @@ void SurfaceQt::imprime(const std::vector<ElementImpression>& elements) {
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const QFontMetricsF mesures(police_, p.device());
     const QPointF coin = verslogique(courant_);
-    const QRectF cadre(coin, QSizeF(mesures.horizontalAdvance(texte), mesures.height()));
-    p.drawText(cadre, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, texte);
+    // Left and top aligned, unclipped: the text starts at the corner whatever the box's width,
+    // and the painter tells where it went, which spares laying it out a second time.
+    QRectF cadre;
+    p.drawText(QRectF(coin, QSizeF(0, mesures.height())),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, texte, &cadre);
     modifie(cadre);
     const QPointF suivant = versutilisateur({zone().left(), coin.y() + mesures.height()});
     courant_ = {x1_, suivant.y()};

@@ -32,6 +32,9 @@ class SurfaceQt : public SurfaceDessin {
     QPointF versutilisateur(QPointF logique) const;
     QPointF verslogique(QPointF utilisateur) const;
 
+    // The logical rectangle every operation touched since the last call, then forgotten.
+    QRectF prendsmodifications();
+
   protected:
     SurfaceQt(const QLocale& locale);
     virtual QPainter& peintre() = 0;
@@ -42,10 +45,14 @@ class SurfaceQt : public SurfaceDessin {
     void effacetrace() { trace_.clear(); }
     // Forget the pen handed to the painter, for a painter that was opened anew.
     void oubliepinceau() { clepinceau_ = {}; }
-    // Called with the logical rectangle each operation touched.
-    virtual void modifie(const QRectF&) {}
+    // Forget what depends on the zone, for a zone that changed.
+    void oubliezone() { finconnue_ = false; }
+    // Called when an operation touches the picture after the changes were last taken.
+    virtual void premieremodification() {}
 
   private:
+    void modifie(double gauche, double haut, double droite, double bas);
+    void modifie(const QRectF& r) { modifie(r.left(), r.top(), r.right(), r.bottom()); }
     void traceligne(QPointF de, QPointF a, QColor couleur);
     struct ClePinceau {
         QColor couleur;
@@ -56,6 +63,12 @@ class SurfaceQt : public SurfaceDessin {
     void preparepeintre(QPainter& p, const ClePinceau& cle, bool inversion, bool lisse);
 
     double x1_ = 0, y1_ = 0, x2_ = 1, y2_ = 1;
+    // The union of the touched rectangles; empty while gauche_ > droite_.
+    double gauche_ = 1, haut_ = 1, droite_ = 0, bas_ = 0;
+    // The last line's end and its logical position: the next line of a curve starts there.
+    QPointF finutilisateur_;
+    QPointF finlogique_;
+    bool finconnue_ = false;
     ClePinceau clepinceau_;
     std::vector<QPointF> trace_;
     std::vector<QLineF> segments_;

@@ -198,6 +198,11 @@ void Fprinc800::chargement(const std::function<void()>& splash) {
     reinitialisation();
 }
 
+void Fprinc800::prepareaffichage() {
+    winId();
+    grab();
+}
+
 void Fprinc800::initialiseaffichecourbe() {
     p_.mesures.courbeaffichee.fill(true);
 }

@@ -38,6 +38,10 @@ class Fprinc800 : public QMainWindow {
     // The start-up sequence; `splash` shows the splash window modally (none in tests).
     void chargement(const std::function<void()>& splash = {});
 
+    // Does while hidden what the first showing would do (the native window, the style's polish,
+    // the layouts, the texts' glyphs), so that the window shows at once when the splash closes.
+    void prepareaffichage();
+
     void reinitialisation();
     // reinitialisation's part on the screen: the graph, the menus, the curve colours.
     void apresreinitialisation();

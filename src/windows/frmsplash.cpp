@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPainter>
 
@@ -50,10 +51,25 @@ FrmSplash::FrmSplash(QWidget* parent)
     timer1.start();
 }
 
+void FrmSplash::montre() {
+    QEventLoop attente;
+    // Queued, so that the drawing reaches the screen before the wait ends.
+    connect(this, &FrmSplash::dessinee, &attente, &QEventLoop::quit, Qt::QueuedConnection);
+    connect(this, &QDialog::finished, &attente, &QEventLoop::quit, Qt::QueuedConnection);
+    QTimer::singleShot(1000, &attente, &QEventLoop::quit);
+    show();
+    if (!dessinee_ && isVisible())
+        attente.exec();
+}
+
 // A space-filling model of an enzyme on black.
 void FrmSplash::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(0, 0, imagemolecule(Molecule::ecrandemarrage, size(), devicePixelRatioF()));
+    if (!dessinee_) {
+        dessinee_ = true;
+        emit dessinee();
+    }
 }
 
 // While the splash shows, any key closes it, whichever widget has the focus, and a click on

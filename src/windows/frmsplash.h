@@ -16,16 +16,27 @@ class FrmSplash : public QDialog {
   public:
     explicit FrmSplash(QWidget* parent = nullptr);
 
+    // Shows the splash and returns once it is drawn, or closed, or after a second at most: what
+    // the program builds next is built behind it.
+    void montre();
+
     QLabel* lblProductName = nullptr;
     QLabel* lblombre = nullptr;
     QLabel* lblVersion = nullptr;
     QTimer timer1;
+
+  signals:
+    // The first drawing of the splash is done.
+    void dessinee();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
+
+  private:
+    bool dessinee_ = false;
 };
 
 } // namespace orvane

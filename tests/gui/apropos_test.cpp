@@ -150,5 +150,35 @@ TEST(FrmSplash, ShowsAMolecularModelBehindItsTitle) {
     test::sauveimage(splash, QStringLiteral("splash"));
 }
 
+// The picture the build rendered for the splash, which the splash shows without rendering it,
+// is the one it would render, at the splash's size and at both pixel ratios the build renders.
+TEST(FrmSplash, ThePictureTheBuildRenderedIsTheOneItWouldRender) {
+    const FrmSplash splash;
+    for (const qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QString chemin = QStringLiteral("%1/%2").arg(
+            QLatin1String(dossierimagesprerendues),
+            nomimageprerendue(Molecule::ecrandemarrage, splash.size(), ratio));
+        const QImage lue = QImage(chemin, "ppm").convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(lue.isNull()) << "no picture " << qPrintable(chemin);
+        EXPECT_EQ(lue, rendmolecule(Molecule::ecrandemarrage, splash.size(), ratio)
+                           .convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(imagemolecule(Molecule::ecrandemarrage, splash.size(), ratio)
+                      .toImage()
+                      .convertToFormat(QImage::Format_RGB32),
+                  lue);
+    }
+}
+
+// The program builds its main window behind the splash once the splash is drawn.
+TEST(FrmSplash, ShowingReturnsOnceItIsDrawn) {
+    FrmSplash splash;
+    int dessins = 0;
+    QObject::connect(&splash, &FrmSplash::dessinee, [&] { ++dessins; });
+    splash.montre();
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_EQ(dessins, 1);
+}
+
 } // namespace
 } // namespace orvane

@@ -97,6 +97,29 @@ TEST_F(FenetreTest, QuitQuestionGuardsEveryWayOut) {
     EXPECT_EQ(dialogues.messages().size(), 3u);
 }
 
+// The program prepares its main window while hidden behind the splash: the window stays
+// hidden, then shows exactly what a window started without that preparation shows.
+TEST(Demarrage, PreparedBehindTheSplashTheWindowShowsAsAnyOther) {
+    const auto vue = [](bool preparee) {
+        auto programme = std::make_unique<Programme>();
+        test::DialoguesScriptes dialogues;
+        test::HorlogeFixe horloge;
+        Fprinc800 fenetre(*programme, dialogues, horloge);
+        bool cachee = true;
+        fenetre.chargement([&] {
+            if (preparee)
+                fenetre.prepareaffichage();
+            cachee = !fenetre.isVisible();
+        });
+        EXPECT_TRUE(cachee);
+        fenetre.show();
+        QCoreApplication::processEvents();
+        return fenetre.grab().toImage();
+    };
+    const QImage preparee = vue(true);
+    EXPECT_EQ(preparee, vue(false));
+}
+
 TEST(FrmSplash, ClosesOnAnyKeyWhateverHasTheFocusAndAfterFiveSeconds) {
     FrmSplash splash;
     EXPECT_EQ(splash.lblProductName->text(), QStringLiteral("Orvane"));
