@@ -1,4 +1,5 @@
 #include "support/cupsprive.h"
+#include "support/delai.h"
 #include "support/fenetretest.h"
 #include "support/modal.h"
 #include "support/pdf.h"
@@ -48,7 +49,10 @@ TEST_F(ImpressionCupsTest, ScreenCopyReachesTheDefaultQueueAsOneLandscapePage) {
     m().mnucopieecran->trigger();
     QTimer& delai = fenetre->impression().delaitimer();
     delai.start(1);
-    ASSERT_TRUE(test::attends([&] { return !delai.isActive(); }, 10000));
+    {
+        const test::AttenteNommee attente("the private print service to take the screen copy");
+        ASSERT_TRUE(test::attends([&] { return !delai.isActive(); }, 10000));
+    }
     EXPECT_TRUE(dialogues.messages().empty());
 
     const auto pdf = cups.attendpdf(60);
@@ -69,7 +73,10 @@ TEST_F(ImpressionCupsTest, ScreenCopyReachesTheDefaultQueueAsOneLandscapePage) {
 TEST_F(ImpressionCupsTest, GraphPageAndTablePrintoutReachTheQueue) {
     demarre();
     test::quand<Bufferimpression>([](Bufferimpression* page) { page->Command1->click(); });
-    touche(Qt::CTRL | Qt::Key_P);
+    {
+        const test::AttenteNommee attente("the private print service to take the graph page");
+        touche(Qt::CTRL | Qt::Key_P);
+    }
     EXPECT_TRUE(dialogues.messages().empty());
     const auto page = cups.attendpdf(60);
     ASSERT_TRUE(page) << "the graph page did not reach the queue within 60 s";
@@ -77,7 +84,10 @@ TEST_F(ImpressionCupsTest, GraphPageAndTablePrintoutReachTheQueue) {
     QFile::remove(*page);
 
     m().mnutableau->trigger();
-    QTest::mouseClick(fenetre->tableau()->btnimprtableau, Qt::LeftButton);
+    {
+        const test::AttenteNommee attente("the private print service to take the table");
+        QTest::mouseClick(fenetre->tableau()->btnimprtableau, Qt::LeftButton);
+    }
     EXPECT_TRUE(dialogues.messages().empty());
     const auto tableau = cups.attendpdf(60);
     ASSERT_TRUE(tableau) << "the table printout did not reach the queue within 60 s";
