@@ -6,6 +6,12 @@ types keys and shortcuts, drags sliders and types file paths (only inside that f
 FIFO and /dev/zero) into the file dialogs, answers modal boxes, and reports crashes, sanitizer
 reports, hangs (no answer to a ping for 10 s) and memory over time. The program is restarted
 after each crash, hang or quit until the time is up.
+
+Windows are told apart by their role, never by their size: the main window is the program's
+normal window titled "Orvane" that is transient for no other; every other window is known by
+its title (or, untitled, by its window type). The monkey opens every window from the main
+window's menus and shortcuts, the least visited first, gives each window it meets a share of
+time before closing it, and reports how many actions and seconds each window received.
 """
 
 import argparse
@@ -17,6 +23,7 @@ import stat
 import subprocess
 import sys
 import time
+from collections import Counter
 
 from Xlib import X, Xatom, display, error, protocol
 
@@ -25,6 +32,27 @@ TITRES_FICHIERS = ("Ouvrir", "Enregistrer", "Exporter CSV")
 TOUCHES = ["Return", "Escape", "Tab", "shift+Tab", "space", "Left", "Right", "Up", "Down",
            "Home", "End", "Page_Up", "Page_Down", "BackSpace", "Delete", "a", "z", "5", "0",
            "minus", "F1", "F5", "F10", "alt+Down"]
+# How to open each window from the main window: its command and the keys that reach it (Home
+# puts a menu opened by its access key on its first item, wherever the pointer is).
+OUVERTURES = [
+    ("Ouvrir", ["ctrl+o"]),
+    ("Enregistrer", ["ctrl+s"]),
+    ("Exporter CSV", ["alt+f", "Home"] + ["Down"] * 2 + ["Return"]),
+    ("Exporter le graphique...", ["alt+f", "Home"] + ["Down"] * 3 + ["Return"]),
+    ("Imprimer le graphique", ["ctrl+p"]),
+    ("Copie d'écran", ["alt+f", "Home"] + ["Down"] * 5 + ["Return"]),
+    ("Configurer l'imprimante", ["alt+f", "Home"] + ["Down"] * 6 + ["Return"]),
+    ("Expériences réalisées", ["F4"]),
+    ("Légendes des courbes", ["alt+a", "Home"] + ["Down"] * 3 + ["Return"]),
+    ("Analyse des vitesses initiales...", ["alt+g", "Home"] + ["Down"] * 5 + ["Return"]),
+    ("Modèle", ["alt+m", "Home", "Down", "Return"]),
+    ("Couleur", ["alt+m", "Home", "Down", "Down", "Return"]),
+    ("Schémas", ["alt+s"]),
+    ("A-propos", ["alt+p"]),
+    ("Aide", ["F1"]),
+]
+PRINCIPALE = "fenêtre principale"
+MENUS = "menus et listes déroulantes"
 RACCOURCIS = ["ctrl+s", "ctrl+o", "ctrl+p", "F2", "F3", "F4", "ctrl+F2", "ctrl+F3",
               "ctrl+F4", "ctrl+F5", "Delete", "shift+Delete", "alt+f", "alt+e", "alt+a",
               "alt+g", "alt+d", "alt+m", "alt+l", "alt+s", "alt+i", "alt+r", "alt+t"]
@@ -130,6 +158,35 @@ class Programme:
             self.processus.wait()
 
 
+class Fenetre:
+    """One viewable top-level window of the program and its role."""
+
+    def __init__(self, x11, titre, genre, transitoire, sanscadre, popup, x, y, w, h):
+        self.x11, self.titre, self.genre, self.transitoire = x11, titre, genre, transitoire
+        self.sanscadre, self.popup, self.x, self.y, self.w, self.h = sanscadre, popup, x, y, w, h
+
+    @property
+    def role(self):
+        if self.popup:
+            return MENUS
+        if (self.titre == "Orvane" and self.genre == "NORMAL" and not self.transitoire
+                and not self.sanscadre):
+            return PRINCIPALE
+        # Untitled windows show the application's name: their kind tells them apart (the
+        # legends are a tool window, the print page has no frame, message boxes are dialogs).
+        return f"{self.titre} ({self.genre.lower()}{', sans cadre' if self.sanscadre else ''})"
+
+    @property
+    def message(self):
+        """A message box: a framed dialog titled with the application's name only."""
+        return (self.titre in ("Orvane", "Orvane V3") and self.genre == "DIALOG"
+                and not self.sanscadre)
+
+    @property
+    def zone(self):
+        return self.x, self.y, self.w, self.h
+
+
 class Singe:
     def __init__(self, args):
         self.args = args
@@ -138,17 +195,40 @@ class Singe:
         self.racine = self.d.screen().root
         self.racine.change_attributes(event_mask=X.StructureNotifyMask)
         self.atome = {n: self.d.intern_atom(n) for n in (
-            "WM_PROTOCOLS", "_NET_WM_PING", "_NET_WM_PID", "_NET_WM_NAME", "UTF8_STRING")}
+            "WM_PROTOCOLS", "WM_DELETE_WINDOW", "_NET_WM_PING", "_NET_WM_PID", "_NET_WM_NAME",
+            "UTF8_STRING", "_NET_WM_WINDOW_TYPE", "_MOTIF_WM_HINTS")}
+        # Windows vanish between listing and asking about them: nothing to report.
+        self.d.set_error_handler(lambda *arguments: None)
         self.compte = {"actions": 0, "chemins": 0, "dialogues": 0, "plantages": 0,
                        "pendus": 0, "rapports": 0, "sorties": 0, "relances": 0}
+        # Per window role: actions received, seconds spent in it, times it opened.
+        self.actions, self.secondes, self.ouverte = Counter(), Counter(), Counter()
+        # Per command of OUVERTURES: times used.
+        self.commandes = Counter()
+        self.nomsgenres = {}
 
     def xdo(self, *arguments):
         subprocess.run(["xdotool", *map(str, arguments)], env={**os.environ,
                        "DISPLAY": self.args.display}, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, timeout=20)
 
+    def genre(self, f):
+        p = f.get_full_property(self.atome["_NET_WM_WINDOW_TYPE"], Xatom.ATOM)
+        if p is None or not len(p.value):
+            return "NORMAL"
+        atome = p.value[0]
+        if atome not in self.nomsgenres:
+            self.nomsgenres[atome] = self.d.get_atom_name(atome).replace(
+                "_NET_WM_WINDOW_TYPE_", "")
+        return self.nomsgenres[atome]
+
+    def sanscadre(self, f):
+        p = f.get_full_property(self.atome["_MOTIF_WM_HINTS"], self.atome["_MOTIF_WM_HINTS"])
+        # Flags, functions, decorations: decorations asked for and none given.
+        return p is not None and len(p.value) >= 3 and p.value[0] & 2 and p.value[2] == 0
+
     def fenetres(self, pid):
-        """The program's viewable top-level windows: (window, title, x, y, w, h, popup)."""
+        """The program's viewable top-level windows, in stacking order (bottom first)."""
         trouvees = []
         try:
             enfants = self.racine.query_tree().children
@@ -167,7 +247,10 @@ class Singe:
                 titre = nom.value.decode("utf-8", "replace") if nom else ""
                 g = f.get_geometry()
                 if g.width > 4 and g.height > 4:
-                    trouvees.append((f, titre, g.x, g.y, g.width, g.height, popup))
+                    transitoire = f.get_wm_transient_for() is not None
+                    trouvees.append(Fenetre(f, titre, self.genre(f), transitoire,
+                                            bool(self.sanscadre(f)), popup, g.x, g.y, g.width,
+                                            g.height))
             except error.XError:
                 continue
         return trouvees
@@ -193,6 +276,17 @@ class Singe:
             time.sleep(0.02)
         return False
 
+    def ferme(self, fenetre):
+        """Asks a window to close as its title bar's close box would."""
+        message = protocol.event.ClientMessage(
+            window=fenetre.x11, client_type=self.atome["WM_PROTOCOLS"],
+            data=(32, [self.atome["WM_DELETE_WINDOW"], X.CurrentTime, 0, 0, 0]))
+        try:
+            fenetre.x11.send_event(message, event_mask=0)
+            self.d.flush()
+        except error.XError:
+            pass
+
     def clique(self, x, y, w, h, bouton=1):
         self.xdo("mousemove", x + self.alea.randrange(w), y + self.alea.randrange(h))
         self.xdo("click", bouton)
@@ -204,19 +298,34 @@ class Singe:
             self.xdo("mousemove", x + self.alea.randrange(w), y + self.alea.randrange(h))
         self.xdo("mouseup", 1)
 
-    def focalise(self, f, x, y, w, h):
+    def focalise(self, f):
+        x, y, w, h = f.zone
         self.xdo("mousemove", x + w // 2, y + h // 2)
         try:
-            f.set_input_focus(X.RevertToParent, X.CurrentTime)
+            f.x11.set_input_focus(X.RevertToParent, X.CurrentTime)
             self.d.flush()
         except error.XError:
             pass
 
-    def fenetreprincipale(self, f, x, y, w, h):
+    def ouvreunefenetre(self, f):
+        """Opens the window whose command was used least, so that every window gets visits."""
+        moins = min(self.commandes[nom] for nom, _ in OUVERTURES)
+        nom, touches = self.alea.choice([o for o in OUVERTURES if self.commandes[o[0]] == moins])
+        self.commandes[nom] += 1
+        journal(self.rapport, f"  opening: {nom}")
+        # The pointer off the menus, on the window's lower edge.
+        self.xdo("mousemove", f.x + f.w - 5, f.y + f.h - 5)
+        for touche in touches:
+            self.xdo("key", "--clearmodifiers", touche)
+
+    def fenetreprincipale(self, f):
+        x, y, w, h = f.zone
         a = self.alea.random()
         if a < 0.003:
             # Quitting is rare, so that sessions run long enough to show memory growth.
             self.xdo("key", "--clearmodifiers", "ctrl+q")
+        elif a < 0.06:
+            self.ouvreunefenetre(f)
         elif a < 0.40:
             self.clique(x, y, w, h, 3 if self.alea.random() < 0.05 else 1)
         elif a < 0.60:
@@ -231,8 +340,8 @@ class Singe:
                 self.xdo("key", self.alea.choice(["Down", "Up", "Right", "Left"]))
             self.xdo("key", "Return")
 
-    def dialoguefichier(self, f, x, y, w, h):
-        self.focalise(f, x, y, w, h)
+    def dialoguefichier(self, f):
+        self.focalise(f)
         if self.alea.random() < 0.15:
             self.xdo("key", "Escape")
             return
@@ -243,12 +352,18 @@ class Singe:
         self.xdo("type", "--delay", 2, chemin)
         self.xdo("key", "Return")
 
-    def dialogue(self, f, x, y, w, h):
-        self.focalise(f, x, y, w, h)
-        if self.alea.random() < 0.5:
+    def dialogue(self, f):
+        x, y, w, h = f.zone
+        self.focalise(f)
+        a = self.alea.random()
+        if a < 0.30:
             self.xdo("key", "--clearmodifiers", self.alea.choice(TOUCHES[:12]))
-        else:
+        elif a < 0.80:
             self.clique(x, y, w, h)
+        elif a < 0.90:
+            self.glisse(x, y, w, h)
+        else:
+            self.xdo("type", "--delay", 2, self.alea.choice(["12", "0,5", "abc", "-3", "600"]))
 
     def pendu(self, programme):
         pid = programme.pid
@@ -296,10 +411,20 @@ class Singe:
     def attendfenetre(self, programme):
         limite = time.time() + 60
         while time.time() < limite and programme.processus.poll() is None:
-            if any(not p for *_, p in self.fenetres(programme.pid)):
+            if any(f.role == PRINCIPALE for f in self.fenetres(programme.pid)):
                 return True
             time.sleep(0.2)
         return False
+
+    def resumefenetres(self):
+        journal(self.rapport, "per window: actions, seconds, openings")
+        for role, n in sorted(self.actions.items(), key=lambda e: -e[1]):
+            journal(self.rapport, f"  {role!r}: {n} actions, {int(self.secondes[role])} s, "
+                    f"opened {self.ouverte[role]} times")
+        jamais = [nom for nom, _ in OUVERTURES if not self.commandes[nom]]
+        journal(self.rapport, "commands used: " + ", ".join(
+            f"{nom} {self.commandes[nom]}" for nom, _ in OUVERTURES)
+            + (f"; never: {', '.join(jamais)}" if jamais else ""))
 
     def lance(self, bac, utilisateur, rapport):
         self.bac, self.rapport = bac, rapport
@@ -308,8 +433,14 @@ class Singe:
         programme.lance()
         self.attendfenetre(programme)
         dernierping = dernieremesure = time.time()
-        dialogueouvert = {}
+        # Windows met, by X id: (when first seen, their share of time).
+        vues = {}
+        derniere, dernierrole = time.time(), None
         while time.time() < fin:
+            maintenant = time.time()
+            if dernierrole is not None:
+                self.secondes[dernierrole] += maintenant - derniere
+            derniere, dernierrole = maintenant, None
             code = programme.processus.poll()
             if code is not None:
                 self.resumememoire(programme)
@@ -323,59 +454,81 @@ class Singe:
                 programme.lance()
                 self.compte["relances"] += 1
                 self.attendfenetre(programme)
-                dialogueouvert = {}
+                vues = {}
                 continue
             fenetres = self.fenetres(programme.pid)
-            maintenant = time.time()
             if maintenant - dernieremesure >= 10:
                 self.memoire(programme)
                 dernieremesure = maintenant
-            normales = [f for f in fenetres if not f[6]]
+            normales = [f for f in fenetres if not f.popup]
             if normales and maintenant - dernierping >= 3:
                 dernierping = maintenant
-                if not self.ping(normales[0][0]):
+                if not self.ping(normales[0].x11):
                     self.pendu(programme)
                     self.resumememoire(programme)
                     programme.arrete()
                     programme.lance()
                     self.compte["relances"] += 1
                     self.attendfenetre(programme)
+                    vues = {}
                     continue
             if not fenetres:
                 time.sleep(0.1)
                 continue
-            popups = [f for f in fenetres if f[6]]
-            # The main window is the largest; message boxes and dialogs share its title.
-            normales.sort(key=lambda f: f[4] * f[5], reverse=True)
-            dialogues = normales[1:]
+            for f in normales:
+                if f.x11.id not in vues:
+                    # A share of time for each window met, short for a message box: dialogs of
+                    # files get theirs for typing paths, others for clicks and keys.
+                    vues[f.x11.id] = (maintenant, self.alea.uniform(2, 8) if f.message
+                                      else self.alea.uniform(10, 40))
+                    if f.role != PRINCIPALE:
+                        self.compte["dialogues"] += 1
+                        self.ouverte[f.role] += 1
+                        journal(rapport, f"window: {f.role!r} ({f.genre.lower()})")
+            popups = [f for f in fenetres if f.popup]
+            autres = [f for f in normales if f.role != PRINCIPALE]
+            principales = [f for f in normales if f.role == PRINCIPALE]
             self.compte["actions"] += 1
             if popups:
-                f, _, x, y, w, h, _ = popups[-1]
+                f = popups[-1]
+                dernierrole = f.role
                 if self.alea.random() < 0.5:
                     self.xdo("key", self.alea.choice(["Down", "Up", "Return", "Escape"]))
                 else:
-                    self.clique(x, y, w, h)
-            elif dialogues:
-                f, titre, x, y, w, h, _ = dialogues[-1]
-                premier = dialogueouvert.setdefault(f.id, maintenant)
-                if premier == maintenant:
-                    self.compte["dialogues"] += 1
-                    journal(rapport, f"dialog: {titre!r}")
-                if maintenant - premier > 30:
-                    self.focalise(f, x, y, w, h)
-                    self.xdo("key", "Escape")
-                elif titre in TITRES_FICHIERS:
-                    self.dialoguefichier(f, x, y, w, h)
+                    self.clique(*f.zone)
+            elif autres:
+                # The window opened last is the one a modal program lets the user reach.
+                f = max(autres, key=lambda a: vues[a.x11.id][0])
+                dernierrole = f.role
+                premier, part = vues[f.x11.id]
+                if maintenant - premier > part:
+                    # Its share is spent: the close box, then Escape, then its default button,
+                    # then anything, until it goes.
+                    retard = maintenant - premier - part
+                    if retard < 1:
+                        journal(rapport, f"  closing {f.role!r} after {int(maintenant - premier)} s")
+                        self.ferme(f)
+                    elif retard < 20:
+                        self.focalise(f)
+                        self.xdo("key", "Escape" if retard < 10 else "Return")
+                    else:
+                        self.dialogue(f)
+                elif f.titre in TITRES_FICHIERS:
+                    self.dialoguefichier(f)
                 else:
-                    self.dialogue(f, x, y, w, h)
-            elif normales:
-                f, _, x, y, w, h, _ = normales[0]
-                self.fenetreprincipale(f, x, y, w, h)
+                    self.dialogue(f)
+            elif principales:
+                f = principales[0]
+                dernierrole = f.role
+                self.fenetreprincipale(f)
+            if dernierrole is not None:
+                self.actions[dernierrole] += 1
             time.sleep(self.args.pause)
         self.memoire(programme)
         self.resumememoire(programme)
         programme.arrete()
         self.rapportsanitizers()
+        self.resumefenetres()
         journal(rapport, "summary: " + ", ".join(f"{k} {v}" for k, v in self.compte.items()))
         return self.compte["plantages"] + self.compte["pendus"] + self.compte["rapports"]
 

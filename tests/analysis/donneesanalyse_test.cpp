@@ -8,6 +8,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <iterator>
 #include <memory>
 
 namespace orvane {
@@ -209,6 +210,63 @@ TEST_F(TracesTest, MichaelisMentenShowsTheFittedCurve) {
     EXPECT_EQ(mm.titre, QStringLiteral("Michaelis-Menten : v = f(S)"));
 }
 
+// What each plot shows on its axes, written out from the window's description: titles and
+// units, in the layout's order.
+TEST_F(TracesTest, TitlesAndUnitsOfTheFourPlots) {
+    struct Cas {
+        TypeTrace type;
+        const char* titre;
+        const char* titrex;
+        const char* titrey;
+    };
+    const Cas cas[] = {
+        {TypeTrace::michaelis, "Michaelis-Menten : v = f(S)", "S (g/l)", "v (g/l/s)"},
+        {TypeTrace::lineweaverburk, "Lineweaver-Burk : 1/v = f(1/S)", "1/S (l/g)", "1/v (s·l/g)"},
+        {TypeTrace::eadiehofstee, "Eadie-Hofstee : v = f(v/S)", "v/S (1/s)", "v (g/l/s)"},
+        {TypeTrace::haneswoolf, "Hanes-Woolf : S/v = f(S)", "S (g/l)", "S/v (s)"},
+    };
+    for (size_t t = 0; t < std::size(cas); ++t) {
+        SCOPED_TRACE(cas[t].titre);
+        EXPECT_EQ(traces[t].type, cas[t].type);
+        EXPECT_EQ(traces[t].titre, QString::fromUtf8(cas[t].titre));
+        EXPECT_EQ(traces[t].titrex, QString::fromUtf8(cas[t].titrex));
+        EXPECT_EQ(traces[t].titrey, QString::fromUtf8(cas[t].titrey));
+    }
+}
+
+// The fitted curves drawn are the equations with the fitted constants, each of them used:
+// v = Vm S / (Km + S) and v = Vm S^nH / (K0.5^nH + S^nH), written out here.
+TEST_F(TracesTest, FittedCurvesAreTheirEquationsWithTheFittedConstants) {
+    const auto verifie = [](const std::vector<QPointF>& courbe, double xmax, auto equation) {
+        ASSERT_GE(courbe.size(), 50u);
+        EXPECT_EQ(courbe.front().x(), 0);
+        EXPECT_DOUBLE_EQ(courbe.back().x(), xmax);
+        for (const QPointF& pt : courbe)
+            ASSERT_NEAR(pt.y(), equation(pt.x()), 1e-9 * std::abs(equation(pt.x())) + 1e-15)
+                << "at S = " << pt.x();
+    };
+    const AjustementMichaelis& mm = a.michaelis;
+    ASSERT_EQ(mm.etat, EtatAjustement::reussi);
+    const double Km = mm.Km.valeur, Vm = mm.Vm.valeur;
+    verifie(traces[0].courbe, traces[0].x.max, [&](double s) { return Vm * s / (Km + s); });
+
+    // A sigmoid sweep: its Hill curve, with a coefficient far from 1.
+    auto q = std::make_unique<Programme>();
+    const int k =
+        test::balayagesubstrat(*q, {threoninedesaminase, threonine, aucune, 0, 70, 37, 5, 0});
+    const Analyse b = analyse(pointsexperience(q->mesures, k, 25, 25));
+    ASSERT_TRUE(b.sigmoide());
+    const AjustementHill& h = b.hill;
+    ASSERT_GT(h.nH.valeur, 2);
+    const DonneesTrace d = donneestraces(b, QLocale::c())[0];
+    const double V = h.Vm.valeur, K = h.K05.valeur, n = h.nH.valeur;
+    verifie(d.courbehill, d.x.max,
+            [&](double s) { return V * std::pow(s, n) / (std::pow(K, n) + std::pow(s, n)); });
+    // And the hyperbola of the same points with its own constants.
+    verifie(d.courbe, d.x.max,
+            [&](double s) { return b.michaelis.Vm.valeur * s / (b.michaelis.Km.valeur + s); });
+}
+
 TEST_F(TracesTest, HoveredPointTexts) {
     const QLocale fr(QLocale::French);
     const PointVitesse pt{50, 0.6614};
@@ -278,6 +336,28 @@ TEST(CsvAnalyse, OpenSidesAndNumbersBeyondAFloat) {
         QStringLiteral(",\"ouvert\"\r\n\"Michaelis-Menten (non linéaire)\",\"Écart-type")))
         << csv.toStdString();
     EXPECT_FALSE(csv.contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+}
+
+// The analysis CSV's headings, blank separating lines and separators, byte for byte in
+// Windows-1252 with CR LF line ends.
+TEST_F(TracesTest, CsvHeadingsAndSeparatorsByteForByte) {
+    const QByteArray csv = csvanalyse(a, QStringLiteral("Exp. 1"));
+    const QList<QByteArray> lignes = csv.split('\n');
+    ASSERT_GT(lignes.size(), 20);
+    for (qsizetype i = 0; i + 1 < lignes.size(); ++i)
+        ASSERT_TRUE(lignes[i].endsWith('\r')) << "line " << i << " ends without CR LF";
+    EXPECT_EQ(lignes[2], QByteArray("\r"));
+    EXPECT_EQ(lignes[3],
+              QByteArray("\"Substrat (g/l)\",\"Vitesse (g/l/s)\",\"Retenu\",\"1/S (l/g)\","
+                         "\"1/v (s.l/g)\",\"v/S (1/s)\",\"S/v (s)\"\r"));
+    const qsizetype blanc = 4 + qsizetype(a.points.size());
+    EXPECT_EQ(lignes[blanc], QByteArray("\r"));
+    EXPECT_EQ(lignes[blanc + 1],
+              QByteArray("\"Ajustement\",\"Param\xe8tre\",\"Valeur\",\"Erreur type\","
+                         "\"IC 95 % bas\",\"IC 95 % haut\"\r"));
+    EXPECT_TRUE(lignes[blanc + 2].startsWith("\"Michaelis-Menten (non lin\xe9"
+                                             "aire)\",\"Km (g/l)\",55,"))
+        << lignes[blanc + 2].toStdString();
 }
 
 TEST(TextesResultats, ValuesToThePrecisionOfTheirError) {

@@ -2,6 +2,7 @@
 #include "platform/dialoguesqt.h"
 #include "support/constatdialogues.h"
 #include "support/cupsprive.h"
+#include "support/delai.h"
 #include "support/fenetretest.h"
 #include "support/modal.h"
 #include "support/pdf.h"
@@ -63,7 +64,10 @@ TEST_F(ImpressionCupsTest, ScreenCopyReachesTheDefaultQueueAsOneLandscapePage) {
     m().mnucopieecran->trigger();
     QTimer& delai = fenetre->impression().delaitimer();
     delai.start(1);
-    ASSERT_TRUE(test::attends([&] { return !delai.isActive(); }, 10000));
+    {
+        const test::AttenteNommee attente("the private print service to take the screen copy");
+        ASSERT_TRUE(test::attends([&] { return !delai.isActive(); }, 10000));
+    }
     EXPECT_TRUE(dialogues.messages().empty());
 
     const auto pdf = cups.attendpdf(60);
@@ -99,7 +103,10 @@ TEST_F(ImpressionCupsTest, GraphPageAndTablePrintoutReachTheQueue) {
     EXPECT_EQ(test::litableauimprime(*premier).lignes, 2 + 361);
 
     test::quand<Bufferimpression>([](Bufferimpression* page) { page->Command1->click(); });
-    touche(Qt::CTRL | Qt::Key_P);
+    {
+        const test::AttenteNommee attente("the private print service to take the graph page");
+        touche(Qt::CTRL | Qt::Key_P);
+    }
     EXPECT_TRUE(dialogues.messages().empty());
     const auto page = cups.attendpdf(60);
     ASSERT_TRUE(page) << "the graph page did not reach the queue within 60 s";
@@ -198,7 +205,10 @@ TEST_F(ImpressionCupsTest, AStoppedQueueKeepsTheJob) {
     demarre();
     ASSERT_EQ(cups.commande(QStringLiteral("cupsdisable")), std::nullopt);
     m().mnutableau->trigger();
-    QTest::mouseClick(fenetre->tableau()->btnimprtableau, Qt::LeftButton);
+    {
+        const test::AttenteNommee attente("the private print service to take the table");
+        QTest::mouseClick(fenetre->tableau()->btnimprtableau, Qt::LeftButton);
+    }
     EXPECT_TRUE(dialogues.messages().empty());
     EXPECT_EQ(cups.travaux(false), 1);
     ASSERT_EQ(cups.commande(QStringLiteral("cupsenable")), std::nullopt);

@@ -55,5 +55,32 @@ TEST_F(TextesPointeurTest, TitlesOfEachMode) {
     EXPECT_FALSE(titrespointeur(ModeRepresentation(5)));
 }
 
+// Every title of every mode: the two read-outs' and the two axes'.
+TEST_F(TextesPointeurTest, EveryTitleOfEveryMode) {
+    struct Cas {
+        const char* x;
+        const char* y;
+        const char* ordonnees;
+        const char* abscisses;
+    };
+    const Cas cas[] = {
+        {"Temps (s)", "Substrat (g/l)", "Substrat (g/l)", "Temps (s)"},
+        {"Temp. (°C)", "Vit. init. (g/l/s)", "Vitesse initiale (g/l/s)", "Température (°C)"},
+        {"pH", "Vit. init. (g/l/s)", "Vitesse initiale (g/l/s)", "pH"},
+        {"Enzyme (ua)", "Vit. init. (g/l/s)", "Vitesse initiale (g/l/s)", "Enzyme (ua)"},
+        {"Substrat (g/l)", "Vit. init. (g/l/s)", "Vitesse initiale (g/l/s)", "Substrat (g/l)"},
+    };
+    for (int mode = 0; mode < 5; ++mode) {
+        SCOPED_TRACE(mode);
+        const auto t = titrespointeur(mode);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->x, QString::fromUtf8(cas[mode].x));
+        EXPECT_EQ(t->y, QString::fromUtf8(cas[mode].y));
+        EXPECT_EQ(t->ordonnees, QString::fromUtf8(cas[mode].ordonnees));
+        EXPECT_EQ(t->abscisses, QString::fromUtf8(cas[mode].abscisses));
+    }
+    EXPECT_FALSE(titrespointeur(-1));
+}
+
 } // namespace
 } // namespace orvane

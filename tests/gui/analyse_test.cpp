@@ -371,8 +371,10 @@ TEST_F(ExportAnalyseTest, PlotsToPngSvgAndPdf) {
         if (const auto absents = test::outilspdfabsents())
             GTEST_SKIP() << absents->toStdString();
         const QString texte = test::textepdf(pdf);
-        for (const char* t :
-             {"Michaelis-Menten", "Lineweaver-Burk", "Eadie-Hofstee", "Hanes-Woolf", "1/S (l/g)"})
+        // Every plot's title and both axis titles with their units, as drawn.
+        for (const char* t : {"Michaelis-Menten : v = f(S)", "Lineweaver-Burk : 1/v = f(1/S)",
+                              "Eadie-Hofstee : v = f(v/S)", "Hanes-Woolf : S/v = f(S)", "S (g/l)",
+                              "v (g/l/s)", "1/S (l/g)", "1/v (s·l/g)", "v/S (1/s)", "S/v (s)"})
             EXPECT_TRUE(texte.contains(QString::fromUtf8(t))) << t;
         EXPECT_TRUE(test::resolutionsimages(pdf).empty());
     });

@@ -1,6 +1,7 @@
 #include "files/fichierexperiences.h"
 #include "files/fixtures.h"
 #include "support/disqueplein.h"
+#include "support/delai.h"
 #include "support/enfant.h"
 #include "support/fenetretest.h"
 
@@ -501,7 +502,15 @@ TEST_F(FichiersTest, FifosDevicesAndHugeFilesAreRefusedUnread) {
          {chemin("tube.orv"), QStringLiteral("/dev/zero"), chemin("enorme.orv")}) {
         SCOPED_TRACE(c.toStdString());
         dialogues.appels.clear();
-        ouvre(c);
+        {
+            // Opening the FIFO would wait for a writer forever: past a short deadline the test
+            // fails and opens the other end itself, so that the program comes back.
+            const std::string fifo = chemin("tube.orv").toStdString();
+            test::Delai delai(std::chrono::seconds(3),
+                              "the program to refuse " + c.toStdString() + " without opening it",
+                              [fifo] { test::liberefifo(fifo); });
+            ouvre(c);
+        }
         ASSERT_EQ(dialogues.messages().size(), 1u);
         EXPECT_EQ(dialogues.messages()[0].texte,
                   QStringLiteral("Impossible de charger le fichier"));

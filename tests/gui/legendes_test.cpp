@@ -56,6 +56,25 @@ TEST_F(LegendesTest, LegendTextsAreTheConditionsAtTheStart) {
         EXPECT_EQ(d->chkaffiche[0]->toolTip(), QStringLiteral("la courbe est affichée"));
         EXPECT_EQ(d->lb1[1]->palette().color(QPalette::Window), QColor(0, 0, 255));
     });
+    // A pH of no exact binary value still reads with one decimal.
+    c().hscrph->setValue(73);
+    demarre();
+    ouvre([&](Dlgcourbes* d) {
+        EXPECT_EQ(d->lblexp[2]->text(),
+                  QStringLiteral("Amylase ( 5) Amidon ( 50) Aucune ( 0) 30°C pH: 7.3"));
+    });
+}
+
+// The ten swatches in the published colours, red, green and blue.
+TEST_F(LegendesTest, SwatchesShowTheTenCurveColours) {
+    const QColor attendues[10] = {{255, 0, 0},   {0, 0, 255},    {0, 255, 0},   {0, 255, 255},
+                                  {255, 128, 0}, {255, 0, 255},  {255, 255, 0}, {128, 136, 0},
+                                  {0, 136, 136}, {128, 136, 172}};
+    ouvre([&](Dlgcourbes* d) {
+        for (size_t k = 0; k < 10; ++k)
+            EXPECT_EQ(d->lb1[k]->palette().color(QPalette::Window), attendues[k])
+                << "experiment " << k + 1;
+    });
 }
 
 TEST_F(LegendesTest, AHiddenCurveIsNotDrawnAndStaysHiddenWhenReopened) {

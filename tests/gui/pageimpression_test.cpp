@@ -47,6 +47,29 @@ TEST_F(PageImpressionTest, AnEmptyStoreShowsAxesAndTenEmptyLegends) {
     });
 }
 
+TEST_F(PageImpressionTest, AxisTitlesOfEveryMode) {
+    struct Cas {
+        QAction* mode;
+        const char* abscisse;
+        const char* ordonnee;
+    };
+    const Cas cas[] = {
+        {m().mnuvitemperature, "température (°C)", "vitesse initiale (g/l/s)"},
+        {m().mnuviph, "pH", "vitesse initiale (g/l/s)"},
+        {m().mnuvienzyme, "enzyme", "vitesse initiale (g/l/s)"},
+        {m().mnuvisubstrat, "substrat (g/l)", "vitesse initiale (g/l/s)"},
+        {m().mnusubstrattemps, "temps", "substrat (g/l)"},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.abscisse);
+        k.mode->trigger();
+        ouvre([&](Bufferimpression* page) {
+            EXPECT_EQ(page->lblabscisse->text(), QString::fromUtf8(k.abscisse));
+            EXPECT_EQ(page->lblordonnee->text(), QString::fromUtf8(k.ordonnee));
+        });
+    }
+}
+
 TEST_F(PageImpressionTest, LegendsInitialVelocitiesAndHiddenCurves) {
     demarre();
     c().hscsubstrat->setValue(80);

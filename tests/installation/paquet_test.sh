@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Makes the .deb from a release build of the sources and checks its contents and its
-# dependencies read from the program's shared libraries (installing it is not needed), then
-# has Debian's own checker pass it with no error and no warning.
-# Usage: paquet_test.sh SOURCE_DIR BUILD_DIR. Exits 77 (skipped) when a tool is missing.
+# Makes the .deb from a release build of the program and checks its contents and its
+# dependencies read from the program's shared libraries (installing it is not needed), then has
+# Debian's own checker pass it with no error and no warning. The generated data (guide,
+# practicals, icons) comes from DATA_BUILD_DIR, the build under test, rather than being
+# generated again: it does not depend on the build type.
+# Usage: paquet_test.sh SOURCE_DIR BUILD_DIR DATA_BUILD_DIR. Exits 77 (skipped) when a tool is
+# missing.
 set -euo pipefail
-sources=$1 construction=$2
+sources=$1 construction=$2 donnees=$3
 for outil in dpkg-deb dpkg-shlibdeps cpack lintian; do
     if ! command -v "$outil" >/dev/null; then
         echo "skipped: $outil is not installed (see scripts/setup.sh)"
         exit 77
     fi
 done
-paquet=$(bash "$sources/scripts/paquet.sh" "$construction")
+paquet=$(bash "$sources/scripts/paquet.sh" "$construction" "$donnees")
 echo "package: $paquet"
 contenu=$(dpkg-deb -c "$paquet")
 echec=0

@@ -1,4 +1,5 @@
 #include "model/catalogue.h"
+#include "model/reglages.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -36,6 +37,15 @@ TEST(Catalogue, DenaturationEntryOfEachEnzyme) {
         EXPECT_EQ(tdenatdemarrage[indextdenat(enzyme)], attendus[enzyme]) << enzyme;
     EXPECT_EQ(tdenatdemarrage[indextdenatcree], 72);
     EXPECT_EQ(indextdenat(-1), -1);
+}
+
+// The settings a program starts with hold the published start-up temperatures: "Maltase" 68
+// and "Hexokinase" 67, below their bases 69 and 69; the custom enzyme's entry is 72.
+TEST(Catalogue, SettingsStartWithThePublishedDenaturationTemperatures) {
+    const Reglages r;
+    const std::array<int16_t, 8> attendus{72, 70, 79, 65, 71, 68, 72, 67};
+    EXPECT_EQ(r.tdenat, attendus);
+    EXPECT_EQ(r.tdenatcree, 72);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "model/profiltemperature.h"
+#include "model/valeursprofils.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -62,6 +63,24 @@ TEST(ProfilTemperature, EachPieceOfEachProfile) {
 TEST(ProfilTemperature, LastActiveDegreeStillWorks) {
     EXPECT_GT(facteurtemperature(ProfilTemperature::A, 63), 0.05);
     EXPECT_GT(facteurtemperature(ProfilTemperature::C, 61), 0.05);
+}
+
+} // namespace
+} // namespace orvane
+
+namespace orvane {
+namespace {
+
+// Every whole degree of every profile, against values computed once from the formulas as
+// written by valeursprofils.py (beside this file), not by the program's code.
+TEST(ProfilTemperature, EveryDegreeOfEveryProfile) {
+    using P = ProfilTemperature;
+    const P profils[] = {P::A, P::B, P::C, P::D};
+    for (int t = 0; t <= 90; ++t)
+        for (int p = 0; p < 4; ++p)
+            EXPECT_NEAR(facteurtemperature(profils[p], t), test::valeursprofils[t][p], 1e-12)
+                << "profile "
+                << "ABCD"[p] << " at " << t << " degrees";
 }
 
 } // namespace

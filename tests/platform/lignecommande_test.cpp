@@ -52,7 +52,10 @@ TEST(LigneCommande, HelpAndVersionNeedNoDisplay) {
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(ORVANE_PROGRAMME), {QString::fromLatin1(c.option)});
-        ASSERT_TRUE(p.waitForFinished(60000));
+        if (!p.waitForFinished(30000)) {
+            p.kill();
+            FAIL() << "orvane " << c.option << " did not answer within 30 s: killed";
+        }
         EXPECT_EQ(p.exitCode(), 0);
         EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).startsWith(c.debut));
     }

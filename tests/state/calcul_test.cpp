@@ -3,10 +3,12 @@
 #include "model/vmphtemp.h"
 #include "state/calcul.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace orvane {
 namespace {
@@ -71,6 +73,61 @@ TEST_F(CalculTest, NoiseStaysWithinItsAmplitudeOfTheNoiselessStep) {
     for (int n = 1; n <= 360; ++n) {
         const double attendu = regledepas(valeur(n - 1), p->modele);
         ASSERT_LE(std::abs(valeur(n) - attendu), 0.05 + 1e-5) << n;
+    }
+}
+
+// The noise is uniform over [-h, h): its extremes reach close to both ends, its mean is near 0
+// and its standard deviation is 2h / sqrt(12). Thousands of seeded samples tell an amplitude
+// from one ten times smaller or larger, and a shifted noise from a centred one.
+void verifiebruit(const std::vector<double>& ecarts, double h) {
+    ASSERT_GE(ecarts.size(), 3000u);
+    double min = ecarts[0], max = ecarts[0], somme = 0;
+    for (double e : ecarts) {
+        min = std::min(min, e);
+        max = std::max(max, e);
+        somme += e;
+    }
+    const double moyenne = somme / double(ecarts.size());
+    double carres = 0;
+    for (double e : ecarts)
+        carres += (e - moyenne) * (e - moyenne);
+    const double ecarttype = std::sqrt(carres / double(ecarts.size() - 1));
+    const double tolerance = 1e-5; // the stored values are single precision
+    EXPECT_LE(max, h + tolerance) << "spread above +" << h;
+    EXPECT_GE(min, -h - tolerance) << "spread below -" << h;
+    EXPECT_GT(max, 0.9 * h) << "spread never reaches +" << h;
+    EXPECT_LT(min, -0.9 * h) << "spread never reaches -" << h;
+    EXPECT_LT(std::abs(moyenne), 0.05 * h) << "noise not centred";
+    EXPECT_NEAR(ecarttype, 2 * h / std::sqrt(12.0), 0.1 * 2 * h / std::sqrt(12.0));
+}
+
+// Substrate samples: the noise of each step, measured from the noiseless step of the stored
+// previous sample, spreads over ten times `amplitudealea` (±0.05 g/l for 0.01).
+TEST_F(CalculTest, SubstrateNoiseSpreadsOverTenTimesTheAmplitudeOnBothSides) {
+    for (float amplitude : {0.01f, 0.1f}) {
+        SCOPED_TRACE(amplitude);
+        activebruit(amplitude);
+        std::vector<double> ecarts;
+        for (int essai = 0; essai < 10; ++essai) {
+            executioninstantanee(*p, curseurs);
+            ecarts.push_back(double(valeur(0)) - 50);
+            for (int n = 1; n <= 360; ++n)
+                ecarts.push_back(double(valeur(n)) - regledepas(valeur(n - 1), p->modele));
+        }
+        verifiebruit(ecarts, 10 * double(amplitude) / 2);
+    }
+}
+
+// Sweep points: the velocity noise spreads over `amplitudealea` itself (±0.05 for 0.1).
+TEST_F(CalculTest, VelocityNoiseSpreadsOverTheAmplitudeOnBothSides) {
+    const double vitesse = vitesseinitiale(50, p->modele);
+    for (float amplitude : {0.01f, 0.1f}) {
+        SCOPED_TRACE(amplitude);
+        activebruit(amplitude);
+        std::vector<double> ecarts;
+        for (int essai = 0; essai < 4000; ++essai)
+            ecarts.push_back(double(stockevitesse(*p, essai % 601, vitesse, curseurs)) - vitesse);
+        verifiebruit(ecarts, double(amplitude) / 2);
     }
 }
 

@@ -39,8 +39,20 @@ inline ResultatEnfant relanceenfant(const QString& role, const QStringList& lanc
     processus.setProcessChannelMode(QProcess::MergedChannels);
     processus.start(arguments.takeFirst(), arguments);
     ResultatEnfant r;
-    if (!processus.waitForStarted() || !processus.waitForFinished(100000))
+    if (!processus.waitForStarted(10000)) {
+        r.sortie = "the child \"" + role.toUtf8() + "\" did not start";
         return r;
+    }
+    // Below the per-test watchdog, so that the parent names its child.
+    constexpr int delai = 60000;
+    if (!processus.waitForFinished(delai)) {
+        processus.kill();
+        processus.waitForFinished(5000);
+        ADD_FAILURE() << "the child \"" << role.toStdString() << "\" did not finish within "
+                      << delai / 1000 << " s: killed";
+        r.sortie = processus.readAll();
+        return r;
+    }
     r.sortie = processus.readAll();
     r.lance = r.sortie.contains("[==========] 1 test from 1 test suite ran.");
     r.reussi = processus.exitStatus() == QProcess::NormalExit && processus.exitCode() == 0 &&

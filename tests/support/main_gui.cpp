@@ -1,7 +1,10 @@
 #include "platform/prepareapplication.h"
+#include "support/delai.h"
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 // GUI tests share one application object on the offscreen platform, prepared as the program
@@ -15,5 +18,16 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     orvane::prepareapplication(application);
     ::testing::InitGoogleTest(&argc, argv);
+    orvane::test::installegardien(orvane::test::dureemaximaletest);
+    // While a modal window waits for an answer the event loop still runs: it names the window
+    // for the watchdog, should nothing answer it.
+    QTimer modale;
+    QObject::connect(&modale, &QTimer::timeout, [] {
+        const QWidget* w = QApplication::activeModalWidget();
+        orvane::test::notemodale(w ? "the modal window \"" + w->windowTitle().toStdString() +
+                                         "\" (" + w->metaObject()->className() + ") to be answered"
+                                   : std::string());
+    });
+    modale.start(500);
     return RUN_ALL_TESTS();
 }

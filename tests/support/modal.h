@@ -3,32 +3,57 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 namespace orvane::test {
 
-// Acts on the next modal window as soon as it shows, so a test never blocks on it.
-inline void surlemodal(std::function<void(QWidget*)> action) {
-    QTimer::singleShot(0, [action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        action(modal);
-    });
+// How long a test waits for a modal window it expects before failing.
+inline constexpr int delaimodal = 20000;
+
+inline std::string testencours() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return info ? std::string(info->test_suite_name()) + "." + info->name() : std::string();
 }
 
 // Acts on the modal window of kind T as soon as it is the active one, so that a test drives a
-// dialog another opens (and dialogs they open in turn) without ever blocking.
-template <typename T> void quand(std::function<void(T*)> action) {
+// dialog another opens (and dialogs they open in turn) without ever blocking. When no such
+// window shows within `delai` ms the test fails, naming the window it waited for, and the
+// modal window then open in its place, if any, is closed so that the test goes on.
+template <typename T>
+void quand(std::function<void(T*)> action, const char* attendue = T::staticMetaObject.className(),
+           int delai = delaimodal) {
     auto* attente = new QTimer;
     attente->setInterval(5);
-    QObject::connect(attente, &QTimer::timeout, [attente, action] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+    const std::string test = testencours();
+    auto horloge = std::make_shared<QElapsedTimer>();
+    horloge->start();
+    QObject::connect(attente, &QTimer::timeout, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* w = qobject_cast<T*>(modal)) {
             attente->stop();
             attente->deleteLater();
             action(w);
+            return;
         }
+        // A wait the test no longer needs: its window never came, which it checks itself.
+        const bool perimee = testencours() != test;
+        if (!perimee && horloge->elapsed() < delai)
+            return;
+        attente->stop();
+        attente->deleteLater();
+        if (perimee)
+            return;
+        ADD_FAILURE() << "waited " << delai << " ms for the modal window " << attendue
+                      << (modal ? ", while \"" + modal->windowTitle().toStdString() + "\" (" +
+                                      modal->metaObject()->className() + ") was open: closed"
+                                : std::string(" to open"));
+        if (modal)
+            modal->close();
     });
     attente->start();
 }
@@ -45,6 +70,11 @@ template <typename T> bool ouvrepar(QAction* commande, std::function<void(T*)> a
     });
     commande->trigger();
     return vu;
+}
+
+// Acts on the next modal window, whatever its kind, as soon as it shows.
+inline void surlemodal(std::function<void(QWidget*)> action) {
+    quand<QWidget>(std::move(action), "of any kind");
 }
 
 } // namespace orvane::test

@@ -4,15 +4,28 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace orvane::test {
 
 namespace {
 
+// Runs a poppler tool; one that does not finish in time fails the test, named.
+bool execute(QProcess& p, const QString& programme, const QStringList& arguments) {
+    constexpr int delai = 30000;
+    p.start(programme, arguments);
+    if (p.waitForFinished(delai))
+        return true;
+    p.kill();
+    p.waitForFinished(5000);
+    ADD_FAILURE() << programme.toStdString() << " " << arguments.join(' ').toStdString()
+                  << " did not finish within " << delai / 1000 << " s: killed";
+    return false;
+}
+
 QString sortie(const QString& programme, const QStringList& arguments) {
     QProcess p;
-    p.start(programme, arguments);
-    if (!p.waitForFinished(60000))
+    if (!execute(p, programme, arguments))
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -86,11 +99,10 @@ QImage pagepdf(const QString& chemin, int ppp, int page) {
     QTemporaryDir dossier;
     const QString prefixe = dossier.filePath(QStringLiteral("page"));
     QProcess p;
-    p.start(QStringLiteral("pdftoppm"),
+    execute(p, QStringLiteral("pdftoppm"),
             {QStringLiteral("-r"), QString::number(ppp), QStringLiteral("-f"),
              QString::number(page), QStringLiteral("-l"), QString::number(page),
              QStringLiteral("-singlefile"), QStringLiteral("-png"), chemin, prefixe});
-    p.waitForFinished(60000);
     return QImage(prefixe + QStringLiteral(".png"));
 }
 
