@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <functional>
 #include <QLabel>
 #include <QSlider>
 #include <array>
@@ -34,17 +35,17 @@ Parametres::Parametres(MoteurRun& moteur, const ControlesPrincipaux& c, QObject*
             if (!montre_)
                 moteur_.bougecurseur(k, v, change);
         });
-    const std::pair<QComboBox*, void (MoteurRun::*)(int)> listes[] = {
-        {c.cboenzyme, &MoteurRun::choisitenzyme},
-        {c.cbosubstrat, &MoteurRun::choisitsubstrat},
-        {c.cboautremol, &MoteurRun::choisitautremol},
-        {c.cbocreerautre, &MoteurRun::choisitinhibiteurcree},
+    const auto relieliste = [this](QComboBox* liste, std::function<void(int)> choisit) {
+        connect(liste, &QComboBox::currentIndexChanged, this,
+                [this, choisit = std::move(choisit)](int i) {
+                    if (!montre_)
+                        choisit(i);
+                });
     };
-    for (const auto& [liste, choix] : listes)
-        connect(liste, &QComboBox::currentIndexChanged, this, [this, choisit = choix](int i) {
-            if (!montre_)
-                (moteur_.*choisit)(i);
-        });
+    relieliste(c.cboenzyme, [this](int i) { moteur_.choisitenzyme(i); });
+    relieliste(c.cbosubstrat, [this](int i) { moteur_.choisitsubstrat(i); });
+    relieliste(c.cboautremol, [this](int i) { moteur_.choisitautremol(i); });
+    relieliste(c.cbocreerautre, [this](int i) { moteur_.choisitinhibiteurcree(i); });
     // The custom inhibitors' names written into their list are the engine's names.
     connect(c.cbocreerautre->model(), &QAbstractItemModel::dataChanged, this, [this] {
         if (!montre_)

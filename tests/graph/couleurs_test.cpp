@@ -54,7 +54,6 @@ class CouleursTest : public ::testing::Test {
     void SetUp() override {
         m->numexp = 9;
         m->xmax = 2;
-        toutescouleursdefaut(*m);
         for (size_t k = 0; k < nbexperiences; ++k) {
             m->courbeaffichee[k] = -1;
             m->dernierpoint[k] = 1;
@@ -62,6 +61,7 @@ class CouleursTest : public ::testing::Test {
                 m->tabvaleur[i][k] = float(2.5 + 5.0 * double(k));
         }
         cadre = std::make_unique<CadreGraphique>(*m);
+        toutescouleursdefaut(cadre->etat());
         cadre->show();
         QCoreApplication::processEvents();
         cadre->redessine();

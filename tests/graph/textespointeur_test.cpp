@@ -72,14 +72,14 @@ TEST_F(TextesPointeurTest, EveryTitleOfEveryMode) {
     };
     for (int mode = 0; mode < 5; ++mode) {
         SCOPED_TRACE(mode);
-        const auto t = titrespointeur(mode);
+        const auto t = titrespointeur(ModeRepresentation(mode));
         ASSERT_TRUE(t);
         EXPECT_EQ(t->x, QString::fromUtf8(cas[mode].x));
         EXPECT_EQ(t->y, QString::fromUtf8(cas[mode].y));
         EXPECT_EQ(t->ordonnees, QString::fromUtf8(cas[mode].ordonnees));
         EXPECT_EQ(t->abscisses, QString::fromUtf8(cas[mode].abscisses));
     }
-    EXPECT_FALSE(titrespointeur(-1));
+    EXPECT_FALSE(titrespointeur(ModeRepresentation(nbmodes)));
 }
 
 } // namespace

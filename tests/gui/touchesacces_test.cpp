@@ -61,7 +61,7 @@ TEST_F(TouchesAccesTest, NoTwoCommandsOfOneViewShareAnAccessKey) {
     m().mnutempsreel->trigger();
     demarre();
     verifie(*fenetre, "timed run");
-    fenetre->controleur().chrono().stop();
+    fenetre->controleur().presse(); // stops the run
 }
 
 // The windows the main window opens have keys of their own, none shared either.

@@ -27,28 +27,28 @@ using C = CadreGraphique;
 
 const std::vector<SceneGraphique>& scenesgraphique() {
     static const std::vector<SceneGraphique> scenes{
-        {"mode0", 0, 0, {}, true},
-        {"mode1", 1, 0, {}, true},
-        {"mode2", 2, 0, {}, true},
-        {"mode3", 3, 0, {}, true},
-        {"mode4", 4, 0, {}, true},
+        {"mode0", 0, {}, {}, true},
+        {"mode1", 1, {}, {}, true},
+        {"mode2", 2, {}, {}, true},
+        {"mode3", 3, {}, {}, true},
+        {"mode4", 4, {}, {}, true},
         // As the runs drew them, with no redraw: in mode 2 every sample is joined.
-        {"mode0-trace", 0, 0, {}, false},
-        {"mode2-trace", 2, 0, {}, false},
+        {"mode0-trace", 0, {}, {}, false},
+        {"mode2-trace", 2, {}, {}, false},
         // A pale background; a minute less on each side and a narrower y range.
-        {"mode0-fond-bornes", 0, couleurrvb(255, 255, 192),
+        {"mode0-fond-bornes", 0, QColor(255, 255, 192),
          repete(&C::btnminplusconco2, 3,
                 repete(&C::btnmaxmoinsconco2, 5,
                        repete(&C::btnmaxmoinstemps, 1, repete(&C::btnminplustemps, 2))))},
         // A dark background; half-unit pH labels.
-        {"mode2-fond-bornes", 2, couleurrvb(0, 0, 96),
+        {"mode2-fond-bornes", 2, QColor(0, 0, 96),
          repete(&C::btnmaxplusconco2, 2,
                 repete(&C::btnmaxmoinstemps, 4, repete(&C::btnminplustemps, 3)))},
         // Steps of 10 °C and of 1 on y.
-        {"mode1-bornes", 1, 0, repete(&C::btnminplusconco2, 1, repete(&C::btnmaxmoinstemps, 30))},
-        {"mode3-fond", 3, couleurrvb(200, 255, 200), repete(&C::btnminplustemps, 2)},
+        {"mode1-bornes", 1, {}, repete(&C::btnminplusconco2, 1, repete(&C::btnmaxmoinstemps, 30))},
+        {"mode3-fond", 3, QColor(200, 255, 200), repete(&C::btnminplustemps, 2)},
         // Steps of 50 g/l, the lower y bound raised.
-        {"mode4-bornes", 4, 0,
+        {"mode4-bornes", 4, {},
          repete(&C::btnminplusconco2, 1,
                 repete(&C::btnmaxmoinstemps, 20, repete(&C::btnminplustemps, 4)))},
     };
@@ -88,7 +88,7 @@ QImage rendscene(const SceneGraphique& scene) {
         c.btnstart->click();
         QCoreApplication::processEvents();
     }
-    if (scene.fond != 0) {
+    if (scene.fond.isValid()) {
         dialogues.couleurs.push_back({ChoixCouleur::Etat::choisie, scene.fond});
         m.mnucouleur->trigger();
     }

@@ -3,6 +3,7 @@
 #include "graph/cadregraphique.h"
 #include "platform/surfacedessin.h"
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 #include <vector>
@@ -14,7 +15,7 @@ namespace orvane::test {
 struct SceneGraphique {
     const char* nom;
     int mode;                                           // 0 substrate = f(t); 1 to 4 the sweeps
-    Couleur fond = 0;                                   // chosen with "Couleur", or white when 0
+    QColor fond;                                        // chosen with "Couleur", or white when unset
     std::vector<QToolButton * CadreGraphique::*> clics; // bound buttons, in order
     bool redessinfinal = true;                          // else the picture as the runs drew it
 };
