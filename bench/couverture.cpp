@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coverage of the analysis window's 95 % intervals, measured over seeded noisy substrate
 // sweeps as a class would run them: how often the profile interval of the Michaelis-Menten fit
 // holds the model's own Km and Vm. A fit refused as undetermined counts as not covering.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up times of Orvane as the X server sees them, started by bench/demarrage.sh.
 
 Launches the program several times in a virtual X server and watches the server's events:

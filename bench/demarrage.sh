@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of a release build in a virtual X server, as the server sees it: launch -> splash
 # mapped and drawn, and splash closed -> main window mapped and drawn, over several launches.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of the benchmarks that need the toolkit: offscreen unless a platform is named,
 // with the program's own font and style, so that drawing costs what it costs in the program.
 #include "platform/prepareapplication.h"

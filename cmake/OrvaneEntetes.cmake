@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Precompiled headers: the Qt and standard headers that most files include, parsed once per
 # target instead of once per file. Call orvane_entetes_precompilees(target CORE|GUI [TESTS]
 # [DEPUIS other_target]) for each library or program: CORE for QtCore-only targets, GUI for

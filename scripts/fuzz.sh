@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang (ASan and UBSan on) in build-fuzz/ and runs one.
 #
 #   scripts/fuzz.sh lecteur|ecrivain|saisie [seconds, default 60]   fuzz on a working copy of the

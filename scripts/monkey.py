@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A random user for Orvane, started by scripts/monkey.sh in a virtual X server.
 
 Runs the program with HOME, TMPDIR and the working folder in a throwaway folder, clicks,

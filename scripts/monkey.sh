@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real program (sanitizer build) with random clicks, keys, shortcuts, slider drags
 # and typed file paths in a virtual X server, for a number of minutes, and reports crashes,
 # sanitizer reports, hangs and memory over time. Not part of the test command.

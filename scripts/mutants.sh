@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plants the faults listed in scripts/mutants.tsv one at a time, rebuilds incrementally the test
 # programs that the fault's CTest subset runs, runs that subset and says whether a test caught
 # the fault, and which. The file is restored after each fault, also when the build fails or the

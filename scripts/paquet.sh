@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Orvane in release (never the sanitizer build) and makes its
 # .deb, whose dependencies come from the program's shared libraries.
 # Usage: scripts/paquet.sh [BUILD_DIR, default build-release] [DATA_BUILD_DIR]; prints the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the tests and the program need, when any is missing.
 # Usage: setup.sh [EXTRA_PACKAGE...] (the scripts that need more tools name them).
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that drive the program in a virtual X server:
 #   demarrexvfb FIRST_DISPLAY LOG_FILE
 # starts Xvfb on a display numbered from FIRST_DISPLAY (plus a random offset under 100), sets

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the user guide's pictures from the real windows, off-screen, so that they show the
 // program as it is built. Usage: orvane_captures OUTPUT_FOLDER
 #include "fenetrehorsecran.h"

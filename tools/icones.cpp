@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's scalable icon into the usual PNG sizes of an icon theme.
 // Usage: orvane_icones ICON.svg OUTPUT_FOLDER SIZE...; writes OUTPUT_FOLDER/SIZE/NAME.png.
 #include <QDir>

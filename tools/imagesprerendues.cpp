@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders a molecular picture ahead of time, at its size on screen and at each pixel ratio, so
 // that the program reads it rather than render it when it must show at once (the splash).
 // Usage: orvane_imagesprerendues OUTPUT_FOLDER MOLECULE WIDTH HEIGHT RATIO...

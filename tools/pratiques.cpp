@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the practicals of the "Exemples" folder: each one's experiment file, made by playing
 // its scenario on the real main window off-screen and saved by the program's own command, and
 // its worksheet and teacher's page, whose expected results are read from those experiments

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph/zonedessin.h"
 
 #include "platform/styleorvane.h"
@@ -123,8 +124,7 @@ void ZoneDessin::paintEvent(QPaintEvent*) {
         // the area's edge: the rest takes the background rather than what lay there before.
         const QSizeF couvert = QSizeF(image.size()) / image.devicePixelRatio();
         if (couvert.width() * echelle_ < width() || couvert.height() * echelle_ < height())
-            p.fillRect(QRectF(QPointF(0, 0), QSizeF(size()) / echelle_),
-                       surface_.couleurfond());
+            p.fillRect(QRectF(QPointF(0, 0), QSizeF(size()) / echelle_), surface_.couleurfond());
         p.drawImage(QPointF(0, 0), image);
     }
     peintlignesfixes(p);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "runner/parametres.h"
 
 #include "model/catalogue.h"
@@ -5,10 +6,10 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
-#include <functional>
 #include <QLabel>
 #include <QSlider>
 #include <array>
+#include <functional>
 
 namespace orvane {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/analyse.h"
 #include "model/aleatoire.h"
 #include "support/balayage.h"

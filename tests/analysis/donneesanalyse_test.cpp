@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/csvanalyse.h"
 #include "analysis/textesresultats.h"
 #include "analysis/tracesanalyse.h"
@@ -7,8 +8,8 @@
 #include <QStringDecoder>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <limits>
 #include <iterator>
+#include <limits>
 #include <memory>
 
 namespace orvane {

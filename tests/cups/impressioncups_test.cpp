@@ -1,5 +1,6 @@
-#include "platform/fileimpression.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialoguesqt.h"
+#include "platform/fileimpression.h"
 #include "support/constatdialogues.h"
 #include "support/cupsprive.h"
 #include "support/delai.h"

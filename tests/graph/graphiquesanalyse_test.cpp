@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph/graphiquesanalyse.h"
 #include "support/balayage.h"
 
@@ -23,8 +24,7 @@ template <typename Test> bool auxalentours(const QImage& img, QPointF centre, in
     const QPoint c = centre.toPoint();
     for (int dy = -rayon; dy <= rayon; ++dy)
         for (int dx = -rayon; dx <= rayon; ++dx)
-            if (img.rect().contains(c.x() + dx, c.y() + dy) &&
-                t(img.pixel(c.x() + dx, c.y() + dy)))
+            if (img.rect().contains(c.x() + dx, c.y() + dy) && t(img.pixel(c.x() + dx, c.y() + dy)))
                 return true;
     return false;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph/couleurs.h"
 #include "graph/traitementgraphique.h"
 #include "support/surfaceenregistreuse.h"

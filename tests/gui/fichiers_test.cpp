@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/fichierexperiences.h"
 #include "files/fixtures.h"
-#include "support/disqueplein.h"
 #include "support/delai.h"
+#include "support/disqueplein.h"
 #include "support/enfant.h"
 #include "support/fenetretest.h"
 

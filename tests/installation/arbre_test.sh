@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a throwaway prefix and checks what a desktop sees of it: the files
 # in their places, the desktop entry and the AppStream file validated, and a .orv file known
 # as application/x-orvane, opened by default with the program's entry.

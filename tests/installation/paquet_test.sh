@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the .deb from a release build of the program and checks its contents and its
 # dependencies read from the program's shared libraries (installing it is not needed), then has
 # Debian's own checker pass it with no error and no warning. The generated data (guide,

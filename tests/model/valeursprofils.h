@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Written by valeursprofils.py from the temperature profiles' formulas; do not edit.

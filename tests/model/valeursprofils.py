@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes valeursprofils.h: the four temperature profiles at every whole degree from 0 to 90,
 computed here from the published formulas as written, independently of the program's code.
 

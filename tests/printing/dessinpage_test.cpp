@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph/couleurs.h"
 #include "printing/dessinpage.h"
 #include "support/surfaceenregistreuse.h"

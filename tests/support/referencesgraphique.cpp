@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the graph's reference pictures into a folder: run once on a drawing known to be
 // right, and the pictures committed under tests/graph/references keep it so.
 //   orvane_references_graphique tests/graph/references

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/scenesgraphique.h"
 
 #include "support/dialoguesscriptes.h"
@@ -48,7 +49,9 @@ const std::vector<SceneGraphique>& scenesgraphique() {
         {"mode1-bornes", 1, {}, repete(&C::btnminplusconco2, 1, repete(&C::btnmaxmoinstemps, 30))},
         {"mode3-fond", 3, QColor(200, 255, 200), repete(&C::btnminplustemps, 2)},
         // Steps of 50 g/l, the lower y bound raised.
-        {"mode4-bornes", 4, {},
+        {"mode4-bornes",
+         4,
+         {},
          repete(&C::btnminplusconco2, 1,
                 repete(&C::btnmaxmoinstemps, 20, repete(&C::btnminplustemps, 4)))},
     };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "graph/cadregraphique.h"
@@ -14,8 +15,8 @@ namespace orvane::test {
 // then a background colour, bound button clicks and a full redraw, as a user would do them.
 struct SceneGraphique {
     const char* nom;
-    int mode;                                           // 0 substrate = f(t); 1 to 4 the sweeps
-    QColor fond;                                        // chosen with "Couleur", or white when unset
+    int mode;    // 0 substrate = f(t); 1 to 4 the sweeps
+    QColor fond; // chosen with "Couleur", or white when unset
     std::vector<QToolButton * CadreGraphique::*> clics; // bound buttons, in order
     bool redessinfinal = true;                          // else the picture as the runs drew it
 };
