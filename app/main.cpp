@@ -61,6 +61,7 @@ int main(int argc, char* argv[]) {
     orvane::HorlogeSysteme horloge;
     orvane::Fprinc800 fenetre(*programme, dialogues, horloge);
     dialogues.definirparent(&fenetre);
+    dialogues.definirechelle([&fenetre] { return fenetre.echelle().echelle(); });
     fenetre.chargement([&fenetre, &splash] {
         fenetre.prepareaffichage();
         if (splash->isVisible())

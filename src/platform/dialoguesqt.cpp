@@ -29,9 +29,21 @@ QString filtreqt(const QString& filtre) {
     return filtres.join(QStringLiteral(";;"));
 }
 
+void DialoguesQt::agrandit(QWidget& dialogue) const {
+    const double echelle = echelle_ ? echelle_() : 1;
+    if (echelle <= 1)
+        return;
+    QFont police = dialogue.font();
+    police.setPointSizeF(police.pointSizeF() * echelle);
+    dialogue.setFont(police);
+    // The questions it asks in turn (replace a file?) grow with it.
+    dialogue.setAttribute(Qt::WA_WindowPropagation);
+}
+
 ReponseMessage DialoguesQt::message(const QString& texte, const QString& titre,
                                     BoutonsMessage boutons) {
     QMessageBox boite(parent_);
+    agrandit(boite);
     boite.setWindowTitle(titre.isEmpty() ? titreapplication() : titre);
     boite.setText(texte);
     if (boutons == BoutonsMessage::ouinon) {
@@ -90,8 +102,10 @@ class DialogueFichier : public QFileDialog {
 // Opening does not insist that the file exist: a missing file is reported by the caller like
 // any unreadable one.
 std::optional<QString> fichier(QWidget* parent, QFileDialog::AcceptMode mode, const QString& titre,
-                               const QString& filtre, const QString& nominitial) {
+                               const QString& filtre, const QString& nominitial,
+                               const std::function<void(QWidget&)>& agrandit) {
     DialogueFichier dialogue(parent, titre, filtre);
+    agrandit(dialogue);
     dialogue.setAcceptMode(mode);
     // The practicals that come with the program, one click away.
     dialogue.setSidebarUrls(barrelaterale(dialogue.sidebarUrls(), dossierexemples()));
@@ -108,12 +122,14 @@ std::optional<QString> fichier(QWidget* parent, QFileDialog::AcceptMode mode, co
 
 std::optional<QString> DialoguesQt::fichierouvrir(const QString& titre, const QString& filtre,
                                                   const QString& nominitial) {
-    return fichier(parent_, QFileDialog::AcceptOpen, titre, filtre, nominitial);
+    return fichier(parent_, QFileDialog::AcceptOpen, titre, filtre, nominitial,
+                   [this](QWidget& d) { agrandit(d); });
 }
 
 std::optional<QString> DialoguesQt::fichierenregistrer(const QString& titre, const QString& filtre,
                                                        const QString& nominitial) {
-    return fichier(parent_, QFileDialog::AcceptSave, titre, filtre, nominitial);
+    return fichier(parent_, QFileDialog::AcceptSave, titre, filtre, nominitial,
+                   [this](QWidget& d) { agrandit(d); });
 }
 
 QList<QUrl> barrelaterale(const QList<QUrl>& retenues, const QString& exemples) {
@@ -136,6 +152,7 @@ QList<QUrl> barrelaterale(const QList<QUrl>& retenues, const QString& exemples) 
 
 ChoixCouleur DialoguesQt::couleur(QColor initiale) {
     QColorDialog dialogue(initiale, parent_);
+    agrandit(dialogue);
     // The toolkit's own, which is always fully expanded; a desktop's would not be.
     dialogue.setOption(QColorDialog::DontUseNativeDialog);
     if (dialogue.exec() != QDialog::Accepted)
@@ -153,6 +170,7 @@ bool DialoguesQt::configurerimprimante(QPrinter& imprimante) {
     mise.setUnits(QPageLayout::Millimeter);
     imprimante.setPageLayout(mise);
     QPrintDialog dialogue(&imprimante, parent_);
+    agrandit(dialogue);
     dialogue.setWindowTitle(QStringLiteral("Imprimer"));
     // Set-up only: the choices are kept for later prints, nothing is printed now.
     dialogue.setOptions(QAbstractPrintDialog::PrintToFile |

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QUrl>
+#include <functional>
 
 class QWidget;
 
@@ -15,6 +16,9 @@ class DialoguesQt final : public Dialogues {
   public:
     explicit DialoguesQt(QWidget* parent = nullptr) : parent_(parent) {}
     void definirparent(QWidget* parent) { parent_ = parent; }
+    // The scale of the window they open over: their text grows with it, and their layouts
+    // with their text.
+    void definirechelle(std::function<double()> echelle) { echelle_ = std::move(echelle); }
 
     ReponseMessage message(const QString& texte, const QString& titre,
                            BoutonsMessage boutons) override;
@@ -26,7 +30,10 @@ class DialoguesQt final : public Dialogues {
     bool configurerimprimante(QPrinter& imprimante) override;
 
   private:
+    void agrandit(QWidget& dialogue) const;
+
     QWidget* parent_;
+    std::function<double()> echelle_;
 };
 
 // "Orvane|*.orv" as a Qt file dialog filter: "Orvane (*.orv)".

@@ -86,10 +86,10 @@ TEST_F(ImpressionCupsTest, ScreenCopyReachesTheDefaultQueueAsOneLandscapePage) {
         EXPECT_GE(ppp, 300);
 }
 
-// The table printed after the graph page comes out as when printed first, word for word in
-// the same places: the title, the headings and every sample from the top of each page. (The
-// queue's PDF files keep where each word is, not what it reads.)
-TEST_F(ImpressionCupsTest, GraphPageAndTablePrintoutReachTheQueue) {
+// The table printed after the graph page or a screen copy comes out as when printed first, word
+// for word in the same places: the title, the headings and every sample from the top of each page.
+// (The queue's PDF files keep where each word is, not what it reads.)
+TEST_F(ImpressionCupsTest, TablePrintoutIsTheSameAfterTheGraphPageAndAScreenCopy) {
     demarre();
     const auto imprimetableau = [&] {
         m().mnutableau->trigger();
@@ -113,16 +113,30 @@ TEST_F(ImpressionCupsTest, GraphPageAndTablePrintoutReachTheQueue) {
     ASSERT_TRUE(page) << "the graph page did not reach the queue within 60 s";
     EXPECT_EQ(test::infospdf(*page).pages, 1);
 
-    const auto apres = imprimetableau();
-    ASSERT_TRUE(apres) << "the second table printout did not reach the queue within 60 s";
     const std::vector<test::MotPdf> reference = test::motspdf(*premier);
-    const std::vector<test::MotPdf> mots = test::motspdf(*apres);
-    ASSERT_EQ(mots.size(), reference.size());
-    for (size_t i = 0; i < mots.size(); ++i) {
-        ASSERT_EQ(mots[i].page, reference[i].page) << "word " << i;
-        ASSERT_NEAR(mots[i].boite.top(), reference[i].boite.top(), 0.5) << "word " << i;
-        ASSERT_NEAR(mots[i].boite.left(), reference[i].boite.left(), 0.5) << "word " << i;
+    const auto commelepremier = [&](const char* apresquoi) {
+        SCOPED_TRACE(apresquoi);
+        const auto apres = imprimetableau();
+        ASSERT_TRUE(apres) << "the table printout did not reach the queue within 60 s";
+        const std::vector<test::MotPdf> mots = test::motspdf(*apres);
+        ASSERT_EQ(mots.size(), reference.size());
+        for (size_t i = 0; i < mots.size(); ++i) {
+            ASSERT_EQ(mots[i].page, reference[i].page) << "word " << i;
+            ASSERT_NEAR(mots[i].boite.top(), reference[i].boite.top(), 0.5) << "word " << i;
+            ASSERT_NEAR(mots[i].boite.left(), reference[i].boite.left(), 0.5) << "word " << i;
+        }
+    };
+    commelepremier("after the graph page");
+
+    m().mnucopieecran->trigger();
+    QTimer& delai = fenetre->impression().delaitimer();
+    delai.start(1);
+    {
+        const test::AttenteNommee attente("the private print service to take the screen copy");
+        ASSERT_TRUE(test::attends([&] { return !delai.isActive(); }, 10000));
     }
+    ASSERT_TRUE(cups.attendpdf(60)) << "the screen copy did not reach the queue within 60 s";
+    commelepremier("after a screen copy");
 }
 
 // A queue that refuses jobs makes every printout say it failed, with its own message; none

@@ -3,8 +3,10 @@
 #include "platform/dossierdonnees.h"
 #include "support/constatdialogues.h"
 #include "support/enfant.h"
+#include "support/modal.h"
 #include "support/xvfbprive.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -169,6 +171,42 @@ TEST(DialoguesFrancais, TheOpenDialogShowsThePracticalsOnceAfterAnotherCopysRun)
     ASSERT_TRUE(c.vu);
     EXPECT_EQ(c.exemples, 1);
     EXPECT_TRUE(c.exemplesduprogramme);
+}
+
+// On a projector the message boxes and the toolkit's dialogs open at the main window's scale:
+// their text grows with it, and their layouts with their text.
+TEST(DialoguesFrancais, TheDialogsFollowTheMainWindowsScale) {
+    struct Cas {
+        const char* nom;
+        std::function<void(DialoguesQt&)> ouvre;
+    };
+    QPrinter imprimante;
+    const Cas cas[] = {
+        {"message", [](DialoguesQt& d) { d.message(QStringLiteral("Texte"), {}, {}); }},
+        {"question",
+         [](DialoguesQt& d) { d.message(QStringLiteral("Texte"), {}, BoutonsMessage::ouinon); }},
+        {"open", [](DialoguesQt& d) { d.fichierouvrir(QStringLiteral("Ouvrir"), {}, {}); }},
+        {"save",
+         [](DialoguesQt& d) { d.fichierenregistrer(QStringLiteral("Enregistrer"), {}, {}); }},
+        {"colour", [](DialoguesQt& d) { d.couleur(Qt::white); }},
+        {"print", [&](DialoguesQt& d) { d.configurerimprimante(imprimante); }},
+    };
+    DossierUtilisateur dossier;
+    const double base = QApplication::font().pointSizeF();
+    for (const Cas& c : cas) {
+        for (const double echelle : {1.0, 1.6}) {
+            SCOPED_TRACE(std::string(c.nom) + " at " + std::to_string(echelle));
+            DialoguesQt d;
+            d.definirechelle([echelle] { return echelle; });
+            double points = 0;
+            test::surlemodal([&](QWidget* w) {
+                points = w->font().pointSizeF();
+                w->close();
+            });
+            c.ouvre(d);
+            EXPECT_NEAR(points, base * echelle, 0.01);
+        }
+    }
 }
 
 } // namespace

@@ -173,10 +173,12 @@ class EchelleFenetresTest : public EchelleTest {
     void verifie(const Ouverture& un, const Ouverture& grand, double s) {
         const double r = double(grand.taille.width()) / un.taille.width();
         EXPECT_NEAR(double(grand.taille.height()) / un.taille.height(), r, 0.02);
-        if (un.points > 0)
+        if (un.points > 0) {
             EXPECT_NEAR(grand.points / un.points, r, 0.03);
-        if (un.case_ > 0)
+        }
+        if (un.case_ > 0) {
             EXPECT_NEAR(double(grand.case_) / un.case_, r, 1.0 / un.case_);
+        }
         EXPECT_LE(r, s + 0.01);
         const bool remplit =
             ecran.width() - grand.cadre.width() < 50 || ecran.height() - grand.cadre.height() < 50;
