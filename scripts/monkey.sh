@@ -13,7 +13,8 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh xvfb xdotool python3-xlib gdb util-linux
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANE_SANITIZE=ON >/dev/null
+bash scripts/configure.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DORVANE_SANITIZE=ON >/dev/null
 cmake --build build-asan -j2 --target orvane
 
 bac="$(mktemp -d "${TMPDIR:-/tmp}/orvane-singe.XXXXXX")"

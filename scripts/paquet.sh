@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh >&2
 construction=${1:-build-release}
 donnees=${2:-}
-cmake -S . -B "$construction" -DCMAKE_BUILD_TYPE=Release -DORVANE_SANITIZE=OFF \
+bash scripts/configure.sh "$construction" -DCMAKE_BUILD_TYPE=Release -DORVANE_SANITIZE=OFF \
     -DORVANE_TESTS=OFF -DORVANE_BENCH=OFF >&2
 if [ -n "$donnees" ]; then
     for d in share/orvane icones; do

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 paquets=(
-    build-essential cmake
+    build-essential cmake ninja-build
     qt6-base-dev qt6-qpa-plugins libgl-dev
     libgtest-dev libbenchmark-dev
     poppler-utils

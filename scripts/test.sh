@@ -6,7 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANE_SANITIZE=ON >/dev/null
+# Line tables only (-g1): sanitizer reports keep their files and lines, and the build is a
+# third shorter than with full debugging information.
+bash scripts/configure.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DORVANE_SANITIZE=ON >/dev/null
 cmake --build build-asan -j2
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-asan --output-on-failure -j2
