@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh xvfb python3-xlib >&2
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+bash scripts/configure.sh build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-release -j2 --target orvane >&2
 
 dossier="$(mktemp -d "${TMPDIR:-/tmp}/orvane-demarrage.XXXXXX")"

@@ -38,8 +38,8 @@ for f in $(grep -v '^#' "$liste" | cut -f2 | sort -u); do
 done
 
 echo "configuring $construction"
-cmake -S . -B "$construction" -DCMAKE_BUILD_TYPE=Debug -DORVANE_SANITIZE=OFF \
-    -DORVANE_BENCH=OFF >"$travail/configure.log"
+bash scripts/configure.sh "$construction" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DORVANE_SANITIZE=OFF -DORVANE_BENCH=OFF >"$travail/configure.log"
 echo "building every test program once"
 if ! cmake --build "$construction" -j2 >"$travail/build.log" 2>&1; then
     tail -n 40 "$travail/build.log"

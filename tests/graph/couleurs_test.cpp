@@ -56,7 +56,7 @@ class CouleursTest : public ::testing::Test {
         m->numexp = 9;
         m->xmax = 2;
         for (size_t k = 0; k < nbexperiences; ++k) {
-            m->courbeaffichee[k] = -1;
+            m->courbeaffichee[k] = true;
             m->dernierpoint[k] = 1;
             for (size_t i = 0; i <= 1; ++i)
                 m->tabvaleur[i][k] = float(2.5 + 5.0 * double(k));
