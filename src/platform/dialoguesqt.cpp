@@ -29,8 +29,10 @@ QString filtreqt(const QString& filtre) {
     return filtres.join(QStringLiteral(";;"));
 }
 
-void DialoguesQt::agrandit(QWidget& dialogue) const {
-    const double echelle = echelle_ ? echelle_() : 1;
+namespace {
+
+// A dialog's text at the scale of the window it opens over; its layouts follow the text.
+void agrandit(QWidget& dialogue, double echelle) {
     if (echelle <= 1)
         return;
     QFont police = dialogue.font();
@@ -40,10 +42,16 @@ void DialoguesQt::agrandit(QWidget& dialogue) const {
     dialogue.setAttribute(Qt::WA_WindowPropagation);
 }
 
+} // namespace
+
+double DialoguesQt::echelle() const {
+    return echelle_ ? echelle_() : 1;
+}
+
 ReponseMessage DialoguesQt::message(const QString& texte, const QString& titre,
                                     BoutonsMessage boutons) {
     QMessageBox boite(parent_);
-    agrandit(boite);
+    agrandit(boite, echelle());
     boite.setWindowTitle(titre.isEmpty() ? titreapplication() : titre);
     boite.setText(texte);
     if (boutons == BoutonsMessage::ouinon) {
@@ -102,10 +110,9 @@ class DialogueFichier : public QFileDialog {
 // Opening does not insist that the file exist: a missing file is reported by the caller like
 // any unreadable one.
 std::optional<QString> fichier(QWidget* parent, QFileDialog::AcceptMode mode, const QString& titre,
-                               const QString& filtre, const QString& nominitial,
-                               const std::function<void(QWidget&)>& agrandit) {
+                               const QString& filtre, const QString& nominitial, double echelle) {
     DialogueFichier dialogue(parent, titre, filtre);
-    agrandit(dialogue);
+    agrandit(dialogue, echelle);
     dialogue.setAcceptMode(mode);
     // The practicals that come with the program, one click away.
     dialogue.setSidebarUrls(barrelaterale(dialogue.sidebarUrls(), dossierexemples()));
@@ -122,14 +129,12 @@ std::optional<QString> fichier(QWidget* parent, QFileDialog::AcceptMode mode, co
 
 std::optional<QString> DialoguesQt::fichierouvrir(const QString& titre, const QString& filtre,
                                                   const QString& nominitial) {
-    return fichier(parent_, QFileDialog::AcceptOpen, titre, filtre, nominitial,
-                   [this](QWidget& d) { agrandit(d); });
+    return fichier(parent_, QFileDialog::AcceptOpen, titre, filtre, nominitial, echelle());
 }
 
 std::optional<QString> DialoguesQt::fichierenregistrer(const QString& titre, const QString& filtre,
                                                        const QString& nominitial) {
-    return fichier(parent_, QFileDialog::AcceptSave, titre, filtre, nominitial,
-                   [this](QWidget& d) { agrandit(d); });
+    return fichier(parent_, QFileDialog::AcceptSave, titre, filtre, nominitial, echelle());
 }
 
 QList<QUrl> barrelaterale(const QList<QUrl>& retenues, const QString& exemples) {
@@ -152,7 +157,7 @@ QList<QUrl> barrelaterale(const QList<QUrl>& retenues, const QString& exemples) 
 
 ChoixCouleur DialoguesQt::couleur(QColor initiale) {
     QColorDialog dialogue(initiale, parent_);
-    agrandit(dialogue);
+    agrandit(dialogue, echelle());
     // The toolkit's own, which is always fully expanded; a desktop's would not be.
     dialogue.setOption(QColorDialog::DontUseNativeDialog);
     if (dialogue.exec() != QDialog::Accepted)
@@ -170,7 +175,7 @@ bool DialoguesQt::configurerimprimante(QPrinter& imprimante) {
     mise.setUnits(QPageLayout::Millimeter);
     imprimante.setPageLayout(mise);
     QPrintDialog dialogue(&imprimante, parent_);
-    agrandit(dialogue);
+    agrandit(dialogue, echelle());
     dialogue.setWindowTitle(QStringLiteral("Imprimer"));
     // Set-up only: the choices are kept for later prints, nothing is printed now.
     dialogue.setOptions(QAbstractPrintDialog::PrintToFile |

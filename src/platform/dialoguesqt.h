@@ -30,7 +30,7 @@ class DialoguesQt final : public Dialogues {
     bool configurerimprimante(QPrinter& imprimante) override;
 
   private:
-    void agrandit(QWidget& dialogue) const;
+    double echelle() const;
 
     QWidget* parent_;
     std::function<double()> echelle_;

@@ -353,7 +353,6 @@ QString FenetreAnalyse::source() const {
 }
 
 void FenetreAnalyse::definirechelle(double echelle) {
-    echelle_ = echelle;
     const auto n = [echelle](int twips) { return int(std::lround(pixels(twips) * echelle)); };
     tblpoints->verticalHeader()->setDefaultSectionSize(n(285));
     tblpoints->verticalHeader()->setMinimumWidth(n(360));

@@ -57,7 +57,7 @@ class FenetreAnalyse : public QDialog, public SuitEchelle {
     void montre(const TextesAnalyse& textes);
     void exportecsv();
     void exportegraphiques();
-    // The points table's rows and the results' heights follow the window's scale.
+    // The points table's rows follow the window's scale.
     void definirechelle(double echelle) override;
 
     QRadioButton* optexperience = nullptr;
@@ -98,7 +98,6 @@ class FenetreAnalyse : public QDialog, public SuitEchelle {
     Analyse analyse_;
     int lignesignorees_ = 0; // table rows that are not two numbers
     int collageignore_ = 0;  // lines of the last paste that were not
-    double echelle_ = 1;
 };
 
 } // namespace orvane
