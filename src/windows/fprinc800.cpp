@@ -174,7 +174,6 @@ void Fprinc800::relieactions() {
 }
 
 void Fprinc800::chargement(const std::function<void()>& splash) {
-    initialisetablesph(p_.tableph);
     initialiseaffichecourbe();
     resize(pixels(12000), pixels(8700) - menuBar()->sizeHint().height());
     centrefenetre(*this);
