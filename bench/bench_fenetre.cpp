@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <memory>
 
 namespace orvane {
@@ -146,10 +147,17 @@ BENCHMARK(BM_boundClickTenFullCurves)->Unit(benchmark::kMicrosecond);
 void BM_redrawTenFullCurvesAtTwiceTheScale(benchmark::State& state) {
     Banc banc;
     banc.dixcourbes();
+    // The menu bar's font grows with the window, and its height a little faster: the window
+    // takes the few more rows that leaves the contents.
     const QSize taille = banc.fenetre.size();
-    const int menu = banc.fenetre.menuBar()->height();
-    banc.fenetre.resize(taille.width() * 2, (taille.height() - menu) * 2 + menu);
+    banc.fenetre.resize(taille * 2);
     QCoreApplication::processEvents();
+    for (int essai = 0; essai < 4 && banc.fenetre.echelle().echelle() < 2; ++essai) {
+        const double manque = 2 - banc.fenetre.echelle().echelle();
+        banc.fenetre.resize(banc.fenetre.width(),
+                            banc.fenetre.height() + int(std::ceil(manque * taille.height())));
+        QCoreApplication::processEvents();
+    }
     if (banc.fenetre.echelle().echelle() < 1.99)
         state.SkipWithError("the window did not grow to twice its size");
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of the benchmarks that need the toolkit: offscreen unless a platform is named,
-// with the program's own font and style, so that drawing costs what it costs in the program.
+// on a screen large enough for the main window at twice its size, with the program's own font
+// and style, so that drawing costs what it costs in the program.
 #include "platform/prepareapplication.h"
 
 #include <QApplication>
@@ -8,7 +9,7 @@
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORVANE_ECRAN_BANC);
     QApplication application(argc, argv);
     orvane::prepareapplication(application);
     benchmark::Initialize(&argc, argv);
