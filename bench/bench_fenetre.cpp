@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QMenuBar>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <cmath>
