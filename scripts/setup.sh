@@ -11,7 +11,7 @@ paquets=(
     poppler-utils
     fonts-liberation fonts-dejavu-core
     qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
-    qt6-gtk-platformtheme xvfb locales
+    qt6-gtk-platformtheme xvfb locales dbus-x11
     cups printer-driver-cups-pdf libcups2-dev
     qt6-svg-dev libqt6svg6
     libeigen3-dev libboost-math-dev
