@@ -2,6 +2,7 @@
 #include "analysis/inhibition.h"
 
 #include <algorithm>
+#include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/students_t.hpp>
 #include <cmath>
 #include <limits>
@@ -69,7 +70,8 @@ Replot replot(const std::vector<double>& quantites, const std::vector<Estimation
     }
     const double b = sxy / sxx;
     const double a = moyenney - b * moyennei;
-    // Levels further from the line than their errors allow widen its errors.
+    // Levels further from the line than their errors allow (a chi-square beyond its 95 %
+    // quantile) widen its errors by their scatter; a scatter within chance leaves them.
     double dispersion = 1;
     if (n > 2) {
         double chi2 = 0;
@@ -77,7 +79,10 @@ Replot replot(const std::vector<double>& quantites, const std::vector<Estimation
             const double ecart = valeurs[k].valeur - a - b * quantites[k];
             chi2 += w[k] * ecart * ecart;
         }
-        dispersion = std::max(1.0, chi2 / double(n - 2));
+        const double limite = boost::math::quantile(
+            boost::math::chi_squared_distribution<double>(double(n - 2)), 0.95);
+        if (chi2 > limite)
+            dispersion = chi2 / double(n - 2);
     }
     const double t = quantilet(niveauverdict, degres);
     r.pente = estimation(b, std::sqrt(dispersion / sxx), t);
@@ -169,7 +174,6 @@ EtudeInhibition etudieinhibition(std::vector<PointInhibition> points, bool inter
     // The replots over the levels whose curve gave Km and Vm.
     std::vector<double> quantites;
     std::vector<Estimation> km, vm, kv;
-    int degres = std::numeric_limits<int>::max();
     double sommecarres = 0;
     int degresniveaux = 0;
     bool tous = true;
@@ -181,7 +185,6 @@ EtudeInhibition etudieinhibition(std::vector<PointInhibition> points, bool inter
             continue;
         }
         const int d = a.points - 2;
-        degres = std::min(degres, d);
         sommecarres += a.ecarttype * a.ecarttype * d;
         degresniveaux += d;
         quantites.push_back(n.quantite);
@@ -191,6 +194,8 @@ EtudeInhibition etudieinhibition(std::vector<PointInhibition> points, bool inter
         for (const PointVitesse& p : n.retenus.points)
             retenus.push_back({p.s, n.quantite, p.v});
     }
+    // The levels' errors rest on their residuals together.
+    const int degres = degresniveaux;
     e.km = replot(quantites, km, degres);
     e.vm = replot(quantites, vm, degres);
     e.rapport = replot(quantites, kv, degres);

@@ -91,7 +91,7 @@ struct EtudeInhibition {
 // `intervalles`: the global models' profile intervals too (the per-level fits always have them).
 EtudeInhibition etudieinhibition(std::vector<PointInhibition> points, bool intervalles = true);
 
-// The pieces, for the tests.
+// The pieces, for the tests. `degres`: of freedom of the errors of `valeurs`.
 Replot replot(const std::vector<double>& quantites, const std::vector<Estimation>& valeurs,
               int degres);
 Tendance tendance(const Replot& r);

@@ -43,6 +43,14 @@ inline constexpr int longueurmaxetiquette = 6;
 inline constexpr int longueurmaxtitreaxe = 20;
 inline constexpr int longueurmaxpoint = 4 * longueurmaxnombre + 40;
 
+// One series of a plot drawn in its own colour (the rank of a palette): an inhibitor
+// quantity's points and line, or a substrate level's.
+struct SerieTrace {
+    int couleur = 0;
+    std::vector<QPointF> points;
+    std::optional<QLineF> segment; // its line within the plot's bounds
+};
+
 // What one plot shows, in its own coordinates.
 struct DonneesTrace {
     TypeTrace type = TypeTrace::michaelis;
@@ -56,7 +64,13 @@ struct DonneesTrace {
     std::optional<QLineF> segment;   // the part of the line within the plot's bounds
     std::vector<QPointF> courbe;     // the fitted hyperbola
     std::vector<QPointF> courbehill; // the fitted Hill curve, for a sigmoid
+    std::vector<SerieTrace> series;
+    std::vector<QLineF> barres; // the points' intervals
 };
+
+// The part of the line y = a x + b within the bounds: drawn whole, a steep line would run
+// millions of pixels beyond the plot.
+std::optional<QLineF> segmentvisible(const Droite& d, const Graduation& x, const Graduation& y);
 
 std::array<DonneesTrace, nbtraces> donneestraces(const Analyse& a,
                                                  const QLocale& locale = QLocale());

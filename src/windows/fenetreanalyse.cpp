@@ -2,6 +2,7 @@
 #include "windows/fenetreanalyse.h"
 
 #include "platform/twips.h"
+#include "windows/pageinhibition.h"
 #include "windows/pagesubstrat.h"
 
 #include <QPushButton>
@@ -24,6 +25,7 @@ FenetreAnalyse::FenetreAnalyse(const Mesures& mesures, Dialogues& dialogues, QWi
     onglets->setAccessibleName(QStringLiteral("Études"));
     // A page per study, in the order of the tabs.
     substrat = ajoute(new PageSubstrat(mesures, dialogues));
+    inhibition = ajoute(new PageInhibition(mesures, dialogues));
 
     btnexportcsv = boutonanalyse(this, QStringLiteral("Exporter les &points..."), {});
     btnexportgraphiques = boutonanalyse(this, QStringLiteral("Exporter les &graphiques..."), {});

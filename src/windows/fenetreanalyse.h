@@ -14,6 +14,7 @@ class QTabWidget;
 
 namespace orvane {
 
+class PageInhibition;
 class PageSubstrat;
 
 // "Analyse des vitesses initiales": a page per kind of study, each with its data, results and
@@ -39,6 +40,7 @@ class FenetreAnalyse : public QDialog, public SuitEchelle {
 
     QTabWidget* onglets = nullptr;
     PageSubstrat* substrat = nullptr;
+    PageInhibition* inhibition = nullptr;
     QPushButton* btnexportcsv = nullptr;
     QPushButton* btnexportgraphiques = nullptr;
     QPushButton* btnfermer = nullptr;
