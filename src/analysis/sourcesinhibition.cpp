@@ -54,9 +54,10 @@ QString incoherence(const Mesures& m, const std::vector<int>& experiences) {
     for (int k : experiences) {
         if (sansinhibiteur(m, k))
             continue;
-        if (inhibee >= 0 && m.nomautremol[size_t(k)] != m.nomautremol[size_t(inhibee)])
+        if (inhibee < 0)
+            inhibee = k;
+        else if (m.nomautremol[size_t(k)] != m.nomautremol[size_t(inhibee)])
             return difference("l'inhibiteur", inhibee, k);
-        inhibee = k;
     }
     return {};
 }
