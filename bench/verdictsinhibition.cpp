@@ -82,24 +82,14 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     using namespace orvane;
-    const struct {
-        const test::Inhibiteur* inh;
-        ClasseInhibition classe;
-    } cas[] = {
-        {&test::tlcctrypsine, ClasseInhibition::competitive},
-        {&test::glycerolhexokinase, ClasseInhibition::competitive},
-        {&test::glucose6phexokinase, ClasseInhibition::noncompetitive},
-        {&test::inhibiteurc, ClasseInhibition::competitive},
-        {&test::inhibiteurnc, ClasseInhibition::noncompetitive},
-    };
     std::printf("Quantities 0, 3, 6, 10; noise 10 %%; tubes every 50 g/l from 50; %d studies per "
                 "inhibitor, seed %u\n\n",
                 etudes, graine);
     std::printf("%-24s %9s %12s %9s %9s %16s\n", "inhibitor", "right (%)", "undeterm.(%)",
                 "wrong (%)", "refused", "constant in CI (%)");
-    for (const auto& c : cas) {
-        const Compte n = mesure(*c.inh, c.classe, etudes, graine);
-        std::printf("%-24s %9.2f %12.2f %9.2f %9d %16.2f\n", c.inh->nom,
+    for (const test::CasInhibiteur& c : test::inhibiteurssimulateur) {
+        const Compte n = mesure(*c.inhibiteur, c.classe, etudes, graine);
+        std::printf("%-24s %9.2f %12.2f %9.2f %9d %16.2f\n", c.inhibiteur->nom,
                     pourcent(n.justes, n.etudes), pourcent(n.indetermines, n.etudes),
                     pourcent(n.faux, n.etudes), n.refuses, pourcent(n.constantes, n.justes));
     }

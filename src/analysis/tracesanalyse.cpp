@@ -10,24 +10,6 @@ namespace orvane {
 namespace {
 
 constexpr int pointscourbe = 160;
-// An intercept further from the origin than this many times the points' own span would crush
-// the points into a corner: the line then runs to the plot's edge instead.
-constexpr double interceptmax = 3;
-
-struct Etendue {
-    double bas = 0; // every plot shows its origin
-    double haut = 0;
-    void ajoute(double v) {
-        if (!std::isfinite(v))
-            return;
-        bas = std::min(bas, v);
-        haut = std::max(haut, v);
-    }
-    void ajouteintercept(double v) {
-        if (std::isfinite(v) && std::abs(v) <= interceptmax * std::max(haut - bas, 1e-300))
-            ajoute(v);
-    }
-};
 
 std::vector<QPointF> echantillonne(double xmax, const std::function<double(double)>& f) {
     std::vector<QPointF> c;

@@ -8,7 +8,9 @@
 #include <QLocale>
 #include <QPointF>
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -66,6 +68,26 @@ struct DonneesTrace {
     std::vector<QPointF> courbehill; // the fitted Hill curve, for a sigmoid
     std::vector<SerieTrace> series;
     std::vector<QLineF> barres; // the points' intervals
+};
+
+// An intercept further from the origin than this many times the points' own span would crush
+// the points into a corner: the line then runs to the plot's edge instead.
+inline constexpr double interceptmax = 3;
+
+// The span of a plot's values, from the origin.
+struct Etendue {
+    double bas = 0; // every plot shows its origin
+    double haut = 0;
+    void ajoute(double v) {
+        if (!std::isfinite(v))
+            return;
+        bas = std::min(bas, v);
+        haut = std::max(haut, v);
+    }
+    void ajouteintercept(double v) {
+        if (std::isfinite(v) && std::abs(v) <= interceptmax * std::max(haut - bas, 1e-300))
+            ajoute(v);
+    }
 };
 
 // The part of the line y = a x + b within the bounds: drawn whole, a steep line would run

@@ -11,17 +11,6 @@ namespace orvane {
 
 namespace {
 
-struct Etendue {
-    double bas = 0; // every plot shows its origin
-    double haut = 0;
-    void ajoute(double v) {
-        if (!std::isfinite(v))
-            return;
-        bas = std::min(bas, v);
-        haut = std::max(haut, v);
-    }
-};
-
 // The apparent Km and Vm a global model gives at a quantity.
 struct Apparentes {
     double km, vm;

@@ -8,13 +8,16 @@
 #include <QByteArray>
 #include <QRect>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
 
 namespace orvane {
 
+class TableauSaisie;
 class ZoneAnalyse;
 
 // One page of the analysis window: its data, results and plots, laid out in twips within
@@ -39,6 +42,22 @@ class PageAnalyse : public QWidget, public SuitEchelle {
     void definirechelle(double) override {}
 
   protected:
+    // Computes the page anew from its data.
+    virtual void recalcule() = 0;
+    // The line "un point tous les [pas] g/l à partir de [début] g/l" at `haut` twips, which
+    // sets the tubes a sweep is taken as.
+    struct CompteursTubes {
+        QSpinBox* pas = nullptr;
+        QSpinBox* debut = nullptr;
+    };
+    CompteursTubes compteurstubes(QWidget* parent, int haut);
+    // Binds the page's two sources: the sweeps' controls (enabled when there are sweeps), each
+    // change of them choosing the sweeps, and the typed table choosing its points; every change
+    // recomputes. Returns what a change of the sweeps' own list is to call.
+    std::function<void()> relie(QRadioButton* experiences, std::initializer_list<QWidget*> liste,
+                                const CompteursTubes& tubes, QRadioButton* saisis,
+                                TableauSaisie* saisie, bool experience);
+
     // Asks for a CSV file and writes `octets` into it.
     void enregistrecsv(const QByteArray& octets);
     // Asks for a PNG, SVG or PDF file and draws the plots of `zone` into it at scale 1.

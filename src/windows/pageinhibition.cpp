@@ -12,13 +12,10 @@
 #include "model/formats.h"
 #include "platform/twips.h"
 #include "windows/elements.h"
+#include "windows/tableausaisie.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QClipboard>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -37,13 +34,7 @@ constexpr int largeur = PageAnalyse::largeurpage;
 constexpr int largeurgauche = 5640;
 constexpr int gauchedroite = 5880;
 constexpr int interieur = largeurgauche - 300;
-constexpr int lignesdepart = 40;
 constexpr int hauteurligne = 270;
-
-QString textecellule(const QTableWidget* t, int rangee, int colonne) {
-    const QTableWidgetItem* item = t->item(rangee, colonne);
-    return item ? item->text().trimmed() : QString();
-}
 
 // A read-only table of results, its rows of two lines.
 QTableWidget* tableresultats(QWidget* parent, QRect place, const QStringList& entetes,
@@ -116,59 +107,23 @@ void PageInhibition::construitdonnees() {
         item->setCheckState(Qt::Checked);
     }
 
-    etiquette(g, QStringLiteral("un point tous les"), rectwips(420, 1470, 1290, 300));
-    spnpas =
-        compteuranalyse(g, rectwips(1710, 1420, 870, 330), 1, 600, 50, "Un point tous les (g/l)");
-    etiquette(g, QStringLiteral("g/l à partir de"), rectwips(2640, 1470, 1140, 300));
-    spndebut = compteuranalyse(g, rectwips(3780, 1420, 870, 330), 0, 600, 50, "À partir de (g/l)");
-    etiquette(g, QStringLiteral("g/l"), rectwips(4710, 1470, 330, 300));
+    const CompteursTubes tubes = compteurstubes(g, 1420);
+    spnpas = tubes.pas;
+    spndebut = tubes.debut;
 
     optsaisie = new QRadioButton(QStringLiteral("Points &saisis ou collés :"), g);
     optsaisie->setGeometry(rectwips(150, 1830, interieur, 300));
-    tblpoints = new QTableWidget(lignesdepart, 3, g);
-    tblpoints->setGeometry(rectwips(150, 2130, 4080, 1230));
-    tblpoints->setHorizontalHeaderLabels({QStringLiteral("Substrat (g/l)"),
-                                          QStringLiteral("Inhibiteur"),
-                                          QStringLiteral("Vitesse (g/l/s)")});
-    tblpoints->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tblpoints->setAccessibleName(QStringLiteral("Points saisis"));
-    tblpoints->horizontalHeader()->setAccessibleName(QStringLiteral("Colonnes des points"));
-    tblpoints->verticalHeader()->setAccessibleName(QStringLiteral("Numéros des points"));
-    if (auto* coin = tblpoints->findChild<QAbstractButton*>())
-        coin->setAccessibleName(QStringLiteral("Sélectionner tous les points"));
-    tblpoints->installEventFilter(this);
-    btncoller = boutonanalyse(g, QStringLiteral("&Coller"), rectwips(4350, 2130, 1080, 375));
-    btnvider = boutonanalyse(g, QStringLiteral("&Vider"), rectwips(4350, 2580, 1080, 375));
+    saisie_ =
+        new TableauSaisie(g, rectwips(150, 2130, 4080, 1230), rectwips(4350, 2130, 0, 0).topLeft(),
+                          {QStringLiteral("Substrat (g/l)"), QStringLiteral("Inhibiteur"),
+                           QStringLiteral("Vitesse (g/l/s)")});
+    tblpoints = saisie_->table;
+    btncoller = saisie_->coller;
+    btnvider = saisie_->vider;
 
-    const bool experience = !experiences_.empty();
-    optexperiences->setEnabled(experience);
-    lstexperiences->setEnabled(experience);
-    spnpas->setEnabled(experience);
-    spndebut->setEnabled(experience);
-    (experience ? optexperiences : optsaisie)->setChecked(true);
-
-    const auto choisitexperiences = [this] {
-        if (optexperiences->isEnabled())
-            optexperiences->setChecked(true);
-        recalcule();
-    };
+    const auto choisitexperiences =
+        relie(optexperiences, {lstexperiences}, tubes, optsaisie, saisie_, !experiences_.empty());
     connect(lstexperiences, &QListWidget::itemChanged, this, choisitexperiences);
-    connect(spnpas, &QSpinBox::valueChanged, this, choisitexperiences);
-    connect(spndebut, &QSpinBox::valueChanged, this, choisitexperiences);
-    connect(optexperiences, &QRadioButton::toggled, this, [this] { recalcule(); });
-    connect(tblpoints, &QTableWidget::itemChanged, this, [this] {
-        optsaisie->setChecked(true);
-        recalcule();
-    });
-    connect(btncoller, &QPushButton::clicked, this,
-            [this] { colle(QApplication::clipboard()->text()); });
-    connect(btnvider, &QPushButton::clicked, this, [this] {
-        const QSignalBlocker bloque(tblpoints);
-        tblpoints->clearContents();
-        tblpoints->setRowCount(lignesdepart);
-        collageignore_ = 0;
-        recalcule();
-    });
 }
 
 void PageInhibition::construitresultats() {
@@ -238,21 +193,9 @@ std::vector<PointInhibition> PageInhibition::points() {
         return s.incoherence.isEmpty() ? std::move(s.points) : std::vector<PointInhibition>{};
     }
     std::vector<PointInhibition> p;
-    for (int r = 0; r < tblpoints->rowCount(); ++r) {
-        std::array<std::optional<double>, 3> champs;
-        bool vide = true;
-        for (int c = 0; c < 3; ++c) {
-            const QString texte = textecellule(tblpoints, r, c);
-            vide = vide && texte.isEmpty();
-            champs[size_t(c)] = lisnombre(texte);
-        }
-        if (vide)
-            continue;
-        if (champs[0] && champs[1] && champs[2])
-            p.push_back({*champs[0], *champs[1], *champs[2]});
-        else
-            ++lignesignorees_;
-    }
+    for (const std::vector<double>& ligne : saisie_->lignes())
+        p.push_back({ligne[0], ligne[1], ligne[2]});
+    lignesignorees_ = saisie_->illisibles();
     return p;
 }
 
@@ -280,9 +223,9 @@ void PageInhibition::montre() {
         if (ecartes > 0)
             source +=
                 QStringLiteral(" %1 écartés : substrat ou vitesse nul ou négatif.").arg(ecartes);
-        if (lignesignorees_ + collageignore_ > 0)
+        if (lignesignorees_ + saisie_->collageignore() > 0)
             source += QStringLiteral(" %1 lignes ne sont pas trois nombres.")
-                          .arg(lignesignorees_ + collageignore_);
+                          .arg(lignesignorees_ + saisie_->collageignore());
     }
     lblsource->setText(source);
     lblverdict->setText(incoherence_.isEmpty() ? texteverdict(e) : QString());
@@ -333,32 +276,7 @@ void PageInhibition::montresurvol(std::optional<PointTrace> p, QPoint global) {
 }
 
 void PageInhibition::colle(const QString& texte) {
-    const LectureLignes l = lislignes(texte, 3);
-    const QLocale locale = localeaffichage();
-    {
-        const QSignalBlocker bloque(tblpoints);
-        int rangee = std::max(tblpoints->currentRow(), 0);
-        for (const std::vector<double>& ligne : l.lignes) {
-            if (rangee >= tblpoints->rowCount())
-                tblpoints->insertRow(rangee);
-            for (int c = 0; c < 3; ++c)
-                tblpoints->setItem(rangee, c,
-                                   new QTableWidgetItem(textesaisie(ligne[size_t(c)], locale)));
-            ++rangee;
-        }
-    }
-    collageignore_ = l.lignesignorees;
-    optsaisie->setChecked(true);
-    recalcule();
-}
-
-bool PageInhibition::eventFilter(QObject* objet, QEvent* event) {
-    if (objet == tblpoints && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-        colle(QApplication::clipboard()->text());
-        return true;
-    }
-    return PageAnalyse::eventFilter(objet, event);
+    saisie_->colle(texte);
 }
 
 QString PageInhibition::source() const {
@@ -375,8 +293,7 @@ QString PageInhibition::source() const {
 
 void PageInhibition::definirechelle(double echelle) {
     const auto n = [echelle](int twips) { return int(std::lround(pixels(twips) * echelle)); };
-    tblpoints->verticalHeader()->setDefaultSectionSize(n(285));
-    tblpoints->verticalHeader()->setMinimumWidth(n(360));
+    saisie_->definirechelle(echelle);
     tblmodeles->verticalHeader()->setDefaultSectionSize(n(480));
 }
 

@@ -18,6 +18,8 @@ class QTableWidget;
 
 namespace orvane {
 
+class TableauSaisie;
+
 // The inhibition page: several substrate sweeps of the store, each at the inhibitor quantity its
 // conditions recorded, or tubes typed or pasted as (substrate, inhibitor, velocity); the fit of
 // each quantity, the replots of the apparent Km and Vm and the verdict they give with its
@@ -58,16 +60,13 @@ class PageInhibition : public PageAnalyse {
     ZoneAnalyse* zone = nullptr;
     QLabel* lblpoint = nullptr;
 
-  protected:
-    bool eventFilter(QObject* objet, QEvent* event) override;
-
   private:
     void construitdonnees();
     void construitresultats();
     void construitgraphiques();
     std::vector<int> experiencescochees() const;
     std::vector<PointInhibition> points();
-    void recalcule();
+    void recalcule() override;
     void montre();
     void montresurvol(std::optional<PointTrace> p, QPoint global);
 
@@ -75,8 +74,8 @@ class PageInhibition : public PageAnalyse {
     std::vector<int> experiences_;
     EtudeInhibition etude_;
     QString incoherence_;
+    TableauSaisie* saisie_ = nullptr;
     int lignesignorees_ = 0;
-    int collageignore_ = 0;
 };
 
 } // namespace orvane

@@ -8,14 +8,10 @@
 #include "platform/listederoulante.h"
 #include "platform/twips.h"
 #include "windows/elements.h"
+#include "windows/tableausaisie.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +30,6 @@ constexpr int largeur = PageAnalyse::largeurpage;
 constexpr int largeurgauche = 5640;
 constexpr int gauchedroite = 5880;
 constexpr int interieur = largeurgauche - 300; // a line across a frame
-constexpr int lignesdepart = 20;
 // The columns of a fit's results, within its frame: parameter, value, standard error, interval.
 constexpr std::array<int, 4> colonnes{150, 1020, 2160, 3060};
 constexpr int finlignes = largeurgauche - 150;
@@ -90,11 +85,6 @@ void montreajustement(const ResultatsAjustement& r, const TextesAjustement& t) {
     }
 }
 
-QString textecellule(const QTableWidget* t, int rangee, int colonne) {
-    const QTableWidgetItem* item = t->item(rangee, colonne);
-    return item ? item->text().trimmed() : QString();
-}
-
 } // namespace
 
 PageSubstrat::PageSubstrat(const Mesures& mesures, Dialogues& dialogues, QWidget* parent)
@@ -124,61 +114,25 @@ void PageSubstrat::construitdonnees() {
     cboexperience->setCurrentIndex(cboexperience->count() - 1);
 
     // One tube every so many g/l of the 601-point sweep, as a practical would measure.
-    etiquette(g, QStringLiteral("un point tous les"), rectwips(420, 1050, 1290, 300));
-    spnpas =
-        compteuranalyse(g, rectwips(1710, 1000, 870, 330), 1, 600, 50, "Un point tous les (g/l)");
-    etiquette(g, QStringLiteral("g/l à partir de"), rectwips(2640, 1050, 1140, 300));
-    spndebut = compteuranalyse(g, rectwips(3780, 1000, 870, 330), 0, 600, 50, "À partir de (g/l)");
-    etiquette(g, QStringLiteral("g/l"), rectwips(4710, 1050, 330, 300));
+    const CompteursTubes tubes = compteurstubes(g, 1000);
+    spnpas = tubes.pas;
+    spndebut = tubes.debut;
 
     optsaisie = new QRadioButton(QStringLiteral("Points &saisis ou collés :"), g);
     optsaisie->setGeometry(rectwips(150, 1470, interieur, 300));
-    tblpoints = new QTableWidget(lignesdepart, 2, g);
-    tblpoints->setGeometry(rectwips(150, 1800, 3600, 1980));
-    tblpoints->setHorizontalHeaderLabels(
-        {QStringLiteral("Substrat (g/l)"), QStringLiteral("Vitesse (g/l/s)")});
-    definirechelle(1);
-    tblpoints->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tblpoints->setAccessibleName(QStringLiteral("Points saisis"));
-    tblpoints->horizontalHeader()->setAccessibleName(QStringLiteral("Colonnes des points"));
-    tblpoints->verticalHeader()->setAccessibleName(QStringLiteral("Numéros des points"));
-    if (auto* coin = tblpoints->findChild<QAbstractButton*>())
-        coin->setAccessibleName(QStringLiteral("Sélectionner tous les points"));
-    tblpoints->installEventFilter(this);
-    btncoller = boutonanalyse(g, QStringLiteral("&Coller"), rectwips(3870, 1800, 1080, 375));
-    btnvider = boutonanalyse(g, QStringLiteral("&Vider"), rectwips(3870, 2250, 1080, 375));
+    saisie_ =
+        new TableauSaisie(g, rectwips(150, 1800, 3600, 1980), rectwips(3870, 1800, 0, 0).topLeft(),
+                          {QStringLiteral("Substrat (g/l)"), QStringLiteral("Vitesse (g/l/s)")});
+    tblpoints = saisie_->table;
+    btncoller = saisie_->coller;
+    btnvider = saisie_->vider;
 
     const bool experience = !experiences_.empty();
-    optexperience->setEnabled(experience);
-    cboexperience->setEnabled(experience);
-    spnpas->setEnabled(experience);
-    spndebut->setEnabled(experience);
     if (!experience)
         cboexperience->setPlaceholderText(QStringLiteral("Aucune courbe v = f(S) affichée"));
-    (experience ? optexperience : optsaisie)->setChecked(true);
-
-    const auto choisitexperience = [this] {
-        if (optexperience->isEnabled())
-            optexperience->setChecked(true);
-        recalcule();
-    };
+    const auto choisitexperience =
+        relie(optexperience, {cboexperience}, tubes, optsaisie, saisie_, experience);
     connect(cboexperience, &QComboBox::currentIndexChanged, this, choisitexperience);
-    connect(spnpas, &QSpinBox::valueChanged, this, choisitexperience);
-    connect(spndebut, &QSpinBox::valueChanged, this, choisitexperience);
-    connect(optexperience, &QRadioButton::toggled, this, [this] { recalcule(); });
-    connect(tblpoints, &QTableWidget::itemChanged, this, [this] {
-        optsaisie->setChecked(true);
-        recalcule();
-    });
-    connect(btncoller, &QPushButton::clicked, this,
-            [this] { colle(QApplication::clipboard()->text()); });
-    connect(btnvider, &QPushButton::clicked, this, [this] {
-        const QSignalBlocker bloque(tblpoints);
-        tblpoints->clearContents();
-        tblpoints->setRowCount(lignesdepart);
-        collageignore_ = 0;
-        recalcule();
-    });
 }
 
 void PageSubstrat::construitresultats() {
@@ -235,20 +189,9 @@ std::vector<PointVitesse> PageSubstrat::points() {
                                 spndebut->value());
     }
     std::vector<PointVitesse> p;
-    int illisibles = 0;
-    for (int r = 0; r < tblpoints->rowCount(); ++r) {
-        const QString s = textecellule(tblpoints, r, 0);
-        const QString v = textecellule(tblpoints, r, 1);
-        if (s.isEmpty() && v.isEmpty())
-            continue;
-        const auto ls = lisnombre(s);
-        const auto lv = lisnombre(v);
-        if (ls && lv)
-            p.push_back({*ls, *lv});
-        else
-            ++illisibles;
-    }
-    lignesignorees_ = illisibles;
+    for (const std::vector<double>& ligne : saisie_->lignes())
+        p.push_back({ligne[0], ligne[1]});
+    lignesignorees_ = saisie_->illisibles();
     return p;
 }
 
@@ -257,7 +200,7 @@ void PageSubstrat::recalcule() {
     const QLocale locale = localeaffichage();
     zone->definirtraces(donneestraces(analyse_, locale));
     lblpoint->clear();
-    montre(textesanalyse(analyse_, lignesignorees_, collageignore_, locale));
+    montre(textesanalyse(analyse_, lignesignorees_, saisie_->collageignore(), locale));
 }
 
 void PageSubstrat::montre(const TextesAnalyse& t) {
@@ -285,31 +228,7 @@ void PageSubstrat::montresurvol(std::optional<PointTrace> p, QPoint global) {
 }
 
 void PageSubstrat::colle(const QString& texte) {
-    const LecturePoints l = lispoints(texte);
-    const QLocale locale = localeaffichage();
-    {
-        const QSignalBlocker bloque(tblpoints);
-        int rangee = std::max(tblpoints->currentRow(), 0);
-        for (const PointVitesse& p : l.points) {
-            if (rangee >= tblpoints->rowCount())
-                tblpoints->insertRow(rangee);
-            tblpoints->setItem(rangee, 0, new QTableWidgetItem(textesaisie(p.s, locale)));
-            tblpoints->setItem(rangee, 1, new QTableWidgetItem(textesaisie(p.v, locale)));
-            ++rangee;
-        }
-    }
-    collageignore_ = l.lignesignorees;
-    optsaisie->setChecked(true);
-    recalcule();
-}
-
-bool PageSubstrat::eventFilter(QObject* objet, QEvent* event) {
-    if (objet == tblpoints && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-        colle(QApplication::clipboard()->text());
-        return true;
-    }
-    return PageAnalyse::eventFilter(objet, event);
+    saisie_->colle(texte);
 }
 
 QString PageSubstrat::source() const {
@@ -322,9 +241,7 @@ QString PageSubstrat::source() const {
 }
 
 void PageSubstrat::definirechelle(double echelle) {
-    const auto n = [echelle](int twips) { return int(std::lround(pixels(twips) * echelle)); };
-    tblpoints->verticalHeader()->setDefaultSectionSize(n(285));
-    tblpoints->verticalHeader()->setMinimumWidth(n(360));
+    saisie_->definirechelle(echelle);
 }
 
 void PageSubstrat::exportecsv() {

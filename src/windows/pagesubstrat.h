@@ -20,6 +20,8 @@ class QTableWidget;
 
 namespace orvane {
 
+class TableauSaisie;
+
 // One row of a fit's results: the parameter, its value, standard error and 95 % interval.
 struct LigneResultat {
     QLabel* nom = nullptr;
@@ -79,22 +81,19 @@ class PageSubstrat : public PageAnalyse {
     ZoneAnalyse* zone = nullptr;
     QLabel* lblpoint = nullptr;
 
-  protected:
-    bool eventFilter(QObject* objet, QEvent* event) override;
-
   private:
     void construitdonnees();
     void construitresultats();
     void construitgraphiques();
     std::vector<PointVitesse> points();
-    void recalcule();
+    void recalcule() override;
     void montresurvol(std::optional<PointTrace> p, QPoint global);
 
     const Mesures& m_;
     std::vector<int> experiences_;
     Analyse analyse_;
+    TableauSaisie* saisie_ = nullptr;
     int lignesignorees_ = 0; // table rows that are not two numbers
-    int collageignore_ = 0;  // lines of the last paste that were not
 };
 
 } // namespace orvane

@@ -80,19 +80,9 @@ TEST(Inhibition, AnAmbiguousPairIsUndetermined) {
 
 // Without noise, each inhibitor of the simulator is named at once; the custom ones too.
 TEST(Inhibition, EveryInhibitorWithoutNoiseIsNamed) {
-    const struct {
-        const test::Inhibiteur* inh;
-        ClasseInhibition classe;
-    } cas[] = {
-        {&test::tlcctrypsine, ClasseInhibition::competitive},
-        {&test::glycerolhexokinase, ClasseInhibition::competitive},
-        {&test::glucose6phexokinase, ClasseInhibition::noncompetitive},
-        {&test::inhibiteurc, ClasseInhibition::competitive},
-        {&test::inhibiteurnc, ClasseInhibition::noncompetitive},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.inh->nom);
-        const EtudeInhibition e = etude(*c.inh, {0, 2, 5, 8}, 1, false);
+    for (const test::CasInhibiteur& c : test::inhibiteurssimulateur) {
+        SCOPED_TRACE(c.inhibiteur->nom);
+        const EtudeInhibition e = etude(*c.inhibiteur, {0, 2, 5, 8}, 1, false);
         EXPECT_EQ(e.classe, c.classe);
         EXPECT_NE(e.constante.genre, GenreConstante::aucune);
     }
