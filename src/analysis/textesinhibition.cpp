@@ -136,6 +136,28 @@ QString textetousmauvais(const EtudeInhibition& e) {
                           "droites de Km et Vm apparents.");
 }
 
+QString texteretenusinhibition(const EtudeInhibition& e, int lignesillisibles) {
+    // French takes the singular up to one.
+    const auto nombre = [](int n, const char* un, const char* plusieurs) {
+        return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n > 1 ? plusieurs : un));
+    };
+    int retenus = 0, ecartes = 0;
+    for (const NiveauInhibition& n : e.niveaux) {
+        retenus += int(n.retenus.points.size());
+        ecartes += n.retenus.ecartes;
+    }
+    QString t = nombre(retenus, "point retenu", "points retenus") + QStringLiteral(" à ") +
+                nombre(int(e.niveaux.size()), "quantité d'inhibiteur", "quantités d'inhibiteur") +
+                QLatin1Char('.');
+    if (ecartes > 0)
+        t += QLatin1Char(' ') + nombre(ecartes, "point écarté", "points écartés") +
+             QStringLiteral(" : substrat ou vitesse nul, négatif ou hors plage.");
+    if (lignesillisibles > 0)
+        t += QLatin1Char(' ') + nombre(lignesillisibles, "ligne n'est pas", "lignes ne sont pas") +
+             QStringLiteral(" trois nombres.");
+    return t;
+}
+
 QString textepente(const Replot& r, const QLocale& locale) {
     if (!r.droitevalide)
         return QStringLiteral("pente : —");

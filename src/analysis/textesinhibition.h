@@ -23,6 +23,9 @@ QString textemodele(ModeleInhibition m);
 QString textetousmauvais(const EtudeInhibition& e);
 // A replot's slope and its interval: "pente 1,00 (IC 99 % : 0,47 à 1,52)".
 QString textepente(const Replot& r, const QLocale& locale = QLocale());
+// The tubes kept and at how many quantities, those left out, and the typed or pasted lines that
+// are not three numbers: "48 points retenus à 4 quantités d'inhibiteur."
+QString texteretenusinhibition(const EtudeInhibition& e, int lignesillisibles = 0);
 // Why the study gives no verdict at all; empty when it gives one.
 QString texterefus(RefusInhibition r);
 

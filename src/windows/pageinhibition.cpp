@@ -212,20 +212,7 @@ void PageInhibition::montre() {
     const EtudeInhibition& e = etude_;
     QString source = incoherence_;
     if (source.isEmpty()) {
-        int retenus = 0, ecartes = 0;
-        for (const NiveauInhibition& n : e.niveaux) {
-            retenus += int(n.retenus.points.size());
-            ecartes += n.retenus.ecartes;
-        }
-        source = QStringLiteral("%1 points retenus à %2 quantités d'inhibiteur.")
-                     .arg(retenus)
-                     .arg(e.niveaux.size());
-        if (ecartes > 0)
-            source +=
-                QStringLiteral(" %1 écartés : substrat ou vitesse nul ou négatif.").arg(ecartes);
-        if (lignesignorees_ + saisie_->collageignore() > 0)
-            source += QStringLiteral(" %1 lignes ne sont pas trois nombres.")
-                          .arg(lignesignorees_ + saisie_->collageignore());
+        source = texteretenusinhibition(e, lignesignorees_ + saisie_->collageignore());
     }
     lblsource->setText(source);
     lblverdict->setText(incoherence_.isEmpty() ? texteverdict(e) : QString());

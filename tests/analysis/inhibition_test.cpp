@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/inhibition.h"
+#include "analysis/textesinhibition.h"
 #include "support/balayagesinhibition.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +266,22 @@ TEST(Inhibition, WithoutProfilesTheIntervalsAreTheStandardErrors) {
     const EtudeInhibition profils = etudieinhibition(synthetiques(4, 0), true);
     EXPECT_NE(profils.niveaux[1].michaelis.Km.haut, km.haut);
     EXPECT_NEAR(profils.constante.valeur.valeur, e.constante.valeur.valeur, 1e-6);
+}
+
+TEST(Inhibition, TheTubesKeptAreCountedInFrench) {
+    std::vector<PointInhibition> p = synthetiques(4, 0);
+    EXPECT_EQ(texteretenusinhibition(etudieinhibition(p)),
+              QStringLiteral("48 points retenus à 4 quantités d'inhibiteur."));
+    p.push_back({0, 3, 0.5});
+    p.push_back({100, 3, -0.01});
+    EXPECT_EQ(texteretenusinhibition(etudieinhibition(p), 3),
+              QStringLiteral("48 points retenus à 4 quantités d'inhibiteur. 2 points écartés : "
+                             "substrat ou vitesse nul, négatif ou hors plage. 3 lignes ne sont "
+                             "pas trois nombres."));
+    EXPECT_EQ(texteretenusinhibition(etudieinhibition({{50, 0, -1}}), 1),
+              QStringLiteral("0 point retenu à 1 quantité d'inhibiteur. 1 point écarté : "
+                             "substrat ou vitesse nul, négatif ou hors plage. 1 ligne n'est pas "
+                             "trois nombres."));
 }
 
 // The sweeps a study takes must differ by the inhibitor's quantity only.

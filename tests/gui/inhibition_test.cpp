@@ -170,8 +170,9 @@ TEST_F(InhibitionTest, PastedTubesWithoutSweeps) {
         EXPECT_EQ(page->tblpoints->item(0, 2)->text().contains(QLatin1Char(',')), true);
         EXPECT_EQ(page->etude().points.size(), 24u);
         EXPECT_EQ(page->lblverdict->text(), QStringLiteral("Type d'inhibition : compétitive"));
-        EXPECT_TRUE(page->lblsource->text().contains(QStringLiteral("1 lignes")))
-            << page->lblsource->text().toStdString();
+        EXPECT_EQ(page->lblsource->text(),
+                  QStringLiteral("24 points retenus à 2 quantités d'inhibiteur. 1 ligne n'est pas "
+                                 "trois nombres."));
         // The same two quantities close together and blurred: the study cannot tell.
         page->btnvider->click();
         QString flou;
