@@ -90,6 +90,8 @@ Replot replot(const std::vector<double>& quantites, const std::vector<Estimation
     r.covariance = -dispersion * moyennei / sxx;
     r.droitevalide = std::isfinite(a) && std::isfinite(b);
     r.tendance = tendance(r);
+    const double demisur = quantilet(niveausur, degres) * r.pente.erreurtype;
+    r.changementsur = r.droitevalide && std::abs(b) > demisur;
     return r;
 }
 
@@ -200,6 +202,10 @@ EtudeInhibition etudieinhibition(std::vector<PointInhibition> points, bool inter
     e.vm = replot(quantites, vm, degres);
     e.rapport = replot(quantites, kv, degres);
     e.classe = classe(e.km.tendance, e.vm.tendance, e.rapport.tendance);
+    const bool deux =
+        e.classe == ClasseInhibition::mixte || e.classe == ClasseInhibition::incompetitive;
+    if (deux && !(e.km.changementsur && e.vm.changementsur))
+        e.classe = ClasseInhibition::indeterminee;
 
     const AjustementMichaelis& zero = e.niveaux.front().michaelis;
     e.modeles = ajustemodeles(retenus, zero.Km.valeur,

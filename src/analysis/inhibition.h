@@ -43,6 +43,8 @@ struct Replot {
     double covariance = 0; // of the intercept and the slope
     double quantitemax = 0;
     Tendance tendance = Tendance::indeterminee;
+    // The change holds at `niveausur` too: enough to name a class in which both constants move.
+    bool changementsur = false;
     double en(double i) const { return ordonnee.valeur + pente.valeur * i; }
 };
 
@@ -72,6 +74,10 @@ struct ConstanteInhibition {
 // vanishes. A Km well below the tubes' substrates is known to some ten per cent at the largest
 // noise; a tighter bound would leave such a Km undetermined.
 inline constexpr double niveauverdict = 0.99;
+// A class in which both constants change ("incompétitive", "mixte") asks each change at this
+// level: a constant that does not move shows a change at `niveauverdict` once in a hundred
+// studies, which would otherwise turn a one-constant inhibitor into a mixed one.
+inline constexpr double niveausur = 0.999;
 inline constexpr double toleranceinchange = 1.0;
 // The least relative error a fitted constant is taken to have: rounding in the stored
 // velocities, never a change.

@@ -148,6 +148,11 @@ TEST(Inhibition, AReplotTellsARiseAFallNoChangeOrNothing) {
     disperses[1].valeur += 3;
     const Replot r = replot(q, disperses, 10);
     EXPECT_GT(r.pente.erreurtype, 5 * replot(q, valeurs(20, 1, 0.1), 10).pente.erreurtype);
+    // A change shown at 99 % but not at 99.9 %: too weak to make a class of two changes.
+    const Replot faible = replot(q, valeurs(1, -0.008, 0.014), 10);
+    EXPECT_EQ(faible.tendance, Tendance::baisse);
+    EXPECT_FALSE(faible.changementsur);
+    EXPECT_TRUE(replot(q, valeurs(1, -0.05, 0.01), 10).changementsur);
     // Exact values: the rounding floor keeps the slope's error above zero.
     EXPECT_GT(replot(q, valeurs(1, 0, 0), 10).pente.erreurtype, 0);
     EXPECT_EQ(replot(q, valeurs(1, 0, 0), 10).tendance, Tendance::inchangee);
