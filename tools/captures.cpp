@@ -11,6 +11,7 @@
 #include "windows/fenetreanalyse.h"
 #include "windows/fenetrereglages.h"
 #include "windows/fprinc800.h"
+#include "windows/pageinhibition.h"
 #include "windows/schemainteractif.h"
 #include "windows/schemas.h"
 
@@ -43,6 +44,7 @@ class Captures : FenetreHorsEcran {
         pageimpression();
         schemas();
         analyse();
+        inhibition();
         return ok_;
     }
 
@@ -159,6 +161,32 @@ class Captures : FenetreHorsEcran {
         FenetreAnalyse fenetre(p.mesures, dialogues_, &fenetre_);
         fenetre.show();
         sauve(fenetre, "analyse");
+        p.reglages = avant;
+    }
+
+    // Hexokinase with glycerol at four quantities, the largest noise, seeded: the study of the
+    // inhibition page as a practical runs it.
+    void inhibition() {
+        Programme& p = fenetre_.programme();
+        const Reglages avant = p.reglages;
+        p.reglages.simulealea = true;
+        p.reglages.amplitudealea = 0.10f;
+        p.alea.initialise(4);
+        m().mnuvisubstrat->trigger();
+        c().cboenzyme->setCurrentIndex(hexokinase);
+        c().cbosubstrat->setCurrentIndex(glucose);
+        c().hscrph->setValue(75);
+        c().hscrtemperature->setValue(45);
+        c().hscrenzyme->setValue(10);
+        for (int q : {0, 3, 6, 10}) {
+            c().cboautremol->setCurrentIndex(q == 0 ? aucune : glycerol);
+            c().sldautremol->setValue(q);
+            c().btnstart->click();
+        }
+        FenetreAnalyse fenetre(p.mesures, dialogues_, &fenetre_);
+        fenetre.montrepage(fenetre.inhibition);
+        fenetre.show();
+        sauve(fenetre, "analyse-inhibition");
         p.reglages = avant;
     }
 

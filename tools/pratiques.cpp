@@ -3,6 +3,8 @@
 // its scenario on the real main window off-screen and saved by the program's own command, and
 // its worksheet and teacher's page, whose expected results are read from those experiments
 // and from the model. Usage: orvane_pratiques TEMPLATES_FOLDER OUTPUT_FOLDER
+#include "analysis/sourcesinhibition.h"
+#include "analysis/textesinhibition.h"
 #include "fenetrehorsecran.h"
 #include "model/catalogue.h"
 #include "model/formats.h"
@@ -211,18 +213,35 @@ class Generateur : FenetreHorsEcran {
         termine(QStringLiteral("TP3-specificite"), v);
     }
 
-    // Km and Vm as the model gives them for each inhibitor.
+    // A control and three quantities of each inhibitor on hexokinase in its best conditions;
+    // the teacher's page gives each study's verdict and constant as the inhibition page
+    // computes them from the file's sweeps, and the model's Km and Vm without inhibitor.
     void inhibition() {
         commence(m().mnuvisubstrat);
-        const std::pair<int, int> inhibiteurs[] = {{aucune, 0}, {glycerol, 5}, {glucose6p, 5}};
+        c().hscrph->setValue(75);
+        c().hscrtemperature->setValue(45);
+        c().hscrenzyme->setValue(10);
+        const std::pair<int, int> experiences[] = {{aucune, 0},    {glycerol, 3},  {glycerol, 6},
+                                                   {glycerol, 10}, {glucose6p, 3}, {glucose6p, 6},
+                                                   {glucose6p, 10}};
         Valeurs v;
-        for (const auto& [autremol, quantite] : inhibiteurs) {
+        for (const auto& [autremol, quantite] : experiences) {
             choisit(hexokinase, glucose, autremol, quantite);
             demarre();
-            const int k = mesures().numexp + 1;
-            const EtatModele& etat = fenetre_.programme().modele;
-            v[QStringLiteral("km%1").arg(k)] = nombre(etat.Km, 1);
-            v[QStringLiteral("vm%1").arg(k)] = nombre(etat.Vm, 3);
+            if (autremol == aucune) {
+                const EtatModele& etat = fenetre_.programme().modele;
+                v[QStringLiteral("km")] = nombre(etat.Km, 1);
+                v[QStringLiteral("vm")] = nombre(etat.Vm, 3);
+            }
+        }
+        for (const auto& [cle, experiencesetude] :
+             {std::pair{QStringLiteral("glycerol"), std::vector<int>{0, 1, 2, 3}},
+              std::pair{QStringLiteral("glucose6p"), std::vector<int>{0, 4, 5, 6}}}) {
+            const EtudeInhibition e =
+                etudieinhibition(sourceinhibition(mesures(), experiencesetude, 50, 50).points);
+            v[QStringLiteral("verdict-") + cle] = texteclasse(e.classe);
+            v[QStringLiteral("changement-") + cle] = textechangement(e);
+            v[QStringLiteral("constante-") + cle] = nombre(e.constante.valeur.valeur, 2);
         }
         termine(QStringLiteral("TP4-inhibition"), v);
     }

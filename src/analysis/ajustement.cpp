@@ -91,7 +91,8 @@ std::vector<PointVitesse> reduits(const std::vector<PointVitesse>& points, const
 
 template <typename Modele>
 ResultatMoindresCarres ajuste(const std::vector<PointVitesse>& points,
-                              std::vector<BornesParametre> bornes, std::vector<double> depart) {
+                              std::vector<BornesParametre> bornes, std::vector<double> depart,
+                              bool profils) {
     // A start on or beyond a bound would be taken for a search that runs away.
     for (size_t k = 0; k < depart.size(); ++k)
         depart[k] = std::clamp(depart[k], 2 * bornes[k].min, bornes[k].max / 2);
@@ -117,7 +118,7 @@ ResultatMoindresCarres ajuste(const std::vector<PointVitesse>& points,
         }
         return true;
     };
-    return ajustemoindrescarres(probleme, depart);
+    return ajustemoindrescarres(probleme, depart, profils);
 }
 
 Estimation enunites(const Estimation& e, double facteur) {
@@ -164,7 +165,7 @@ double hill(double s, double Vm, double K05, double nH) {
     return Vm * logistique(nH * std::log(K05 / s)).fraction;
 }
 
-AjustementMichaelis ajustemichaelis(const std::vector<PointVitesse>& points) {
+AjustementMichaelis ajustemichaelis(const std::vector<PointVitesse>& points, bool profils) {
     AjustementMichaelis a;
     a.points = int(points.size());
     const Echelle e = echelle(points);
@@ -178,7 +179,7 @@ AjustementMichaelis ajustemichaelis(const std::vector<PointVitesse>& points) {
     else
         depart = {std::max(demisaturation(r, 1.2), 1e-3), 1.2};
     const ResultatMoindresCarres res = ajuste<ModeleMichaelis>(
-        r, {bornesconstante(e), {vitessemin, vitessemax}}, std::move(depart));
+        r, {bornesconstante(e), {vitessemin, vitessemax}}, std::move(depart), profils);
     a.etat = res.etat;
     a.determination = res.determination;
     if (a.etat != EtatAjustement::reussi)
@@ -189,7 +190,7 @@ AjustementMichaelis ajustemichaelis(const std::vector<PointVitesse>& points) {
     return a;
 }
 
-AjustementHill ajustehill(const std::vector<PointVitesse>& points) {
+AjustementHill ajustehill(const std::vector<PointVitesse>& points, bool profils) {
     AjustementHill a;
     a.points = int(points.size());
     const Echelle e = echelle(points);
@@ -204,7 +205,7 @@ AjustementHill ajustehill(const std::vector<PointVitesse>& points) {
     const double nh = droite ? std::clamp(droite->pente, 0.5, 6.0) : 1.0;
     const ResultatMoindresCarres res =
         ajuste<ModeleHill>(r, {{vitessemin, vitessemax}, bornesconstante(e), {hillmin, hillmax}},
-                           {vm, std::max(demisaturation(r, vm), 1e-3), nh});
+                           {vm, std::max(demisaturation(r, vm), 1e-3), nh}, profils);
     a.etat = res.etat;
     a.determination = res.determination;
     if (a.etat != EtatAjustement::reussi)

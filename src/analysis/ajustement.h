@@ -43,8 +43,9 @@ inline constexpr double hillmax = 20;
 double michaelis(double s, double Km, double Vm);
 double hill(double s, double Vm, double K05, double nH);
 
-// The fits take points with a positive substrate and velocity (see `pointsretenus`).
-AjustementMichaelis ajustemichaelis(const std::vector<PointVitesse>& points);
-AjustementHill ajustehill(const std::vector<PointVitesse>& points);
+// The fits take points with a positive substrate and velocity (see `pointsretenus`). Without
+// `profils`, the intervals are the standard errors' (see `ajustemoindrescarres`).
+AjustementMichaelis ajustemichaelis(const std::vector<PointVitesse>& points, bool profils = true);
+AjustementHill ajustehill(const std::vector<PointVitesse>& points, bool profils = true);
 
 } // namespace orvane

@@ -15,14 +15,8 @@ QByteArray t(const char* utf8) {
     return champtexte(QString::fromUtf8(utf8));
 }
 
-// Seven significant digits, as the store holds its samples; a number a float cannot hold, typed
-// or fitted, with fifteen.
 QByteArray n(double valeur) {
-    const double a = std::abs(valeur);
-    if (valeur == 0 ||
-        (a >= std::numeric_limits<float>::min() && a <= std::numeric_limits<float>::max()))
-        return champfloat(float(valeur));
-    return champnombre(valeur);
+    return champanalyse(valeur);
 }
 
 // A side of the interval that the points leave open has no number.
@@ -31,8 +25,7 @@ QByteArray limite(double valeur, bool ouverte) {
 }
 
 void estimation(QByteArray& o, const char* ajustement, const char* parametre, const Estimation& e) {
-    o += lignechamps({t(ajustement), t(parametre), n(e.valeur), n(e.erreurtype),
-                      limite(e.bas, e.basouvert), limite(e.haut, e.hautouvert)});
+    o += ligneestimation(QString::fromUtf8(ajustement), QString::fromUtf8(parametre), e);
 }
 
 void valeur(QByteArray& o, const char* ajustement, const char* parametre, double v) {
@@ -98,6 +91,20 @@ void hill(QByteArray& o, const AjustementHill& h) {
 }
 
 } // namespace
+
+QByteArray champanalyse(double valeur) {
+    const double a = std::abs(valeur);
+    if (valeur == 0 ||
+        (a >= std::numeric_limits<float>::min() && a <= std::numeric_limits<float>::max()))
+        return champfloat(float(valeur));
+    return champnombre(valeur);
+}
+
+QByteArray ligneestimation(const QString& ajustement, const QString& parametre,
+                           const Estimation& e) {
+    return lignechamps({champtexte(ajustement), champtexte(parametre), n(e.valeur), n(e.erreurtype),
+                        limite(e.bas, e.basouvert), limite(e.haut, e.hautouvert)});
+}
 
 QByteArray csvanalyse(const Analyse& a, const QString& source) {
     QByteArray o;

@@ -324,7 +324,7 @@ Determination determination(std::span<const double> valeurs, std::span<const dou
 }
 
 ResultatMoindresCarres ajustemoindrescarres(const ProblemeMoindresCarres& probleme,
-                                            std::span<const double> depart) {
+                                            std::span<const double> depart, bool profils) {
     ResultatMoindresCarres r;
     const Modele modele(probleme);
     const Index n = modele.parametres();
@@ -389,10 +389,13 @@ ResultatMoindresCarres ajustemoindrescarres(const ProblemeMoindresCarres& proble
                                            (1 + niveau) / 2);
     for (Index k = 0; k < n; ++k) {
         Estimation e{p[k], erreurs[size_t(k)], p[k], p[k]};
-        // An exact fit leaves no residual to profile against: the interval is the point.
-        if (s > 0) {
+        const BornesParametre& b = modele.bornes(k);
+        if (!profils) {
+            const double demilargeur = t * erreursq[k];
+            e.bas = versparametre(minimum.q[k] - demilargeur, b);
+            e.haut = versparametre(minimum.q[k] + demilargeur, b);
+        } else if (s > 0) { // an exact fit leaves no residual to profile: the interval is the point
             Profil profil(modele, minimum, k, s);
-            const BornesParametre& b = modele.bornes(k);
             const double demilargeur = t * erreursq[k];
             const Limite bas =
                 limite(profil, minimum.q[k], demilargeur, verscoordonnee(b.min, b), -1, t);

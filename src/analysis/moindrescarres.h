@@ -90,8 +90,10 @@ struct ResultatMoindresCarres {
 // determined one, profiles each parameter: its interval holds the values at which the least sum
 // of squares over the other parameters stays below S (1 + t^2 / (n - p)), with Student's t at
 // n - p degrees of freedom (the F test of one parameter). Such intervals are asymmetric where the
-// model is curved and never leave the parameter's domain.
+// model is curved and never leave the parameter's domain. Without `profils`, the intervals are
+// the standard errors' (t times the error either side, in the search's coordinate), which cost
+// no further fit.
 ResultatMoindresCarres ajustemoindrescarres(const ProblemeMoindresCarres& probleme,
-                                            std::span<const double> depart);
+                                            std::span<const double> depart, bool profils = true);
 
 } // namespace orvane

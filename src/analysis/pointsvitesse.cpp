@@ -38,8 +38,8 @@ std::optional<double> lisnombre(QString texte) {
     return valeur;
 }
 
-LecturePoints lispoints(const QString& texte) {
-    LecturePoints lecture;
+LectureLignes lislignes(const QString& texte, int colonnes) {
+    LectureLignes lecture;
     static const QRegularExpression blancs(QStringLiteral("\\s+"));
     for (const QString& ligne : texte.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
         if (ligne.trimmed().isEmpty())
@@ -54,13 +54,25 @@ LecturePoints lispoints(const QString& texte) {
         // A spreadsheet's copy may end its rows with empty cells.
         while (!champs.isEmpty() && champs.last().trimmed().isEmpty())
             champs.removeLast();
-        const auto s = champs.size() == 2 ? lisnombre(champs[0]) : std::nullopt;
-        const auto v = champs.size() == 2 ? lisnombre(champs[1]) : std::nullopt;
-        if (s && v)
-            lecture.points.push_back({*s, *v});
+        std::vector<double> nombres;
+        if (champs.size() == colonnes)
+            for (const QString& c : champs)
+                if (const auto x = lisnombre(c))
+                    nombres.push_back(*x);
+        if (int(nombres.size()) == colonnes)
+            lecture.lignes.push_back(std::move(nombres));
         else
             ++lecture.lignesignorees;
     }
+    return lecture;
+}
+
+LecturePoints lispoints(const QString& texte) {
+    const LectureLignes l = lislignes(texte, 2);
+    LecturePoints lecture;
+    lecture.lignesignorees = l.lignesignorees;
+    for (const std::vector<double>& ligne : l.lignes)
+        lecture.points.push_back({ligne[0], ligne[1]});
     return lecture;
 }
 

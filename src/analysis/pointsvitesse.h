@@ -35,6 +35,13 @@ struct LecturePoints {
 };
 LecturePoints lispoints(const QString& texte);
 
+// Lines of `colonnes` numbers, split the same way.
+struct LectureLignes {
+    std::vector<std::vector<double>> lignes;
+    int lignesignorees = 0;
+};
+LectureLignes lislignes(const QString& texte, int colonnes);
+
 // The magnitudes the fits and the plots take: their squares, inverses and ratios all stay far
 // from the limits of a double.
 inline constexpr double plagemin = 1e-100;

@@ -10,24 +10,6 @@ namespace orvane {
 namespace {
 
 constexpr int pointscourbe = 160;
-// An intercept further from the origin than this many times the points' own span would crush
-// the points into a corner: the line then runs to the plot's edge instead.
-constexpr double interceptmax = 3;
-
-struct Etendue {
-    double bas = 0; // every plot shows its origin
-    double haut = 0;
-    void ajoute(double v) {
-        if (!std::isfinite(v))
-            return;
-        bas = std::min(bas, v);
-        haut = std::max(haut, v);
-    }
-    void ajouteintercept(double v) {
-        if (std::isfinite(v) && std::abs(v) <= interceptmax * std::max(haut - bas, 1e-300))
-            ajoute(v);
-    }
-};
 
 std::vector<QPointF> echantillonne(double xmax, const std::function<double(double)>& f) {
     std::vector<QPointF> c;
@@ -37,26 +19,6 @@ std::vector<QPointF> echantillonne(double xmax, const std::function<double(doubl
         c.emplace_back(x, f(x));
     }
     return c;
-}
-
-// The part of the line y = a x + b within the bounds: drawn whole, a steep line would run
-// millions of pixels beyond the plot.
-std::optional<QLineF> segmentvisible(const Droite& d, const Graduation& x, const Graduation& y) {
-    double gauche = x.min, droite = x.max;
-    if (d.pente != 0) {
-        const double a = (y.min - d.ordonnee) / d.pente;
-        const double b = (y.max - d.ordonnee) / d.pente;
-        gauche = std::max(gauche, std::min(a, b));
-        droite = std::min(droite, std::max(a, b));
-    } else if (d.ordonnee < y.min || d.ordonnee > y.max) {
-        return std::nullopt;
-    }
-    const QLineF l(gauche, std::clamp(d.en(gauche), y.min, y.max), droite,
-                   std::clamp(d.en(droite), y.min, y.max));
-    if (!(gauche <= droite) || !std::isfinite(l.x1()) || !std::isfinite(l.y1()) ||
-        !std::isfinite(l.x2()) || !std::isfinite(l.y2()))
-        return std::nullopt;
-    return l;
 }
 
 struct Description {
@@ -140,6 +102,24 @@ DonneesTrace tracelineaire(const Analyse& a, Linearisation l, const QLocale& loc
 }
 
 } // namespace
+
+std::optional<QLineF> segmentvisible(const Droite& d, const Graduation& x, const Graduation& y) {
+    double gauche = x.min, droite = x.max;
+    if (d.pente != 0) {
+        const double a = (y.min - d.ordonnee) / d.pente;
+        const double b = (y.max - d.ordonnee) / d.pente;
+        gauche = std::max(gauche, std::min(a, b));
+        droite = std::min(droite, std::max(a, b));
+    } else if (d.ordonnee < y.min || d.ordonnee > y.max) {
+        return std::nullopt;
+    }
+    const QLineF l(gauche, std::clamp(d.en(gauche), y.min, y.max), droite,
+                   std::clamp(d.en(droite), y.min, y.max));
+    if (!(gauche <= droite) || !std::isfinite(l.x1()) || !std::isfinite(l.y1()) ||
+        !std::isfinite(l.x2()) || !std::isfinite(l.y2()))
+        return std::nullopt;
+    return l;
+}
 
 std::vector<double> Graduation::valeurs() const {
     std::vector<double> v;

@@ -8,7 +8,9 @@
 #include <QLocale>
 #include <QPointF>
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -43,6 +45,14 @@ inline constexpr int longueurmaxetiquette = 6;
 inline constexpr int longueurmaxtitreaxe = 20;
 inline constexpr int longueurmaxpoint = 4 * longueurmaxnombre + 40;
 
+// One series of a plot drawn in its own colour (the rank of a palette): an inhibitor
+// quantity's points and line, or a substrate level's.
+struct SerieTrace {
+    int couleur = 0;
+    std::vector<QPointF> points;
+    std::optional<QLineF> segment; // its line within the plot's bounds
+};
+
 // What one plot shows, in its own coordinates.
 struct DonneesTrace {
     TypeTrace type = TypeTrace::michaelis;
@@ -56,7 +66,33 @@ struct DonneesTrace {
     std::optional<QLineF> segment;   // the part of the line within the plot's bounds
     std::vector<QPointF> courbe;     // the fitted hyperbola
     std::vector<QPointF> courbehill; // the fitted Hill curve, for a sigmoid
+    std::vector<SerieTrace> series;
+    std::vector<QLineF> barres; // the points' intervals
 };
+
+// An intercept further from the origin than this many times the points' own span would crush
+// the points into a corner: the line then runs to the plot's edge instead.
+inline constexpr double interceptmax = 3;
+
+// The span of a plot's values, from the origin.
+struct Etendue {
+    double bas = 0; // every plot shows its origin
+    double haut = 0;
+    void ajoute(double v) {
+        if (!std::isfinite(v))
+            return;
+        bas = std::min(bas, v);
+        haut = std::max(haut, v);
+    }
+    void ajouteintercept(double v) {
+        if (std::isfinite(v) && std::abs(v) <= interceptmax * std::max(haut - bas, 1e-300))
+            ajoute(v);
+    }
+};
+
+// The part of the line y = a x + b within the bounds: drawn whole, a steep line would run
+// millions of pixels beyond the plot.
+std::optional<QLineF> segmentvisible(const Droite& d, const Graduation& x, const Graduation& y);
 
 std::array<DonneesTrace, nbtraces> donneestraces(const Analyse& a,
                                                  const QLocale& locale = QLocale());

@@ -5,6 +5,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
+#include <array>
 
 namespace orvane {
 
@@ -97,6 +99,17 @@ void contenu(QPainter& p, const PlacesTrace& places, const DonneesTrace& d) {
         zone.ligne(d.segment->x1(), d.segment->y1(), d.segment->x2(), d.segment->y2());
     }
     courbe(zone, d.courbe, rougeajuste);
+    for (const SerieTrace& serie : d.series)
+        if (serie.segment) {
+            zone.definircouleuravant(couleurserie(serie.couleur));
+            zone.ligne(serie.segment->x1(), serie.segment->y1(), serie.segment->x2(),
+                       serie.segment->y2());
+        }
+    zone.definirlargeur(1);
+    zone.definircouleuravant(bleupoints);
+    for (const QLineF& b : d.barres)
+        zone.ligne(b.x1(), b.y1(), b.x2(), b.y2());
+    zone.definirlargeur(2);
     zone.definirstyle(StyleTrait::pointille);
     courbe(zone, d.courbehill, verthill);
 }
@@ -112,6 +125,9 @@ void points(QPainter& p, const PlacesTrace& places, const DonneesTrace& d) {
     s.definirlargeur(largeurpoint);
     for (const QPointF& pt : d.points)
         s.point(pt.x(), pt.y(), bleupoints);
+    for (const SerieTrace& serie : d.series)
+        for (const QPointF& pt : serie.points)
+            s.point(pt.x(), pt.y(), couleurserie(serie.couleur));
 }
 
 void axey(QPainter& p, const PlacesTrace& places, const DonneesTrace& d, const QFont& police,
@@ -158,9 +174,17 @@ PlacesTrace placestrace(const QRectF& cellule) {
     return {cellule, cellule.adjusted(gauchezone, hautzone, -droitezone, -baszone)};
 }
 
-QRectF celluletrace(QSizeF taille, int t) {
-    const QSizeF c(taille.width() / 2, taille.height() / 2);
+QRectF celluletrace(QSizeF taille, int t, int n) {
+    const int rangees = std::max((n + 1) / 2, 1);
+    const QSizeF c(taille.width() / 2, taille.height() / rangees);
     return {QPointF((t % 2) * c.width(), (t / 2) * c.height()), c};
+}
+
+QColor couleurserie(int rang) {
+    static constexpr std::array<QColor, 6> palette{QColor(0, 0, 170),   QColor(210, 0, 0),
+                                                   QColor(0, 140, 0),   QColor(220, 110, 0),
+                                                   QColor(130, 0, 160), QColor(0, 130, 130)};
+    return palette[size_t(rang) % palette.size()];
 }
 
 QPointF positiontrace(const PlacesTrace& places, const DonneesTrace& d, QPointF point) {
@@ -180,11 +204,12 @@ void dessinetrace(QPainter& p, const QRectF& cellule, const DonneesTrace& d, con
     axex(p, places, d, police, locale);
 }
 
-void dessinetraces(QPainter& p, QSizeF taille, const std::array<DonneesTrace, nbtraces>& traces,
+void dessinetraces(QPainter& p, QSizeF taille, std::span<const DonneesTrace> traces,
                    const QFont& police, const QLocale& locale) {
     p.fillRect(QRectF(QPointF(0, 0), taille), Qt::white);
-    for (int t = 0; t < nbtraces; ++t)
-        dessinetrace(p, celluletrace(taille, t), traces[size_t(t)], police, locale);
+    const int n = int(traces.size());
+    for (int t = 0; t < n; ++t)
+        dessinetrace(p, celluletrace(taille, t, n), traces[size_t(t)], police, locale);
 }
 
 } // namespace orvane

@@ -3,10 +3,12 @@
 
 #include "analysis/tracesanalyse.h"
 
+#include <QColor>
 #include <QFont>
 #include <QLocale>
 #include <QRectF>
 #include <array>
+#include <span>
 
 class QPainter;
 
@@ -20,8 +22,8 @@ struct PlacesTrace {
 };
 PlacesTrace placestrace(const QRectF& cellule);
 
-// The cell of plot t when the four plots share an area of `taille`, two by two.
-QRectF celluletrace(QSizeF taille, int t);
+// The cell of plot t when `n` plots share an area of `taille`, two to a row.
+QRectF celluletrace(QSizeF taille, int t, int n = nbtraces);
 
 // The logical position of a point given in the plot's own coordinates.
 QPointF positiontrace(const PlacesTrace& places, const DonneesTrace& d, QPointF point);
@@ -33,8 +35,11 @@ QPointF positiontrace(const PlacesTrace& places, const DonneesTrace& d, QPointF 
 void dessinetrace(QPainter& p, const QRectF& cellule, const DonneesTrace& d, const QFont& police,
                   const QLocale& locale);
 
-// The four plots, two by two, over a white background.
-void dessinetraces(QPainter& p, QSizeF taille, const std::array<DonneesTrace, nbtraces>& traces,
+// The plots, two to a row, over a white background.
+void dessinetraces(QPainter& p, QSizeF taille, std::span<const DonneesTrace> traces,
                    const QFont& police, const QLocale& locale);
+
+// The colour of a series' rank.
+QColor couleurserie(int rang);
 
 } // namespace orvane

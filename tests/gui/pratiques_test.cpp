@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/sourcesinhibition.h"
 #include "files/fichierexperiences.h"
 #include "model/catalogue.h"
 #include "model/formats.h"
@@ -157,26 +158,52 @@ TEST_F(PratiquesTest, SubstrateSpecificity) {
     }
 }
 
+// A control and three quantities of each inhibitor; the teacher's verdicts and constants are
+// those the inhibition page computes from the file's sweeps.
 TEST_F(PratiquesTest, CompetitiveAndNonCompetitiveInhibition) {
     const auto fichier = charge(QStringLiteral("TP4-inhibition"));
     ASSERT_TRUE(fichier);
-    EXPECT_EQ(fichier->mesures.moderepresentation, ModeRepresentation::vitessesubstrat);
-    const auto r = resultats(QStringLiteral("TP4-inhibition"));
-    const std::tuple<int, const char*, const char*, const char*> cas[] = {
-        {aucune, "Aucune", "Km sans inhibiteur", "Vm sans inhibiteur"},
-        {glycerol, "Glycérol", "Km avec 5 unités de glycérol", "Vm avec 5 unités de glycérol"},
-        {glucose6p, "Glucose 6P", "Km avec 5 unités de glucose 6P",
-         "Vm avec 5 unités de glucose 6P"}};
-    int k = 0;
-    for (const auto& [autremol, nom, km, vm] : cas) {
-        SCOPED_TRACE(nom);
-        EXPECT_EQ(fichier->mesures.nomautremol[size_t(k)], QString::fromUtf8(nom));
-        EXPECT_EQ(fichier->mesures.tabautremol[0][size_t(k++)], autremol == aucune ? 0 : 5);
-        const EtatModele e =
-            etat(hexokinase, glucose, 70, 37, autremol, autremol == aucune ? 0 : 5);
-        EXPECT_EQ(r.at(QString::fromUtf8(km)), n(e.Km, 1));
-        EXPECT_EQ(r.at(QString::fromUtf8(vm)), n(e.Vm, 3));
+    const Mesures& m = fichier->mesures;
+    EXPECT_EQ(m.moderepresentation, ModeRepresentation::vitessesubstrat);
+    ASSERT_EQ(m.numexp, 6);
+    const std::pair<const char*, int> experiences[] = {
+        {"Aucune", 0},     {"Glycérol", 3},   {"Glycérol", 6},   {"Glycérol", 10},
+        {"Glucose 6P", 3}, {"Glucose 6P", 6}, {"Glucose 6P", 10}};
+    for (size_t k = 0; k < std::size(experiences); ++k) {
+        EXPECT_EQ(m.nomautremol[k], QString::fromUtf8(experiences[k].first));
+        EXPECT_EQ(m.tabautremol[0][k], experiences[k].second);
+        EXPECT_EQ(m.tabenzyme[0][k], 10);
+        EXPECT_EQ(m.tabtemperature[0][k], 45);
     }
+    const auto r = resultats(QStringLiteral("TP4-inhibition"));
+    EntreesModele entrees{hexokinase, glucose, aucune, 0, 75, 45, 10, 0};
+    EtatModele e;
+    e.specificite = 1;
+    vmphtemp(entrees, Reglages{}, tables, e);
+    EXPECT_EQ(r.at(QStringLiteral("Km sans inhibiteur")), n(e.Km, 1));
+    EXPECT_EQ(r.at(QStringLiteral("Vm sans inhibiteur")), n(e.Vm, 3));
+
+    const EtudeInhibition glycerol =
+        etudieinhibition(sourceinhibition(m, {0, 1, 2, 3}, 50, 50).points);
+    const EtudeInhibition glucose6p =
+        etudieinhibition(sourceinhibition(m, {0, 4, 5, 6}, 50, 50).points);
+    EXPECT_EQ(glycerol.classe, ClasseInhibition::competitive);
+    EXPECT_EQ(glucose6p.classe, ClasseInhibition::noncompetitive);
+    EXPECT_EQ(r.at(QStringLiteral("Ki du glycérol")), n(glycerol.constante.valeur.valeur, 2));
+    EXPECT_EQ(r.at(QStringLiteral("Quantité de glucose 6P qui divise Vm par deux")),
+              n(glucose6p.constante.valeur.valeur, 2));
+    // Km + 3 I: Ki = Km / 3; Vm - I/12: halved at 6 Vm.
+    EXPECT_NEAR(glycerol.constante.valeur.valeur, e.Km / 3, 0.01);
+    EXPECT_NEAR(glucose6p.constante.valeur.valeur, 6 * e.Vm, 0.05);
+    QFile page(QDir(dossier).filePath(QStringLiteral("TP4-inhibition-professeur.md")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString texte = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(texte.contains(QStringLiteral("Glycérol : inhibition compétitive")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Glucose 6P :\n   inhibition non compétitive")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Km apparent augmente, Vm inchangée")));
+    // Every study of the file but the two inhibitors together.
+    EXPECT_EQ(sourceinhibition(m, {0, 1, 2, 3, 4, 5, 6}, 50, 50).incoherence,
+              QStringLiteral("Ces expériences diffèrent par l'inhibiteur : Exp. 2 et Exp. 5."));
 }
 
 TEST_F(PratiquesTest, AllostericRegulation) {

@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
+#include <algorithm>
 
 namespace orvane::test {
 
@@ -167,7 +168,12 @@ void verifietableau(Rapport& r, const QTableView& v) {
     for (int colonne = 0; colonne < modele->columnCount(); ++colonne)
         for (int rangee = 0; rangee < modele->rowCount(); ++rangee) {
             const QString texte = modele->index(rangee, colonne).data().toString();
-            const QSize besoin(fm.horizontalAdvance(texte) + marge, fm.height());
+            // A cell of several lines needs its widest line, each line's height.
+            const QStringList lignes = texte.split(QLatin1Char('\n'));
+            int largeur = 0;
+            for (const QString& ligne : lignes)
+                largeur = std::max(largeur, fm.horizontalAdvance(ligne));
+            const QSize besoin(largeur + marge, fm.height() * int(lignes.size()));
             const QSize place(v.columnWidth(colonne) - grille, v.rowHeight(rangee) - grille);
             if (texte.isEmpty() ||
                 (besoin.width() <= place.width() && besoin.height() <= place.height()))

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/tracesinhibition.h"
+
+#include "analysis/textesinhibition.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace orvane {
+
+namespace {
+
+// The apparent Km and Vm a global model gives at a quantity.
+struct Apparentes {
+    double km, vm;
+};
+std::optional<Apparentes> apparentes(const AjustementGlobal& a, double i) {
+    if (a.etat != EtatAjustement::reussi)
+        return std::nullopt;
+    const double k = a.ki ? a.ki->force.valeur : 0;
+    const double kp = a.kiprime ? a.kiprime->force.valeur : 0;
+    const double fa = 1 + i * k;
+    const double fb = 1 + i * kp;
+    return Apparentes{a.Km.valeur * fa / fb, a.Vm.valeur / fb};
+}
+
+// Each quantity's apparent constants: the chosen model's, or its own curve's.
+std::vector<std::optional<Apparentes>> constantesniveaux(const EtudeInhibition& e,
+                                                         const AjustementGlobal* modele) {
+    std::vector<std::optional<Apparentes>> c;
+    for (const NiveauInhibition& n : e.niveaux) {
+        if (modele)
+            c.push_back(apparentes(*modele, n.quantite));
+        else if (n.michaelis.etat == EtatAjustement::reussi)
+            c.push_back(Apparentes{n.michaelis.Km.valeur, n.michaelis.Vm.valeur});
+        else
+            c.push_back(std::nullopt);
+    }
+    return c;
+}
+
+const AjustementGlobal* modelechoisi(const EtudeInhibition& e) {
+    const auto m = modeleduverdict(e.classe);
+    if (!m || e.modeles.de(*m).etat != EtatAjustement::reussi)
+        return nullptr;
+    return &e.modeles.de(*m);
+}
+
+QString legendedroites(const AjustementGlobal* modele) {
+    return modele ? QStringLiteral("Droites : modèle %1").arg(textemodele(modele->modele).toLower())
+                  : QStringLiteral("Droites : courbe de chaque quantité");
+}
+
+DonneesTrace lineweaverburk(const EtudeInhibition& e, const AjustementGlobal* modele) {
+    DonneesTrace d;
+    Etendue x, y;
+    std::vector<std::optional<Droite>> droites;
+    const auto c = constantesniveaux(e, modele);
+    for (size_t n = 0; n < e.niveaux.size(); ++n) {
+        SerieTrace s;
+        s.couleur = int(n);
+        for (const PointVitesse& p : e.niveaux[n].retenus.points) {
+            s.points.emplace_back(1 / p.s, 1 / p.v);
+            x.ajoute(1 / p.s);
+            y.ajoute(1 / p.v);
+        }
+        d.series.push_back(std::move(s));
+        if (c[n])
+            droites.push_back(Droite{c[n]->km / c[n]->vm, 1 / c[n]->vm});
+        else
+            droites.push_back(std::nullopt);
+    }
+    d.x = graduation(x.bas, x.haut);
+    d.y = graduation(y.bas, y.haut);
+    for (size_t n = 0; n < droites.size(); ++n)
+        if (droites[n])
+            d.series[n].segment = segmentvisible(*droites[n], d.x, d.y);
+    d.legende = legendedroites(modele);
+    return d;
+}
+
+// Dixon (1/v) or Cornish-Bowden (S/v) against the quantity, a series per substrate of the tubes.
+DonneesTrace parsubstrat(const EtudeInhibition& e, const AjustementGlobal* modele, bool dixon) {
+    DonneesTrace d;
+    Etendue x, y;
+    std::map<double, std::vector<QPointF>> parsubstrat;
+    for (const NiveauInhibition& n : e.niveaux)
+        for (const PointVitesse& p : n.retenus.points) {
+            const QPointF pt(n.quantite, dixon ? 1 / p.v : p.s / p.v);
+            parsubstrat[p.s].push_back(pt);
+            x.ajoute(pt.x());
+            y.ajoute(pt.y());
+        }
+    d.x = graduation(x.bas, x.haut);
+    d.y = graduation(y.bas, y.haut);
+    int rang = 0;
+    for (auto& [s, points] : parsubstrat) {
+        SerieTrace serie;
+        serie.couleur = rang++;
+        // The model's 1/v = (Km a + S b) / (Vm S), S/v = (Km a + S b) / Vm: straight in i.
+        std::optional<Droite> droite;
+        if (modele) {
+            const auto a0 = apparentes(*modele, 0);
+            const double k = modele->ki ? modele->ki->force.valeur : 0;
+            const double kp = modele->kiprime ? modele->kiprime->force.valeur : 0;
+            const double km = modele->Km.valeur, vm = modele->Vm.valeur;
+            const double facteur = dixon ? 1 / (vm * s) : 1 / vm;
+            if (a0)
+                droite = Droite{(km * k + s * kp) * facteur, (km + s) * facteur};
+        } else {
+            droite = regression(points);
+        }
+        if (droite)
+            serie.segment = segmentvisible(*droite, d.x, d.y);
+        serie.points = std::move(points);
+        d.series.push_back(std::move(serie));
+    }
+    d.legende =
+        modele ? legendedroites(modele) : QStringLiteral("Droites : points de chaque substrat");
+    return d;
+}
+
+DonneesTrace replot(const Replot& r, const QLocale& locale) {
+    DonneesTrace d;
+    Etendue x, y;
+    for (size_t n = 0; n < r.quantites.size(); ++n) {
+        const Estimation& v = r.valeurs[n];
+        d.points.emplace_back(r.quantites[n], v.valeur);
+        x.ajoute(r.quantites[n]);
+        y.ajoute(v.valeur);
+        y.ajoute(v.bas);
+        y.ajoute(v.haut);
+    }
+    d.x = graduation(x.bas, x.haut);
+    d.y = graduation(y.bas, y.haut);
+    for (size_t n = 0; n < r.quantites.size(); ++n) {
+        const Estimation& v = r.valeurs[n];
+        const double i = r.quantites[n];
+        if (std::isfinite(v.bas) && std::isfinite(v.haut))
+            d.barres.emplace_back(i, std::clamp(v.bas, d.y.min, d.y.max), i,
+                                  std::clamp(v.haut, d.y.min, d.y.max));
+    }
+    if (r.droitevalide) {
+        d.droite = Droite{r.pente.valeur, r.ordonnee.valeur};
+        d.segment = segmentvisible(*d.droite, d.x, d.y);
+    }
+    d.legende = textepente(r, locale);
+    return d;
+}
+
+struct Description {
+    const char* titre;
+    const char* titrex;
+    const char* titrey;
+};
+constexpr std::array<Description, nbtracesinhibition> descriptions{{
+    {"Lineweaver-Burk : 1/v = f(1/S)", "1/S (l/g)", "1/v (s·l/g)"},
+    {"Dixon : 1/v = f(I)", "I", "1/v (s·l/g)"},
+    {"Cornish-Bowden : S/v = f(I)", "I", "S/v (s)"},
+    {"Km apparent = f(I)", "I", "Km app. (g/l)"},
+    {"Vm apparente = f(I)", "I", "Vm app. (g/l/s)"},
+}};
+
+} // namespace
+
+std::optional<ModeleInhibition> modeleduverdict(ClasseInhibition c) {
+    switch (c) {
+    case ClasseInhibition::competitive:
+        return ModeleInhibition::competitif;
+    case ClasseInhibition::noncompetitive:
+        return ModeleInhibition::noncompetitif;
+    case ClasseInhibition::incompetitive:
+        return ModeleInhibition::incompetitif;
+    case ClasseInhibition::mixte:
+        return ModeleInhibition::mixte;
+    case ClasseInhibition::indeterminee:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::array<DonneesTrace, nbtracesinhibition> tracesinhibition(const EtudeInhibition& e,
+                                                              const QLocale& locale) {
+    const AjustementGlobal* modele = modelechoisi(e);
+    std::array<DonneesTrace, nbtracesinhibition> d{
+        lineweaverburk(e, modele), parsubstrat(e, modele, true), parsubstrat(e, modele, false),
+        replot(e.km, locale), replot(e.vm, locale)};
+    for (size_t t = 0; t < d.size(); ++t) {
+        d[t].titre = QString::fromUtf8(descriptions[t].titre);
+        d[t].titrex = QString::fromUtf8(descriptions[t].titrex) + d[t].x.facteur();
+        d[t].titrey = QString::fromUtf8(descriptions[t].titrey) + d[t].y.facteur();
+    }
+    return d;
+}
+
+} // namespace orvane

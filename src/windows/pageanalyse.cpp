@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/pageanalyse.h"
+
+#include "files/ecritureatomique.h"
+#include "graph/graphiquesanalyse.h"
+#include "model/formats.h"
+#include "platform/twips.h"
+#include "printing/exportimage.h"
+#include "windows/elements.h"
+#include "windows/tableausaisie.h"
+#include "windows/zoneanalyse.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace orvane {
+
+PageAnalyse::PageAnalyse(Dialogues& dialogues, QWidget* parent)
+    : QWidget(parent), dialogues_(dialogues) {}
+
+PageAnalyse::CompteursTubes PageAnalyse::compteurstubes(QWidget* parent, int haut) {
+    CompteursTubes c;
+    etiquette(parent, QStringLiteral("un point tous les"), rectwips(420, haut + 50, 1290, 300));
+    c.pas = compteuranalyse(parent, rectwips(1710, haut, 870, 330), 1, 600, 50,
+                            "Un point tous les (g/l)");
+    etiquette(parent, QStringLiteral("g/l à partir de"), rectwips(2640, haut + 50, 1140, 300));
+    c.debut =
+        compteuranalyse(parent, rectwips(3780, haut, 870, 330), 0, 600, 50, "À partir de (g/l)");
+    etiquette(parent, QStringLiteral("g/l"), rectwips(4710, haut + 50, 330, 300));
+    return c;
+}
+
+std::function<void()> PageAnalyse::relie(QRadioButton* experiences,
+                                         std::initializer_list<QWidget*> liste,
+                                         const CompteursTubes& tubes, QRadioButton* saisis,
+                                         TableauSaisie* saisie, bool experience) {
+    for (QWidget* w : liste)
+        w->setEnabled(experience);
+    for (QWidget* w : {static_cast<QWidget*>(experiences), static_cast<QWidget*>(tubes.pas),
+                       static_cast<QWidget*>(tubes.debut)})
+        w->setEnabled(experience);
+    (experience ? experiences : saisis)->setChecked(true);
+    const auto choisitexperiences = [this, experiences] {
+        if (experiences->isEnabled())
+            experiences->setChecked(true);
+        recalcule();
+    };
+    connect(tubes.pas, &QSpinBox::valueChanged, this, choisitexperiences);
+    connect(tubes.debut, &QSpinBox::valueChanged, this, choisitexperiences);
+    connect(experiences, &QRadioButton::toggled, this, [this] { recalcule(); });
+    connect(saisie, &TableauSaisie::saisi, this, [this, saisis] {
+        saisis->setChecked(true);
+        recalcule();
+    });
+    connect(saisie, &TableauSaisie::vide, this, [this] { recalcule(); });
+    return choisitexperiences;
+}
+
+void PageAnalyse::enregistrecsv(const QByteArray& octets) {
+    const auto chemin =
+        dialogues_.fichierenregistrer(QStringLiteral("Exporter les points"),
+                                      QStringLiteral("Format CSV|*.csv"), QStringLiteral("*.csv"));
+    if (chemin && !ecritatomique(*chemin, octets))
+        dialogues_.message(QStringLiteral("Impossible de sauvegarder le fichier"));
+}
+
+void PageAnalyse::enregistregraphiques(const ZoneAnalyse& zone, const QString& titre) {
+    const auto chemin = dialogues_.fichierenregistrer(
+        QStringLiteral("Exporter les graphiques"),
+        QStringLiteral("Image PNG|*.png|Image SVG|*.svg|Document PDF|*.pdf"),
+        QStringLiteral("*.png"));
+    if (!chemin)
+        return;
+    const QSize taille = zone.taillelogique().toSize();
+    const auto traces = zone.traces();
+    const QFont police = zone.policelogique();
+    const QByteArray octets = exporteimage(
+        formatexport(*chemin).value_or(FormatExport::png), taille,
+        [&](QPainter& p) { dessinetraces(p, taille, traces, police, localeaffichage()); }, titre);
+    if (!ecritatomique(*chemin, octets))
+        dialogues_.message(QStringLiteral("Impossible de sauvegarder le fichier"));
+}
+
+QSpinBox* compteuranalyse(QWidget* parent, QRect place, int min, int max, int valeur,
+                          const char* nom) {
+    auto* s = new QSpinBox(parent);
+    s->setGeometry(place);
+    s->setRange(min, max);
+    s->setValue(valeur);
+    s->setAccessibleName(QString::fromUtf8(nom));
+    // A screen reader reaches the text box inside the spin box on its own.
+    if (auto* texte = s->findChild<QLineEdit*>())
+        texte->setAccessibleName(s->accessibleName());
+    return s;
+}
+
+QPushButton* boutonanalyse(QWidget* parent, const QString& texte, QRect place) {
+    auto* b = new QPushButton(texte, parent);
+    b->setGeometry(place);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace orvane

@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/pageinhibition.h"
+
+#include "analysis/csvinhibition.h"
+#include "analysis/nombreslisibles.h"
+#include "analysis/pointsvitesse.h"
+#include "analysis/sourcesinhibition.h"
+#include "analysis/textesinhibition.h"
+#include "analysis/textesresultats.h"
+#include "analysis/tracesinhibition.h"
+#include "graph/textelegende.h"
+#include "model/formats.h"
+#include "platform/twips.h"
+#include "windows/elements.h"
+#include "windows/tableausaisie.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolTip>
+#include <cmath>
+
+namespace orvane {
+
+namespace {
+
+// Laid out in twips, 15 to a pixel, like the single-curve page.
+constexpr int largeur = PageAnalyse::largeurpage;
+constexpr int largeurgauche = 5640;
+constexpr int gauchedroite = 5880;
+constexpr int interieur = largeurgauche - 300;
+constexpr int hauteurligne = 270;
+
+// A read-only table of results, its rows of two lines.
+QTableWidget* tableresultats(QWidget* parent, QRect place, const QStringList& entetes,
+                             const char* nom) {
+    auto* t = new QTableWidget(0, int(entetes.size()), parent);
+    t->setGeometry(place);
+    t->setHorizontalHeaderLabels(entetes);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->verticalHeader()->hide();
+    t->setAccessibleName(QString::fromUtf8(nom));
+    t->horizontalHeader()->setAccessibleName(QStringLiteral("Colonnes"));
+    return t;
+}
+
+void cellule(QTableWidget* t, int rangee, int colonne, const QString& texte) {
+    auto* item = new QTableWidgetItem(texte);
+    item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    t->setItem(rangee, colonne, item);
+}
+
+// A constant with its interval below it; a dash where the model has none.
+QString textekimodele(const std::optional<ConstanteKi>& k, const QLocale& locale) {
+    if (!k)
+        return QStringLiteral("—");
+    if (!k->fini)
+        return QStringLiteral("aucune action");
+    const TextesEstimation t = textesestimation(k->ki, locale);
+    // An interval the points leave open above: only its lower bound.
+    const QString intervalle = k->ki.hautouvert && !k->ki.basouvert
+                                   ? QStringLiteral("≥ ") + textenombre(k->ki.bas, 3, locale)
+                                   : t.intervalle;
+    return t.valeur + QLatin1Char('\n') + intervalle;
+}
+
+// A probability to two digits, "< 0,001" below.
+QString textep(double p, const QLocale& locale) {
+    return p < 1e-3 ? QStringLiteral("< ") + textenombre(1e-3, 1, locale)
+                    : textenombre(p, 2, locale);
+}
+
+} // namespace
+
+PageInhibition::PageInhibition(const Mesures& mesures, Dialogues& dialogues, QWidget* parent)
+    : PageAnalyse(dialogues, parent), m_(mesures) {
+    setObjectName(QStringLiteral("inhibition"));
+    construitdonnees();
+    construitresultats();
+    construitgraphiques();
+    definirechelle(1);
+    recalcule();
+}
+
+QWidget* PageInhibition::premiercontrole() {
+    return optexperiences->isEnabled() ? static_cast<QWidget*>(lstexperiences) : tblpoints;
+}
+
+void PageInhibition::construitdonnees() {
+    QGroupBox* g = groupe(this, QStringLiteral("Données"), rectwips(120, 60, largeurgauche, 3450));
+    optexperiences = new QRadioButton(QStringLiteral("&Expériences cochées du graphique :"), g);
+    optexperiences->setGeometry(rectwips(150, 270, interieur, 300));
+    lstexperiences = new QListWidget(g);
+    lstexperiences->setGeometry(rectwips(150, 600, interieur, 780));
+    lstexperiences->setAccessibleName(QStringLiteral("Expériences étudiées"));
+    experiences_ = experiencesanalysables(m_);
+    for (int k : experiences_) {
+        auto* item = new QListWidgetItem(
+            QStringLiteral("Exp. %1 : %2").arg(k + 1).arg(textelegende(m_, k)), lstexperiences);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+
+    const CompteursTubes tubes = compteurstubes(g, 1420);
+    spnpas = tubes.pas;
+    spndebut = tubes.debut;
+
+    optsaisie = new QRadioButton(QStringLiteral("Points &saisis ou collés :"), g);
+    optsaisie->setGeometry(rectwips(150, 1830, interieur, 300));
+    saisie_ =
+        new TableauSaisie(g, rectwips(150, 2130, 4080, 1230), rectwips(4350, 2130, 0, 0).topLeft(),
+                          {QStringLiteral("Substrat (g/l)"), QStringLiteral("Inhibiteur"),
+                           QStringLiteral("Vitesse (g/l/s)")});
+    tblpoints = saisie_->table;
+    btncoller = saisie_->coller;
+    btnvider = saisie_->vider;
+
+    const auto choisitexperiences =
+        relie(optexperiences, {lstexperiences}, tubes, optsaisie, saisie_, !experiences_.empty());
+    connect(lstexperiences, &QListWidget::itemChanged, this, choisitexperiences);
+}
+
+void PageInhibition::construitresultats() {
+    lblsource = etiquette(this, QString(), rectwips(150, 3540, largeurgauche - 30, 510));
+    lblsource->setWordWrap(true);
+    lblsource->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    QGroupBox* v = groupe(this, QStringLiteral("Verdict (droites de Km et Vm apparents)"),
+                          rectwips(120, 4080, largeurgauche, 1980));
+    lblverdict = etiquette(v, QString(), rectwips(150, 240, interieur, hauteurligne));
+    QFont gras = lblverdict->font();
+    gras.setBold(true);
+    lblverdict->setFont(gras);
+    lblchangement = etiquette(v, QString(), rectwips(150, 510, interieur, hauteurligne));
+    lblpentekm = etiquette(v, QString(), rectwips(150, 780, interieur, hauteurligne));
+    lblpentevm = etiquette(v, QString(), rectwips(150, 1050, interieur, hauteurligne));
+    lblconstante = etiquette(v, QString(), rectwips(150, 1320, interieur, 2 * hauteurligne));
+    lblconstante->setWordWrap(true);
+    lblconstante->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    QGroupBox* m = groupe(this, QStringLiteral("Modèles ajustés à tous les points"),
+                          rectwips(120, 6120, largeurgauche, 3270));
+    tblmodeles =
+        tableresultats(m, rectwips(150, 240, interieur, 2430),
+                       {QStringLiteral("Modèle"), QStringLiteral("Ki"), QStringLiteral("Ki'"),
+                        QStringLiteral("AICc"), QStringLiteral("p (F)")},
+                       "Modèles globaux");
+    tblmodeles->setRowCount(int(modelesinhibition.size()));
+    const std::array<int, 5> largeurs{1200, 1320, 1320, 810, 600};
+    for (size_t c = 0; c < largeurs.size(); ++c)
+        tblmodeles->setColumnWidth(int(c), pixels(largeurs[c]));
+    tblmodeles->horizontalHeader()->setStretchLastSection(true);
+    for (ModeleInhibition mod : modelesinhibition)
+        cellule(tblmodeles, int(mod), 0, textemodele(mod));
+    lblmauvais = etiquette(m, QString(), rectwips(150, 2640, interieur, 2 * hauteurligne));
+    lblmauvais->setWordWrap(true);
+    lblmauvais->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void PageInhibition::construitgraphiques() {
+    zone = new ZoneAnalyse(this);
+    zone->setGeometry(rectwips(gauchedroite, 60, largeur - gauchedroite - 120, 8940));
+    zone->setAccessibleName(QStringLiteral("Graphiques de l'inhibition"));
+    zone->setAccessibleDescription(QStringLiteral(
+        "Lineweaver-Burk, Dixon, Cornish-Bowden, Km et Vm apparents selon l'inhibiteur"));
+    connect(zone, &ZoneAnalyse::survol, this, &PageInhibition::montresurvol);
+    lblpoint =
+        etiquette(this, QString(), rectwips(gauchedroite, 9060, largeur - gauchedroite - 120, 300));
+    lblpoint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+std::vector<int> PageInhibition::experiencescochees() const {
+    std::vector<int> k;
+    for (int i = 0; i < lstexperiences->count(); ++i)
+        if (lstexperiences->item(i)->checkState() == Qt::Checked)
+            k.push_back(experiences_[size_t(i)]);
+    return k;
+}
+
+std::vector<PointInhibition> PageInhibition::points() {
+    lignesignorees_ = 0;
+    incoherence_.clear();
+    if (optexperiences->isChecked()) {
+        SourceInhibition s =
+            sourceinhibition(m_, experiencescochees(), spnpas->value(), spndebut->value());
+        incoherence_ = s.incoherence;
+        return s.incoherence.isEmpty() ? std::move(s.points) : std::vector<PointInhibition>{};
+    }
+    std::vector<PointInhibition> p;
+    for (const std::vector<double>& ligne : saisie_->lignes())
+        p.push_back({ligne[0], ligne[1], ligne[2]});
+    lignesignorees_ = saisie_->illisibles();
+    return p;
+}
+
+void PageInhibition::recalcule() {
+    etude_ = etudieinhibition(points());
+    const auto traces = tracesinhibition(etude_, localeaffichage());
+    zone->definirtraces(traces);
+    lblpoint->clear();
+    montre();
+}
+
+void PageInhibition::montre() {
+    const QLocale locale = localeaffichage();
+    const EtudeInhibition& e = etude_;
+    QString source = incoherence_;
+    if (source.isEmpty()) {
+        source = texteretenusinhibition(e, lignesignorees_ + saisie_->collageignore());
+    }
+    lblsource->setText(source);
+    lblverdict->setText(incoherence_.isEmpty() ? texteverdict(e) : QString());
+    lblchangement->setText(textechangement(e));
+    const bool verdict = e.refus == RefusInhibition::aucun && incoherence_.isEmpty();
+    lblpentekm->setText(verdict ? QStringLiteral("Km apparent : ") + textepente(e.km, locale)
+                                : QString());
+    lblpentevm->setText(verdict ? QStringLiteral("Vm apparente : ") + textepente(e.vm, locale)
+                                : QString());
+    lblconstante->setText(texteconstante(e, locale));
+    for (const AjustementGlobal& a : e.modeles.ajustements) {
+        const int r = int(a.modele);
+        const bool ok = verdict && a.etat == EtatAjustement::reussi;
+        cellule(tblmodeles, r, 1, ok ? textekimodele(a.ki, locale) : QString());
+        cellule(tblmodeles, r, 2,
+                ok ? textekimodele(a.modele == ModeleInhibition::noncompetitif ? std::nullopt
+                                                                               : a.kiprime,
+                                   locale)
+                   : QString());
+        cellule(tblmodeles, r, 3,
+                ok ? textenombre(a.aicc, 4, locale) + QStringLiteral("\nSC ") +
+                         textenombre(a.sommecarres, 2, locale)
+                   : QString());
+        cellule(tblmodeles, r, 4, ok && a.p ? textep(*a.p, locale) : QString());
+    }
+    lblmauvais->setText(textetousmauvais(e));
+}
+
+void PageInhibition::montresurvol(std::optional<PointTrace> p, QPoint global) {
+    // The replots' points are each quantity's fit; the other plots' tubes are series.
+    const int premier = int(TraceInhibition::km);
+    if (!p || p->trace < premier) {
+        lblpoint->clear();
+        QToolTip::hideText();
+        return;
+    }
+    const Replot& r = p->trace == premier ? etude_.km : etude_.vm;
+    const Estimation& v = r.valeurs[size_t(p->point)];
+    const QLocale locale = localeaffichage();
+    const TextesEstimation t = textesestimation(v, locale);
+    const QString texte = QStringLiteral("I = %1 : %2 = %3 (IC 95 % : %4)")
+                              .arg(textenombre(r.quantites[size_t(p->point)], 4, locale),
+                                   p->trace == premier ? QStringLiteral("Km apparent")
+                                                       : QStringLiteral("Vm apparente"),
+                                   t.valeur, t.intervalle);
+    lblpoint->setText(texte);
+    QToolTip::showText(global, texte, zone);
+}
+
+void PageInhibition::colle(const QString& texte) {
+    saisie_->colle(texte);
+}
+
+QString PageInhibition::source() const {
+    if (!optexperiences->isChecked())
+        return QStringLiteral("Points saisis");
+    QStringList noms;
+    for (int k : experiencescochees())
+        noms << QStringLiteral("Exp. %1").arg(k + 1);
+    return QStringLiteral("%1 ; un point tous les %2 g/l à partir de %3 g/l")
+        .arg(noms.join(QStringLiteral(", ")))
+        .arg(spnpas->value())
+        .arg(spndebut->value());
+}
+
+void PageInhibition::definirechelle(double echelle) {
+    const auto n = [echelle](int twips) { return int(std::lround(pixels(twips) * echelle)); };
+    saisie_->definirechelle(echelle);
+    tblmodeles->verticalHeader()->setDefaultSectionSize(n(480));
+}
+
+void PageInhibition::exportecsv() {
+    enregistrecsv(csvinhibition(etude_, source()));
+}
+
+void PageInhibition::exportegraphiques() {
+    enregistregraphiques(*zone, QStringLiteral("Étude de l'inhibition"));
+}
+
+} // namespace orvane

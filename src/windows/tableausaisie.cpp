@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/tableausaisie.h"
+
+#include "analysis/nombreslisibles.h"
+#include "analysis/pointsvitesse.h"
+#include "model/formats.h"
+#include "platform/twips.h"
+#include "windows/pageanalyse.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <cmath>
+
+namespace orvane {
+
+namespace {
+
+constexpr int lignesdepart = 20;
+
+QString textecellule(const QTableWidget* t, int rangee, int colonne) {
+    const QTableWidgetItem* item = t->item(rangee, colonne);
+    return item ? item->text().trimmed() : QString();
+}
+
+} // namespace
+
+TableauSaisie::TableauSaisie(QWidget* parent, QRect place, QPoint boutons,
+                             const QStringList& colonnes)
+    : QObject(parent), colonnes_(int(colonnes.size())) {
+    table = new QTableWidget(lignesdepart, colonnes_, parent);
+    table->setGeometry(place);
+    table->setHorizontalHeaderLabels(colonnes);
+    definirechelle(1);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->setAccessibleName(QStringLiteral("Points saisis"));
+    table->horizontalHeader()->setAccessibleName(QStringLiteral("Colonnes des points"));
+    table->verticalHeader()->setAccessibleName(QStringLiteral("Numéros des points"));
+    if (auto* coin = table->findChild<QAbstractButton*>())
+        coin->setAccessibleName(QStringLiteral("Sélectionner tous les points"));
+    table->installEventFilter(this);
+    const QSize bouton = rectwips(0, 0, 1080, 375).size();
+    coller = boutonanalyse(parent, QStringLiteral("&Coller"), QRect(boutons, bouton));
+    vider = boutonanalyse(parent, QStringLiteral("&Vider"),
+                          QRect(boutons + QPoint(0, pixels(450)), bouton));
+
+    connect(table, &QTableWidget::itemChanged, this, &TableauSaisie::saisi);
+    connect(coller, &QPushButton::clicked, this,
+            [this] { colle(QApplication::clipboard()->text()); });
+    connect(vider, &QPushButton::clicked, this, [this] {
+        const QSignalBlocker bloque(table);
+        table->clearContents();
+        table->setRowCount(lignesdepart);
+        collageignore_ = 0;
+        emit vide();
+    });
+}
+
+std::vector<std::vector<double>> TableauSaisie::lignes() {
+    std::vector<std::vector<double>> l;
+    illisibles_ = 0;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        std::vector<double> nombres;
+        bool vide = true;
+        for (int c = 0; c < colonnes_; ++c) {
+            const QString texte = textecellule(table, r, c);
+            vide = vide && texte.isEmpty();
+            if (const auto x = lisnombre(texte))
+                nombres.push_back(*x);
+        }
+        if (vide)
+            continue;
+        if (int(nombres.size()) == colonnes_)
+            l.push_back(std::move(nombres));
+        else
+            ++illisibles_;
+    }
+    return l;
+}
+
+void TableauSaisie::colle(const QString& texte) {
+    const LectureLignes l = lislignes(texte, colonnes_);
+    const QLocale locale = localeaffichage();
+    {
+        const QSignalBlocker bloque(table);
+        int rangee = std::max(table->currentRow(), 0);
+        for (const std::vector<double>& ligne : l.lignes) {
+            if (rangee >= table->rowCount())
+                table->insertRow(rangee);
+            for (int c = 0; c < colonnes_; ++c)
+                table->setItem(rangee, c,
+                               new QTableWidgetItem(textesaisie(ligne[size_t(c)], locale)));
+            ++rangee;
+        }
+    }
+    collageignore_ = l.lignesignorees;
+    emit saisi();
+}
+
+void TableauSaisie::definirechelle(double echelle) {
+    const auto n = [echelle](int twips) { return int(std::lround(pixels(twips) * echelle)); };
+    table->verticalHeader()->setDefaultSectionSize(n(285));
+    table->verticalHeader()->setMinimumWidth(n(360));
+}
+
+bool TableauSaisie::eventFilter(QObject* objet, QEvent* event) {
+    if (objet == table && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+        colle(QApplication::clipboard()->text());
+        return true;
+    }
+    return QObject::eventFilter(objet, event);
+}
+
+} // namespace orvane
