@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/analyseenzyme.h"
+
+namespace orvane {
+
+AnalyseEnzyme analyseenzyme(std::vector<PointBalayage> points) {
+    AnalyseEnzyme a;
+    a.points = triesselonx(std::move(points));
+    std::vector<QPointF> xy;
+    for (const PointBalayage& p : a.points)
+        xy.emplace_back(p.x, p.v);
+    a.droite = ajustedroite(xy);
+    if (!a.droite.valide)
+        return a;
+    a.suites = testsuites(a.droite.residus);
+    const bool ordonnee = a.droite.ordonnee.bas > 0 || a.droite.ordonnee.haut < 0;
+    const bool tendance = a.suites.p < seuilsuites;
+    if (ordonnee && tendance)
+        a.raison = RaisonNonProportionnelle::lesdeux;
+    else if (ordonnee)
+        a.raison = RaisonNonProportionnelle::ordonnee;
+    else if (tendance)
+        a.raison = RaisonNonProportionnelle::tendance;
+    return a;
+}
+
+} // namespace orvane
