@@ -1,387 +1,81 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/fenetreanalyse.h"
 
-#include "analysis/csvanalyse.h"
-#include "analysis/nombreslisibles.h"
-#include "files/ecritureatomique.h"
-#include "graph/graphiquesanalyse.h"
-#include "graph/textelegende.h"
-#include "model/formats.h"
-#include "platform/listederoulante.h"
 #include "platform/twips.h"
-#include "printing/exportimage.h"
-#include "windows/elements.h"
+#include "windows/pagesubstrat.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QClipboard>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QTableWidget>
-#include <QToolTip>
-#include <cmath>
+#include <QTabWidget>
 
 namespace orvane {
 
 namespace {
 
-// Laid out in twips, 15 to a pixel.
-constexpr int largeur = 14850;
-constexpr int hauteur = 9600;
-constexpr int largeurgauche = 5640;
-constexpr int gauchedroite = 5880;
-constexpr int interieur = largeurgauche - 300; // a line across a frame
-constexpr int lignesdepart = 20;
-// The columns of a fit's results, within its frame: parameter, value, standard error, interval.
-constexpr std::array<int, 4> colonnes{150, 1020, 2160, 3060};
-constexpr int finlignes = largeurgauche - 150;
-constexpr int hauteurligne = 270;
-constexpr int hautentete = 240; // the headings, below the frame's caption
-
-QSpinBox* compteur(QWidget* parent, QRect place, int min, int max, int valeur, const char* nom) {
-    auto* s = new QSpinBox(parent);
-    s->setGeometry(place);
-    s->setRange(min, max);
-    s->setValue(valeur);
-    s->setAccessibleName(QString::fromUtf8(nom));
-    // A screen reader reaches the text box inside the spin box on its own.
-    if (auto* texte = s->findChild<QLineEdit*>())
-        texte->setAccessibleName(s->accessibleName());
-    return s;
-}
-
-QPushButton* bouton(QWidget* parent, const QString& texte, QRect place) {
-    auto* b = new QPushButton(texte, parent);
-    b->setGeometry(place);
-    b->setAutoDefault(false);
-    return b;
-}
-
-// A fit's results in its frame: headings, then a row per parameter; over them, the message of a
-// fit without numbers, on two lines.
-ResultatsAjustement resultats(QGroupBox* cadre, std::initializer_list<const char*> noms) {
-    ResultatsAjustement r;
-    r.echec =
-        etiquette(cadre, QString(), rectwips(colonnes[0], hautentete, interieur, 2 * hauteurligne));
-    r.echec->setWordWrap(true);
-    r.echec->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const int hauteur = hauteurligne * int(noms.size() + 1);
-    r.grille = new QWidget(cadre);
-    r.grille->setGeometry(rectwips(0, hautentete, finlignes, hauteur));
-    const auto colonne = [](size_t c) {
-        const int fin = c + 1 < colonnes.size() ? colonnes[c + 1] - 30 : finlignes;
-        return std::pair{colonnes[c], fin - colonnes[c]};
-    };
-    const std::array<QString, 4> entetes{QString(), QStringLiteral("Valeur"),
-                                         QStringLiteral("Erreur type"), QStringLiteral("IC 95 %")};
-    for (size_t c = 1; c < entetes.size(); ++c) {
-        const auto [x, l] = colonne(c);
-        etiquette(r.grille, entetes[c], rectwips(x, 0, l, hauteurligne));
-    }
-    int y = hauteurligne;
-    for (const char* nom : noms) {
-        LigneResultat ligne;
-        std::array<QLabel**, 4> cellules{&ligne.nom, &ligne.valeur, &ligne.erreur,
-                                         &ligne.intervalle};
-        for (size_t c = 0; c < cellules.size(); ++c) {
-            const auto [x, l] = colonne(c);
-            *cellules[c] = etiquette(r.grille, QString(), rectwips(x, y, l, hauteurligne));
-        }
-        ligne.nom->setText(QString::fromUtf8(nom));
-        r.lignes.push_back(ligne);
-        y += hauteurligne;
-    }
-    return r;
-}
-
-void montreajustement(const ResultatsAjustement& r, const TextesAjustement& t) {
-    r.echec->setText(t.echec);
-    r.echec->setVisible(!t.echec.isEmpty());
-    r.grille->setVisible(t.echec.isEmpty());
-    for (size_t i = 0; i < r.lignes.size(); ++i) {
-        const TextesEstimation e = i < t.estimations.size() ? t.estimations[i] : TextesEstimation{};
-        r.lignes[i].valeur->setText(e.valeur);
-        r.lignes[i].erreur->setText(e.erreur);
-        r.lignes[i].intervalle->setText(e.intervalle);
-    }
-}
-
-QString textecellule(const QTableWidget* t, int rangee, int colonne) {
-    const QTableWidgetItem* item = t->item(rangee, colonne);
-    return item ? item->text().trimmed() : QString();
-}
+constexpr int marge = 60;          // twips around the pages and the buttons
+constexpr int hauteurbouton = 420; // twips
 
 } // namespace
 
 FenetreAnalyse::FenetreAnalyse(const Mesures& mesures, Dialogues& dialogues, QWidget* parent)
-    : QDialog(parent), m_(mesures), dialogues_(dialogues) {
+    : QDialog(parent) {
     setObjectName(QStringLiteral("analyse"));
     setWindowTitle(QStringLiteral("Analyse des vitesses initiales"));
-    setFixedSize(rectwips(0, 0, largeur, hauteur).size());
-    construitdonnees();
-    construitresultats();
-    construitbas();
-    recalcule();
-}
+    onglets = new QTabWidget(this);
+    onglets->setAccessibleName(QStringLiteral("Études"));
+    // A page per study, in the order of the tabs.
+    substrat = ajoute(new PageSubstrat(mesures, dialogues));
 
-void FenetreAnalyse::construitdonnees() {
-    QGroupBox* g = groupe(this, QStringLiteral("Données"), rectwips(120, 60, largeurgauche, 3900));
-    optexperience = new QRadioButton(QStringLiteral("&Expérience du graphique :"), g);
-    optexperience->setGeometry(rectwips(150, 270, interieur, 300));
-    cboexperience = new ListeDeroulante(g);
-    cboexperience->setGeometry(rectwips(150, 600, interieur, 330));
-    cboexperience->setAccessibleName(QStringLiteral("Expérience analysée"));
-    experiences_ = experiencesanalysables(m_);
-    for (int k : experiences_)
-        cboexperience->addItem(QStringLiteral("Exp. %1 : %2").arg(k + 1).arg(textelegende(m_, k)));
-    cboexperience->setCurrentIndex(cboexperience->count() - 1);
-
-    // One tube every so many g/l of the 601-point sweep, as a practical would measure.
-    etiquette(g, QStringLiteral("un point tous les"), rectwips(420, 1050, 1290, 300));
-    spnpas = compteur(g, rectwips(1710, 1000, 870, 330), 1, 600, 50, "Un point tous les (g/l)");
-    etiquette(g, QStringLiteral("g/l à partir de"), rectwips(2640, 1050, 1140, 300));
-    spndebut = compteur(g, rectwips(3780, 1000, 870, 330), 0, 600, 50, "À partir de (g/l)");
-    etiquette(g, QStringLiteral("g/l"), rectwips(4710, 1050, 330, 300));
-
-    optsaisie = new QRadioButton(QStringLiteral("Points &saisis ou collés :"), g);
-    optsaisie->setGeometry(rectwips(150, 1470, interieur, 300));
-    tblpoints = new QTableWidget(lignesdepart, 2, g);
-    tblpoints->setGeometry(rectwips(150, 1800, 3600, 1980));
-    tblpoints->setHorizontalHeaderLabels(
-        {QStringLiteral("Substrat (g/l)"), QStringLiteral("Vitesse (g/l/s)")});
-    definirechelle(1);
-    tblpoints->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tblpoints->setAccessibleName(QStringLiteral("Points saisis"));
-    tblpoints->horizontalHeader()->setAccessibleName(QStringLiteral("Colonnes des points"));
-    tblpoints->verticalHeader()->setAccessibleName(QStringLiteral("Numéros des points"));
-    if (auto* coin = tblpoints->findChild<QAbstractButton*>())
-        coin->setAccessibleName(QStringLiteral("Sélectionner tous les points"));
-    tblpoints->installEventFilter(this);
-    btncoller = bouton(g, QStringLiteral("&Coller"), rectwips(3870, 1800, 1080, 375));
-    btnvider = bouton(g, QStringLiteral("&Vider"), rectwips(3870, 2250, 1080, 375));
-
-    const bool experience = !experiences_.empty();
-    optexperience->setEnabled(experience);
-    cboexperience->setEnabled(experience);
-    spnpas->setEnabled(experience);
-    spndebut->setEnabled(experience);
-    if (!experience)
-        cboexperience->setPlaceholderText(QStringLiteral("Aucune courbe v = f(S) affichée"));
-    (experience ? optexperience : optsaisie)->setChecked(true);
-    // The first thing to act on: the experience list, or the table to type into.
-    (experience ? static_cast<QWidget*>(cboexperience) : tblpoints)->setFocus();
-
-    const auto choisitexperience = [this] {
-        if (optexperience->isEnabled())
-            optexperience->setChecked(true);
-        recalcule();
-    };
-    connect(cboexperience, &QComboBox::currentIndexChanged, this, choisitexperience);
-    connect(spnpas, &QSpinBox::valueChanged, this, choisitexperience);
-    connect(spndebut, &QSpinBox::valueChanged, this, choisitexperience);
-    connect(optexperience, &QRadioButton::toggled, this, [this] { recalcule(); });
-    connect(tblpoints, &QTableWidget::itemChanged, this, [this] {
-        optsaisie->setChecked(true);
-        recalcule();
-    });
-    connect(btncoller, &QPushButton::clicked, this,
-            [this] { colle(QApplication::clipboard()->text()); });
-    connect(btnvider, &QPushButton::clicked, this, [this] {
-        const QSignalBlocker bloque(tblpoints);
-        tblpoints->clearContents();
-        tblpoints->setRowCount(lignesdepart);
-        collageignore_ = 0;
-        recalcule();
-    });
-}
-
-void FenetreAnalyse::construitresultats() {
-    // Up to four lines: the points kept, those left out and why, the rows that are not numbers.
-    lblretenus = etiquette(this, QString(), rectwips(150, 4020, largeurgauche - 30, 780));
-    lblretenus->setWordWrap(true);
-    lblretenus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    QGroupBox* mm = groupe(this, QStringLiteral("Michaelis-Menten (ajustement non linéaire)"),
-                           rectwips(120, 4830, largeurgauche, 1380));
-    michaelis = resultats(mm, {"Km (g/l)", "Vm (g/l/s)"});
-    lblecart = etiquette(mm, QString(),
-                         rectwips(150, hautentete + 3 * hauteurligne, interieur, hauteurligne));
-
-    QGroupBox* droites =
-        groupe(this, QStringLiteral("Droites"), rectwips(120, 6270, largeurgauche, 1410));
-    etiquette(droites, QStringLiteral("Km (g/l)"), rectwips(2160, 240, 1350, 270));
-    etiquette(droites, QStringLiteral("Vm (g/l/s)"), rectwips(3600, 240, 1350, 270));
-    static constexpr std::array<const char*, 3> noms{"Lineweaver-Burk", "Eadie-Hofstee",
-                                                     "Hanes-Woolf"};
-    for (size_t l = 0; l < noms.size(); ++l) {
-        const int haut = 510 + 270 * int(l);
-        etiquette(droites, QString::fromUtf8(noms[l]), rectwips(150, haut, 1950, 270));
-        lblkmlineaire[l] = etiquette(droites, QString(), rectwips(2160, haut, 1350, 270));
-        lblvmlineaire[l] = etiquette(droites, QString(), rectwips(3600, haut, 1350, 270));
-    }
-
-    QGroupBox* h = groupe(this, QStringLiteral("Hill (courbe sigmoïde)"),
-                          rectwips(120, 7740, largeurgauche, 1650));
-    hill = resultats(h, {"nH", "K0,5 (g/l)", "Vm (g/l/s)"});
-    lblsigmoide = etiquette(h, QString(),
-                            rectwips(150, hautentete + 4 * hauteurligne, interieur, hauteurligne));
-}
-
-void FenetreAnalyse::construitbas() {
-    zone = new ZoneAnalyse(this);
-    zone->setGeometry(rectwips(gauchedroite, 120, largeur - gauchedroite - 120, 8280));
-    zone->setAccessibleName(QStringLiteral("Graphiques de l'analyse"));
-    zone->setAccessibleDescription(
-        QStringLiteral("Michaelis-Menten, Lineweaver-Burk, Eadie-Hofstee et Hanes-Woolf"));
-    connect(zone, &ZoneAnalyse::survol, this, &FenetreAnalyse::montresurvol);
-    lblpoint =
-        etiquette(this, QString(), rectwips(gauchedroite, 8430, largeur - gauchedroite - 120, 300));
-    lblpoint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-    btnexportcsv = bouton(this, QStringLiteral("Exporter les &points..."),
-                          rectwips(gauchedroite, 9000, 2400, 420));
-    btnexportgraphiques = bouton(this, QStringLiteral("Exporter les &graphiques..."),
-                                 rectwips(gauchedroite + 2520, 9000, 2640, 420));
-    btnfermer = bouton(this, QStringLiteral("&Fermer"), rectwips(largeur - 1500, 9000, 1380, 420));
+    btnexportcsv = boutonanalyse(this, QStringLiteral("Exporter les &points..."), {});
+    btnexportgraphiques = boutonanalyse(this, QStringLiteral("Exporter les &graphiques..."), {});
+    btnfermer = boutonanalyse(this, QStringLiteral("&Fermer"), {});
     btnfermer->setDefault(true);
-    connect(btnexportcsv, &QPushButton::clicked, this, &FenetreAnalyse::exportecsv);
-    connect(btnexportgraphiques, &QPushButton::clicked, this, &FenetreAnalyse::exportegraphiques);
+    connect(btnexportcsv, &QPushButton::clicked, this, [this] { pagecourante()->exportecsv(); });
+    connect(btnexportgraphiques, &QPushButton::clicked, this,
+            [this] { pagecourante()->exportegraphiques(); });
     connect(btnfermer, &QPushButton::clicked, this, &FenetreAnalyse::accept);
-}
+    place();
 
-std::vector<PointVitesse> FenetreAnalyse::points() {
-    lignesignorees_ = 0;
-    if (optexperience->isChecked()) {
-        const int choix = cboexperience->currentIndex();
-        if (choix < 0 || choix >= int(experiences_.size()))
-            return {};
-        return pointsexperience(m_, experiences_[size_t(choix)], spnpas->value(),
-                                spndebut->value());
-    }
-    std::vector<PointVitesse> p;
-    int illisibles = 0;
-    for (int r = 0; r < tblpoints->rowCount(); ++r) {
-        const QString s = textecellule(tblpoints, r, 0);
-        const QString v = textecellule(tblpoints, r, 1);
-        if (s.isEmpty() && v.isEmpty())
-            continue;
-        const auto ls = lisnombre(s);
-        const auto lv = lisnombre(v);
-        if (ls && lv)
-            p.push_back({*ls, *lv});
-        else
-            ++illisibles;
-    }
-    lignesignorees_ = illisibles;
-    return p;
-}
-
-void FenetreAnalyse::recalcule() {
-    analyse_ = orvane::analyse(points());
-    const QLocale locale = localeaffichage();
-    zone->definirtraces(donneestraces(analyse_, locale));
-    lblpoint->clear();
-    montre(textesanalyse(analyse_, lignesignorees_, collageignore_, locale));
-}
-
-void FenetreAnalyse::montre(const TextesAnalyse& t) {
-    lblretenus->setText(t.retenus);
-    montreajustement(michaelis, t.michaelis);
-    lblecart->setText(t.ecart);
-    for (size_t l = 0; l < t.lineaires.size(); ++l) {
-        lblkmlineaire[l]->setText(t.lineaires[l][0]);
-        lblvmlineaire[l]->setText(t.lineaires[l][1]);
-    }
-    montreajustement(hill, t.hill);
-    lblsigmoide->setText(t.sigmoide);
-}
-
-void FenetreAnalyse::montresurvol(std::optional<PointTrace> p, QPoint global) {
-    if (!p) {
-        lblpoint->clear();
-        QToolTip::hideText();
-        return;
-    }
-    const PointVitesse& mesure = analyse_.retenus.points[size_t(p->point)];
-    const QString texte = textepoint(TypeTrace(p->trace), mesure, localeaffichage());
-    lblpoint->setText(texte);
-    QToolTip::showText(global, texte, zone);
-}
-
-void FenetreAnalyse::colle(const QString& texte) {
-    const LecturePoints l = lispoints(texte);
-    const QLocale locale = localeaffichage();
-    {
-        const QSignalBlocker bloque(tblpoints);
-        int rangee = std::max(tblpoints->currentRow(), 0);
-        for (const PointVitesse& p : l.points) {
-            if (rangee >= tblpoints->rowCount())
-                tblpoints->insertRow(rangee);
-            tblpoints->setItem(rangee, 0, new QTableWidgetItem(textesaisie(p.s, locale)));
-            tblpoints->setItem(rangee, 1, new QTableWidgetItem(textesaisie(p.v, locale)));
-            ++rangee;
+    PageAnalyse* premiere = pages_.front();
+    for (PageAnalyse* p : pages_)
+        if (p->mode() == mesures.moderepresentation) {
+            premiere = p;
+            break;
         }
-    }
-    collageignore_ = l.lignesignorees;
-    optsaisie->setChecked(true);
-    recalcule();
+    montrepage(premiere);
 }
 
-bool FenetreAnalyse::eventFilter(QObject* objet, QEvent* event) {
-    if (objet == tblpoints && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-        colle(QApplication::clipboard()->text());
-        return true;
+void FenetreAnalyse::place() {
+    const QSize page = rectwips(0, 0, PageAnalyse::largeurpage, PageAnalyse::hauteurpage).size();
+    for (PageAnalyse* p : pages_) {
+        p->setMinimumSize(page);
+        onglets->addTab(p, p->titre());
     }
-    return QDialog::eventFilter(objet, event);
+    // The tabs hold a page with their bar and frame, whatever the style draws them with.
+    const int m = pixels(marge);
+    onglets->setGeometry(QRect(QPoint(m, m), onglets->minimumSizeHint()));
+    const int haut = onglets->geometry().bottom() + 1 + m;
+    const int largeur = onglets->geometry().right() + 1 + m;
+    const int h = pixels(hauteurbouton);
+    // The exports at the right of the plots' column, closing at the far right.
+    const int droite = largeur - m;
+    btnfermer->setGeometry(droite - pixels(1380), haut, pixels(1380), h);
+    btnexportgraphiques->setGeometry(m + pixels(5880 + 2520), haut, pixels(2640), h);
+    btnexportcsv->setGeometry(m + pixels(5880), haut, pixels(2400), h);
+    setFixedSize(largeur, haut + h + m);
 }
 
-QString FenetreAnalyse::source() const {
-    if (!optexperience->isChecked())
-        return QStringLiteral("Points saisis");
-    return QStringLiteral("%1 ; un point tous les %2 g/l à partir de %3 g/l")
-        .arg(cboexperience->currentText())
-        .arg(spnpas->value())
-        .arg(spndebut->value());
+PageAnalyse* FenetreAnalyse::pagecourante() const {
+    return static_cast<PageAnalyse*>(onglets->currentWidget());
+}
+
+void FenetreAnalyse::montrepage(PageAnalyse* page) {
+    onglets->setCurrentWidget(page);
+    page->premiercontrole()->setFocus();
 }
 
 void FenetreAnalyse::definirechelle(double echelle) {
-    const auto n = [echelle](int twips) { return int(std::lround(pixels(twips) * echelle)); };
-    tblpoints->verticalHeader()->setDefaultSectionSize(n(285));
-    tblpoints->verticalHeader()->setMinimumWidth(n(360));
-}
-
-void FenetreAnalyse::exportecsv() {
-    const auto chemin =
-        dialogues_.fichierenregistrer(QStringLiteral("Exporter les points"),
-                                      QStringLiteral("Format CSV|*.csv"), QStringLiteral("*.csv"));
-    if (chemin && !ecritatomique(*chemin, csvanalyse(analyse_, source())))
-        dialogues_.message(QStringLiteral("Impossible de sauvegarder le fichier"));
-}
-
-void FenetreAnalyse::exportegraphiques() {
-    const auto chemin = dialogues_.fichierenregistrer(
-        QStringLiteral("Exporter les graphiques"),
-        QStringLiteral("Image PNG|*.png|Image SVG|*.svg|Document PDF|*.pdf"),
-        QStringLiteral("*.png"));
-    if (!chemin)
-        return;
-    const QSize taille = zone->taillelogique().toSize();
-    const auto traces = zone->traces();
-    const QFont police = zone->policelogique();
-    const QByteArray octets = exporteimage(
-        formatexport(*chemin).value_or(FormatExport::png), taille,
-        [&](QPainter& p) { dessinetraces(p, taille, traces, police, localeaffichage()); },
-        QStringLiteral("Analyse des vitesses initiales"));
-    if (!ecritatomique(*chemin, octets))
-        dialogues_.message(QStringLiteral("Impossible de sauvegarder le fichier"));
+    for (PageAnalyse* p : pages_)
+        p->definirechelle(echelle);
 }
 
 } // namespace orvane

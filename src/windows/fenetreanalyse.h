@@ -1,103 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "analysis/analyse.h"
-#include "analysis/textesresultats.h"
 #include "platform/dialogues.h"
 #include "platform/suitechelle.h"
 #include "state/mesures.h"
-#include "windows/zoneanalyse.h"
+#include "windows/pageanalyse.h"
 
 #include <QDialog>
-#include <array>
 #include <vector>
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
 class QPushButton;
-class QRadioButton;
-class QSpinBox;
-class QTableWidget;
+class QTabWidget;
 
 namespace orvane {
 
-// One row of a fit's results: the parameter, its value, standard error and 95 % interval.
-struct LigneResultat {
-    QLabel* nom = nullptr;
-    QLabel* valeur = nullptr;
-    QLabel* erreur = nullptr;
-    QLabel* intervalle = nullptr;
-};
+class PageSubstrat;
 
-// A fit's frame: a message where the fit gives no numbers, else a row per parameter under the
-// columns' headings.
-struct ResultatsAjustement {
-    QLabel* echec = nullptr;
-    QWidget* grille = nullptr;
-    std::vector<LigneResultat> lignes;
-};
-
-// "Analyse des vitesses initiales": Km and Vm from a substrate sweep of the store, taken as a
-// series of tubes, or from points the user types or pastes; the non-linear fit with its
-// uncertainty beside the three straight-line estimates and, for a sigmoid, the Hill fit; the
-// four classic plots; and their export. Built anew at each opening; it changes nothing of the
-// store.
+// "Analyse des vitesses initiales": a page per kind of study, each with its data, results and
+// plots, and the buttons that export the page in front. Built anew at each opening, on the page
+// of the graph's representation mode; it changes nothing of the store.
 class FenetreAnalyse : public QDialog, public SuitEchelle {
     Q_OBJECT
   public:
     FenetreAnalyse(const Mesures& mesures, Dialogues& dialogues, QWidget* parent = nullptr);
 
-    const Analyse& analyse() const { return analyse_; }
-    // Pastes lines of (substrate, velocity) into the table from its current row.
-    void colle(const QString& texte);
-    // What the exports name as the data: the experiment and its tubes, or the typed points.
-    QString source() const;
-    // Writes the results' texts into their labels.
-    void montre(const TextesAnalyse& textes);
-    void exportecsv();
-    void exportegraphiques();
-    // The points table's rows follow the window's scale.
+    // The page of a given kind.
+    template <typename P> P* page() const {
+        for (PageAnalyse* p : pages_)
+            if (auto* trouvee = qobject_cast<P*>(p))
+                return trouvee;
+        return nullptr;
+    }
+    PageAnalyse* pagecourante() const;
+    // Brings a page to the front, its first control taking the keys.
+    void montrepage(PageAnalyse* page);
+    // The pages follow the window's scale.
     void definirechelle(double echelle) override;
 
-    QRadioButton* optexperience = nullptr;
-    QComboBox* cboexperience = nullptr;
-    QSpinBox* spnpas = nullptr;
-    QSpinBox* spndebut = nullptr;
-    QRadioButton* optsaisie = nullptr;
-    QTableWidget* tblpoints = nullptr;
-    QPushButton* btncoller = nullptr;
-    QPushButton* btnvider = nullptr;
-    QLabel* lblretenus = nullptr;
-    ResultatsAjustement michaelis; // Km, Vm
-    QLabel* lblecart = nullptr;
-    std::array<QLabel*, 3> lblkmlineaire{};
-    std::array<QLabel*, 3> lblvmlineaire{};
-    ResultatsAjustement hill; // nH, K0,5, Vm
-    QLabel* lblsigmoide = nullptr;
-    ZoneAnalyse* zone = nullptr;
-    QLabel* lblpoint = nullptr;
+    QTabWidget* onglets = nullptr;
+    PageSubstrat* substrat = nullptr;
     QPushButton* btnexportcsv = nullptr;
     QPushButton* btnexportgraphiques = nullptr;
     QPushButton* btnfermer = nullptr;
 
-  protected:
-    bool eventFilter(QObject* objet, QEvent* event) override;
-
   private:
-    void construitdonnees();
-    void construitresultats();
-    void construitbas();
-    std::vector<PointVitesse> points();
-    void recalcule();
-    void montresurvol(std::optional<PointTrace> p, QPoint global);
+    template <typename P> P* ajoute(P* page) {
+        pages_.push_back(page);
+        return page;
+    }
+    void place();
 
-    const Mesures& m_;
-    Dialogues& dialogues_;
-    std::vector<int> experiences_;
-    Analyse analyse_;
-    int lignesignorees_ = 0; // table rows that are not two numbers
-    int collageignore_ = 0;  // lines of the last paste that were not
+    std::vector<PageAnalyse*> pages_;
 };
 
 } // namespace orvane

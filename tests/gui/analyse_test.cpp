@@ -7,6 +7,7 @@
 #include "support/pdf.h"
 #include "support/verificationtextes.h"
 #include "windows/fenetreanalyse.h"
+#include "windows/pagesubstrat.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -31,20 +32,21 @@ class AnalyseTest : public test::FenetreTest {
         FenetreTest::SetUp();
         m().mnuvisubstrat->trigger();
     }
-    // Opens the window from its menu item, acts on it, and closes it.
-    void ouvre(std::function<void(FenetreAnalyse*)> action) {
+    // Opens the window from its menu item, acts on its substrate page, and closes it.
+    void ouvre(std::function<void(PageSubstrat*)> action) {
         bool vu = false;
         test::quand<FenetreAnalyse>([&](FenetreAnalyse* f) {
             vu = true;
-            action(f);
+            EXPECT_EQ(f->pagecourante(), f->substrat);
+            action(f->substrat);
             f->btnfermer->click();
         });
         m().mnuanalyse->trigger();
         EXPECT_TRUE(vu);
     }
-    void sauvefenetre(FenetreAnalyse* f, const QString& nom) {
+    void sauvefenetre(PageSubstrat* f, const QString& nom) {
         QCoreApplication::processEvents();
-        test::sauveimage(*f, nom);
+        test::sauveimage(*f->window(), nom);
     }
 };
 
@@ -66,7 +68,7 @@ TEST_F(AnalyseTest, TheItemClosesTheGraphMenuOutsideTheModesChoice) {
     EXPECT_EQ(m().mnuanalyse->actionGroup(), nullptr);
     // Opening it changes neither the mode nor its check mark.
     // With no sweep to take, the typed points are chosen and the table takes the keys.
-    ouvre([](FenetreAnalyse* f) {
+    ouvre([](PageSubstrat* f) {
         EXPECT_TRUE(f->optsaisie->isChecked());
         EXPECT_FALSE(f->optexperience->isEnabled());
         EXPECT_FALSE(f->spnpas->isEnabled());
@@ -81,8 +83,8 @@ TEST_F(AnalyseTest, ASweepIsAnalysedAsTubesEveryFiftyGramsPerLitre) {
     demarre();
     c().cboenzyme->setCurrentIndex(pepsine); // acts on nothing here: a flat zero line
     demarre();
-    ouvre([&](FenetreAnalyse* f) {
-        EXPECT_EQ(f->windowTitle(), QStringLiteral("Analyse des vitesses initiales"));
+    ouvre([&](PageSubstrat* f) {
+        EXPECT_EQ(f->window()->windowTitle(), QStringLiteral("Analyse des vitesses initiales"));
         ASSERT_EQ(f->cboexperience->count(), 2);
         EXPECT_TRUE(f->cboexperience->itemText(0).startsWith(QStringLiteral("Exp. 1 : Amylase (")));
         EXPECT_EQ(f->cboexperience->currentIndex(), 1); // the last one
@@ -122,12 +124,13 @@ TEST_F(AnalyseTest, WithNoiseTheFitShowsItsUncertaintyAndEveryTextFits) {
     c().cboenzyme->setCurrentIndex(threoninedesaminase);
     c().cbosubstrat->setCurrentIndex(threonine);
     demarre();
-    ouvre([&](FenetreAnalyse* f) {
+    ouvre([&](PageSubstrat* f) {
         for (int choix : {0, 1}) {
             f->cboexperience->setCurrentIndex(choix);
             QCoreApplication::processEvents();
-            EXPECT_EQ(test::textescoupes(*f), QStringList()) << "cut-off texts";
-            EXPECT_EQ(test::controlessansnom(*f), QStringList()) << "controls without a name";
+            EXPECT_EQ(test::textescoupes(*f->window()), QStringList()) << "cut-off texts";
+            EXPECT_EQ(test::controlessansnom(*f->window()), QStringList())
+                << "controls without a name";
             sauvefenetre(f, QStringLiteral("analyse-bruit-%1").arg(choix));
         }
         EXPECT_EQ(f->hill.lignes[0].nom->text(), QStringLiteral("nH"));
@@ -140,14 +143,14 @@ TEST_F(AnalyseTest, WithNoiseTheFitShowsItsUncertaintyAndEveryTextFits) {
         EXPECT_TRUE(f->lblsigmoide->text().contains(QStringLiteral("sigmoïde")));
         f->optsaisie->click();
         QCoreApplication::processEvents();
-        EXPECT_EQ(test::textescoupes(*f), QStringList()) << "cut-off texts, typed points";
-        EXPECT_EQ(test::controlessansnom(*f), QStringList());
+        EXPECT_EQ(test::textescoupes(*f->window()), QStringList()) << "cut-off texts, typed points";
+        EXPECT_EQ(test::controlessansnom(*f->window()), QStringList());
         EXPECT_TRUE(f->michaelis.echec->text().startsWith(QStringLiteral("Trop peu de points")));
     });
 }
 
 TEST_F(AnalyseTest, PastedSpreadsheetRowsWithDecimalCommas) {
-    ouvre([&](FenetreAnalyse* f) {
+    ouvre([&](PageSubstrat* f) {
         EXPECT_FALSE(f->optexperience->isEnabled()); // nothing swept yet
         EXPECT_TRUE(f->optsaisie->isChecked());
         f->colle(QStringLiteral("S\tv\n10\t0,2\n20\t0,333\n40\t0,5\n80\t0,667\n0\t-0,01\n"));
@@ -173,7 +176,7 @@ TEST_F(AnalyseTest, PastedSpreadsheetRowsWithDecimalCommas) {
 
 TEST_F(AnalyseTest, HoveringAPointShowsItsValues) {
     demarre();
-    ouvre([&](FenetreAnalyse* f) {
+    ouvre([&](PageSubstrat* f) {
         QCoreApplication::processEvents();
         ZoneAnalyse* z = f->zone;
         for (int t = 0; t < nbtraces; ++t) {
@@ -191,7 +194,7 @@ TEST_F(AnalyseTest, HoveringAPointShowsItsValues) {
 // Data the fits cannot support: velocities falling as the substrate rises, or all alike. Both
 // fits refuse them with the same French message instead of numbers.
 TEST_F(AnalyseTest, PointsThatDoNotDetermineTheParametersSaySo) {
-    ouvre([&](FenetreAnalyse* f) {
+    ouvre([&](PageSubstrat* f) {
         for (const char* points : {"10\t1\n20\t0,8\n50\t0,5\n100\t0,2\n",
                                    "10\t0,5\n20\t0,5\n50\t0,5\n100\t0,5\n200\t0,5\n"}) {
             SCOPED_TRACE(points);
@@ -208,7 +211,7 @@ TEST_F(AnalyseTest, PointsThatDoNotDetermineTheParametersSaySo) {
             EXPECT_TRUE(f->zone->traces()[0].courbe.empty());
             EXPECT_TRUE(f->zone->traces()[0].legende.isEmpty());
             QCoreApplication::processEvents();
-            EXPECT_EQ(test::textescoupes(*f), QStringList()) << "cut-off texts";
+            EXPECT_EQ(test::textescoupes(*f->window()), QStringList()) << "cut-off texts";
         }
         sauvefenetre(f, QStringLiteral("analyse-constantes"));
     });
@@ -217,7 +220,7 @@ TEST_F(AnalyseTest, PointsThatDoNotDetermineTheParametersSaySo) {
 // A published curved data set (Treloar's puromycin): the intervals lie further above the
 // estimates than below, and above zero.
 TEST_F(AnalyseTest, ACurvedDataSetShowsAsymmetricPositiveIntervals) {
-    ouvre([&](FenetreAnalyse* f) {
+    ouvre([&](PageSubstrat* f) {
         f->colle(QStringLiteral("0,02\t76\n0,02\t47\n0,06\t97\n0,06\t107\n0,11\t123\n"
                                 "0,11\t139\n0,22\t159\n0,22\t152\n0,56\t191\n0,56\t201\n"
                                 "1,10\t207\n1,10\t200\n"));
@@ -236,7 +239,7 @@ TEST_F(AnalyseTest, ACurvedDataSetShowsAsymmetricPositiveIntervals) {
 // A pasted row "1e308 4.9e-324" and other extreme magnitudes are left out with their reason;
 // the plots keep finite, readable axes and show the other points.
 TEST_F(AnalyseTest, ExtremeRowsAreLeftOutWithTheirReason) {
-    ouvre([&](FenetreAnalyse* f) {
+    ouvre([&](PageSubstrat* f) {
         f->colle(QStringLiteral("1e308 4.9e-324\n1e-300 0,5\n10 0,2\n20 0,33\n40 0,5\n"
                                 "80 0,66\n"));
         EXPECT_EQ(f->tblpoints->item(0, 0)->text(), QStringLiteral("1e+308"));
@@ -295,11 +298,11 @@ TEST_F(AnalyseTest, TheLongestTextsFitTheirBoxes) {
             if (const QString texte = textepoint(TypeTrace(trace), p, locale);
                 texte.size() > point.size())
                 point = texte;
-    ouvre([&](FenetreAnalyse* f) {
+    ouvre([&](PageSubstrat* f) {
         f->montre(t);
         f->lblpoint->setText(point);
         QCoreApplication::processEvents();
-        EXPECT_EQ(test::textescoupes(*f), QStringList()) << "cut-off texts";
+        EXPECT_EQ(test::textescoupes(*f->window()), QStringList()) << "cut-off texts";
         sauvefenetre(f, QStringLiteral("analyse-textes-longs"));
         // The longest failure messages, on their two lines.
         TextesAnalyse echecs = t;
@@ -310,7 +313,7 @@ TEST_F(AnalyseTest, TheLongestTextsFitTheirBoxes) {
         echecs.hill = {texteetat(EtatAjustement::nonconvergence, 4), {}};
         f->montre(echecs);
         QCoreApplication::processEvents();
-        EXPECT_EQ(test::textescoupes(*f), QStringList()) << "cut-off failure texts";
+        EXPECT_EQ(test::textescoupes(*f->window()), QStringList()) << "cut-off failure texts";
         // The plots' captions in their cells: the longest of each kind.
         const QFontMetricsF fm(f->zone->font());
         const double largeur = f->zone->width() / 2.0 - 12;
@@ -327,9 +330,10 @@ TEST_F(AnalyseTest, TheLongestTextsFitTheirBoxes) {
 
 class ExportAnalyseTest : public AnalyseTest {
   protected:
-    QString exporte(FenetreAnalyse* f, const char* nom, bool graphiques) {
+    QString exporte(PageSubstrat* p, const char* nom, bool graphiques) {
         const QString chemin = dossier.filePath(QString::fromLatin1(nom));
         dialogues.fichiers.push_back(chemin);
+        auto* f = static_cast<FenetreAnalyse*>(p->window());
         (graphiques ? f->btnexportgraphiques : f->btnexportcsv)->click();
         return chemin;
     }
@@ -338,7 +342,7 @@ class ExportAnalyseTest : public AnalyseTest {
 
 TEST_F(ExportAnalyseTest, PointsAndResultsToCsv) {
     demarre();
-    ouvre([&](FenetreAnalyse* f) {
+    ouvre([&](PageSubstrat* f) {
         QFile csv(exporte(f, "analyse.csv", false));
         EXPECT_EQ(dialogues.appels.back().titre, QStringLiteral("Exporter les points"));
         EXPECT_EQ(dialogues.appels.back().filtre, QStringLiteral("Format CSV|*.csv"));
@@ -353,7 +357,7 @@ TEST_F(ExportAnalyseTest, PointsAndResultsToCsv) {
 
 TEST_F(ExportAnalyseTest, PlotsToPngSvgAndPdf) {
     demarre();
-    ouvre([&](FenetreAnalyse* f) {
+    ouvre([&](PageSubstrat* f) {
         const QImage png(exporte(f, "analyse.png", true));
         EXPECT_EQ(dialogues.appels.back().titre, QStringLiteral("Exporter les graphiques"));
         ASSERT_FALSE(png.isNull());

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/dialogues.h"
+#include "platform/suitechelle.h"
+#include "state/modes.h"
+
+#include <QByteArray>
+#include <QRect>
+#include <QWidget>
+#include <optional>
+
+class QPushButton;
+class QSpinBox;
+
+namespace orvane {
+
+class ZoneAnalyse;
+
+// One page of the analysis window: its data, results and plots, laid out in twips within
+// `taillepage`. The window's buttons export what the page in front shows.
+class PageAnalyse : public QWidget, public SuitEchelle {
+    Q_OBJECT
+  public:
+    // The room a page is laid out in, in twips.
+    static constexpr int largeurpage = 14850;
+    static constexpr int hauteurpage = 9450;
+
+    PageAnalyse(Dialogues& dialogues, QWidget* parent = nullptr);
+
+    // The tab's text.
+    virtual QString titre() const = 0;
+    // The representation mode whose curves this page analyses first: the window opens on it.
+    virtual std::optional<ModeRepresentation> mode() const { return std::nullopt; }
+    // The control the keys go to when the window opens on this page.
+    virtual QWidget* premiercontrole() = 0;
+    virtual void exportecsv() = 0;
+    virtual void exportegraphiques() = 0;
+    void definirechelle(double) override {}
+
+  protected:
+    // Asks for a CSV file and writes `octets` into it.
+    void enregistrecsv(const QByteArray& octets);
+    // Asks for a PNG, SVG or PDF file and draws the plots of `zone` into it at scale 1.
+    void enregistregraphiques(const ZoneAnalyse& zone, const QString& titre);
+
+    Dialogues& dialogues_;
+};
+
+// Building blocks shared by the pages.
+QSpinBox* compteuranalyse(QWidget* parent, QRect place, int min, int max, int valeur,
+                          const char* nom);
+QPushButton* boutonanalyse(QWidget* parent, const QString& texte, QRect place);
+
+} // namespace orvane

@@ -1,0 +1,338 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/pagesubstrat.h"
+
+#include "analysis/csvanalyse.h"
+#include "analysis/nombreslisibles.h"
+#include "graph/textelegende.h"
+#include "model/formats.h"
+#include "platform/listederoulante.h"
+#include "platform/twips.h"
+#include "windows/elements.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolTip>
+#include <cmath>
+
+namespace orvane {
+
+namespace {
+
+// Laid out in twips, 15 to a pixel.
+constexpr int largeur = PageAnalyse::largeurpage;
+constexpr int largeurgauche = 5640;
+constexpr int gauchedroite = 5880;
+constexpr int interieur = largeurgauche - 300; // a line across a frame
+constexpr int lignesdepart = 20;
+// The columns of a fit's results, within its frame: parameter, value, standard error, interval.
+constexpr std::array<int, 4> colonnes{150, 1020, 2160, 3060};
+constexpr int finlignes = largeurgauche - 150;
+constexpr int hauteurligne = 270;
+constexpr int hautentete = 240; // the headings, below the frame's caption
+
+// A fit's results in its frame: headings, then a row per parameter; over them, the message of a
+// fit without numbers, on two lines.
+ResultatsAjustement resultats(QGroupBox* cadre, std::initializer_list<const char*> noms) {
+    ResultatsAjustement r;
+    r.echec =
+        etiquette(cadre, QString(), rectwips(colonnes[0], hautentete, interieur, 2 * hauteurligne));
+    r.echec->setWordWrap(true);
+    r.echec->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int hauteur = hauteurligne * int(noms.size() + 1);
+    r.grille = new QWidget(cadre);
+    r.grille->setGeometry(rectwips(0, hautentete, finlignes, hauteur));
+    const auto colonne = [](size_t c) {
+        const int fin = c + 1 < colonnes.size() ? colonnes[c + 1] - 30 : finlignes;
+        return std::pair{colonnes[c], fin - colonnes[c]};
+    };
+    const std::array<QString, 4> entetes{QString(), QStringLiteral("Valeur"),
+                                         QStringLiteral("Erreur type"), QStringLiteral("IC 95 %")};
+    for (size_t c = 1; c < entetes.size(); ++c) {
+        const auto [x, l] = colonne(c);
+        etiquette(r.grille, entetes[c], rectwips(x, 0, l, hauteurligne));
+    }
+    int y = hauteurligne;
+    for (const char* nom : noms) {
+        LigneResultat ligne;
+        std::array<QLabel**, 4> cellules{&ligne.nom, &ligne.valeur, &ligne.erreur,
+                                         &ligne.intervalle};
+        for (size_t c = 0; c < cellules.size(); ++c) {
+            const auto [x, l] = colonne(c);
+            *cellules[c] = etiquette(r.grille, QString(), rectwips(x, y, l, hauteurligne));
+        }
+        ligne.nom->setText(QString::fromUtf8(nom));
+        r.lignes.push_back(ligne);
+        y += hauteurligne;
+    }
+    return r;
+}
+
+void montreajustement(const ResultatsAjustement& r, const TextesAjustement& t) {
+    r.echec->setText(t.echec);
+    r.echec->setVisible(!t.echec.isEmpty());
+    r.grille->setVisible(t.echec.isEmpty());
+    for (size_t i = 0; i < r.lignes.size(); ++i) {
+        const TextesEstimation e = i < t.estimations.size() ? t.estimations[i] : TextesEstimation{};
+        r.lignes[i].valeur->setText(e.valeur);
+        r.lignes[i].erreur->setText(e.erreur);
+        r.lignes[i].intervalle->setText(e.intervalle);
+    }
+}
+
+QString textecellule(const QTableWidget* t, int rangee, int colonne) {
+    const QTableWidgetItem* item = t->item(rangee, colonne);
+    return item ? item->text().trimmed() : QString();
+}
+
+} // namespace
+
+PageSubstrat::PageSubstrat(const Mesures& mesures, Dialogues& dialogues, QWidget* parent)
+    : PageAnalyse(dialogues, parent), m_(mesures) {
+    setObjectName(QStringLiteral("substrat"));
+    construitdonnees();
+    construitresultats();
+    construitgraphiques();
+    recalcule();
+}
+
+QWidget* PageSubstrat::premiercontrole() {
+    // The experience list, or the table to type into.
+    return optexperience->isEnabled() ? static_cast<QWidget*>(cboexperience) : tblpoints;
+}
+
+void PageSubstrat::construitdonnees() {
+    QGroupBox* g = groupe(this, QStringLiteral("Données"), rectwips(120, 60, largeurgauche, 3900));
+    optexperience = new QRadioButton(QStringLiteral("&Expérience du graphique :"), g);
+    optexperience->setGeometry(rectwips(150, 270, interieur, 300));
+    cboexperience = new ListeDeroulante(g);
+    cboexperience->setGeometry(rectwips(150, 600, interieur, 330));
+    cboexperience->setAccessibleName(QStringLiteral("Expérience analysée"));
+    experiences_ = experiencesanalysables(m_);
+    for (int k : experiences_)
+        cboexperience->addItem(QStringLiteral("Exp. %1 : %2").arg(k + 1).arg(textelegende(m_, k)));
+    cboexperience->setCurrentIndex(cboexperience->count() - 1);
+
+    // One tube every so many g/l of the 601-point sweep, as a practical would measure.
+    etiquette(g, QStringLiteral("un point tous les"), rectwips(420, 1050, 1290, 300));
+    spnpas =
+        compteuranalyse(g, rectwips(1710, 1000, 870, 330), 1, 600, 50, "Un point tous les (g/l)");
+    etiquette(g, QStringLiteral("g/l à partir de"), rectwips(2640, 1050, 1140, 300));
+    spndebut = compteuranalyse(g, rectwips(3780, 1000, 870, 330), 0, 600, 50, "À partir de (g/l)");
+    etiquette(g, QStringLiteral("g/l"), rectwips(4710, 1050, 330, 300));
+
+    optsaisie = new QRadioButton(QStringLiteral("Points &saisis ou collés :"), g);
+    optsaisie->setGeometry(rectwips(150, 1470, interieur, 300));
+    tblpoints = new QTableWidget(lignesdepart, 2, g);
+    tblpoints->setGeometry(rectwips(150, 1800, 3600, 1980));
+    tblpoints->setHorizontalHeaderLabels(
+        {QStringLiteral("Substrat (g/l)"), QStringLiteral("Vitesse (g/l/s)")});
+    definirechelle(1);
+    tblpoints->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tblpoints->setAccessibleName(QStringLiteral("Points saisis"));
+    tblpoints->horizontalHeader()->setAccessibleName(QStringLiteral("Colonnes des points"));
+    tblpoints->verticalHeader()->setAccessibleName(QStringLiteral("Numéros des points"));
+    if (auto* coin = tblpoints->findChild<QAbstractButton*>())
+        coin->setAccessibleName(QStringLiteral("Sélectionner tous les points"));
+    tblpoints->installEventFilter(this);
+    btncoller = boutonanalyse(g, QStringLiteral("&Coller"), rectwips(3870, 1800, 1080, 375));
+    btnvider = boutonanalyse(g, QStringLiteral("&Vider"), rectwips(3870, 2250, 1080, 375));
+
+    const bool experience = !experiences_.empty();
+    optexperience->setEnabled(experience);
+    cboexperience->setEnabled(experience);
+    spnpas->setEnabled(experience);
+    spndebut->setEnabled(experience);
+    if (!experience)
+        cboexperience->setPlaceholderText(QStringLiteral("Aucune courbe v = f(S) affichée"));
+    (experience ? optexperience : optsaisie)->setChecked(true);
+
+    const auto choisitexperience = [this] {
+        if (optexperience->isEnabled())
+            optexperience->setChecked(true);
+        recalcule();
+    };
+    connect(cboexperience, &QComboBox::currentIndexChanged, this, choisitexperience);
+    connect(spnpas, &QSpinBox::valueChanged, this, choisitexperience);
+    connect(spndebut, &QSpinBox::valueChanged, this, choisitexperience);
+    connect(optexperience, &QRadioButton::toggled, this, [this] { recalcule(); });
+    connect(tblpoints, &QTableWidget::itemChanged, this, [this] {
+        optsaisie->setChecked(true);
+        recalcule();
+    });
+    connect(btncoller, &QPushButton::clicked, this,
+            [this] { colle(QApplication::clipboard()->text()); });
+    connect(btnvider, &QPushButton::clicked, this, [this] {
+        const QSignalBlocker bloque(tblpoints);
+        tblpoints->clearContents();
+        tblpoints->setRowCount(lignesdepart);
+        collageignore_ = 0;
+        recalcule();
+    });
+}
+
+void PageSubstrat::construitresultats() {
+    // Up to four lines: the points kept, those left out and why, the rows that are not numbers.
+    lblretenus = etiquette(this, QString(), rectwips(150, 4020, largeurgauche - 30, 780));
+    lblretenus->setWordWrap(true);
+    lblretenus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    QGroupBox* mm = groupe(this, QStringLiteral("Michaelis-Menten (ajustement non linéaire)"),
+                           rectwips(120, 4830, largeurgauche, 1380));
+    michaelis = resultats(mm, {"Km (g/l)", "Vm (g/l/s)"});
+    lblecart = etiquette(mm, QString(),
+                         rectwips(150, hautentete + 3 * hauteurligne, interieur, hauteurligne));
+
+    QGroupBox* droites =
+        groupe(this, QStringLiteral("Droites"), rectwips(120, 6270, largeurgauche, 1410));
+    etiquette(droites, QStringLiteral("Km (g/l)"), rectwips(2160, 240, 1350, 270));
+    etiquette(droites, QStringLiteral("Vm (g/l/s)"), rectwips(3600, 240, 1350, 270));
+    static constexpr std::array<const char*, 3> noms{"Lineweaver-Burk", "Eadie-Hofstee",
+                                                     "Hanes-Woolf"};
+    for (size_t l = 0; l < noms.size(); ++l) {
+        const int haut = 510 + 270 * int(l);
+        etiquette(droites, QString::fromUtf8(noms[l]), rectwips(150, haut, 1950, 270));
+        lblkmlineaire[l] = etiquette(droites, QString(), rectwips(2160, haut, 1350, 270));
+        lblvmlineaire[l] = etiquette(droites, QString(), rectwips(3600, haut, 1350, 270));
+    }
+
+    QGroupBox* h = groupe(this, QStringLiteral("Hill (courbe sigmoïde)"),
+                          rectwips(120, 7740, largeurgauche, 1650));
+    hill = resultats(h, {"nH", "K0,5 (g/l)", "Vm (g/l/s)"});
+    lblsigmoide = etiquette(h, QString(),
+                            rectwips(150, hautentete + 4 * hauteurligne, interieur, hauteurligne));
+}
+
+void PageSubstrat::construitgraphiques() {
+    zone = new ZoneAnalyse(this);
+    zone->setGeometry(rectwips(gauchedroite, 120, largeur - gauchedroite - 120, 8280));
+    zone->setAccessibleName(QStringLiteral("Graphiques de l'analyse"));
+    zone->setAccessibleDescription(
+        QStringLiteral("Michaelis-Menten, Lineweaver-Burk, Eadie-Hofstee et Hanes-Woolf"));
+    connect(zone, &ZoneAnalyse::survol, this, &PageSubstrat::montresurvol);
+    lblpoint =
+        etiquette(this, QString(), rectwips(gauchedroite, 8430, largeur - gauchedroite - 120, 300));
+    lblpoint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+std::vector<PointVitesse> PageSubstrat::points() {
+    lignesignorees_ = 0;
+    if (optexperience->isChecked()) {
+        const int choix = cboexperience->currentIndex();
+        if (choix < 0 || choix >= int(experiences_.size()))
+            return {};
+        return pointsexperience(m_, experiences_[size_t(choix)], spnpas->value(),
+                                spndebut->value());
+    }
+    std::vector<PointVitesse> p;
+    int illisibles = 0;
+    for (int r = 0; r < tblpoints->rowCount(); ++r) {
+        const QString s = textecellule(tblpoints, r, 0);
+        const QString v = textecellule(tblpoints, r, 1);
+        if (s.isEmpty() && v.isEmpty())
+            continue;
+        const auto ls = lisnombre(s);
+        const auto lv = lisnombre(v);
+        if (ls && lv)
+            p.push_back({*ls, *lv});
+        else
+            ++illisibles;
+    }
+    lignesignorees_ = illisibles;
+    return p;
+}
+
+void PageSubstrat::recalcule() {
+    analyse_ = orvane::analyse(points());
+    const QLocale locale = localeaffichage();
+    zone->definirtraces(donneestraces(analyse_, locale));
+    lblpoint->clear();
+    montre(textesanalyse(analyse_, lignesignorees_, collageignore_, locale));
+}
+
+void PageSubstrat::montre(const TextesAnalyse& t) {
+    lblretenus->setText(t.retenus);
+    montreajustement(michaelis, t.michaelis);
+    lblecart->setText(t.ecart);
+    for (size_t l = 0; l < t.lineaires.size(); ++l) {
+        lblkmlineaire[l]->setText(t.lineaires[l][0]);
+        lblvmlineaire[l]->setText(t.lineaires[l][1]);
+    }
+    montreajustement(hill, t.hill);
+    lblsigmoide->setText(t.sigmoide);
+}
+
+void PageSubstrat::montresurvol(std::optional<PointTrace> p, QPoint global) {
+    if (!p) {
+        lblpoint->clear();
+        QToolTip::hideText();
+        return;
+    }
+    const PointVitesse& mesure = analyse_.retenus.points[size_t(p->point)];
+    const QString texte = textepoint(TypeTrace(p->trace), mesure, localeaffichage());
+    lblpoint->setText(texte);
+    QToolTip::showText(global, texte, zone);
+}
+
+void PageSubstrat::colle(const QString& texte) {
+    const LecturePoints l = lispoints(texte);
+    const QLocale locale = localeaffichage();
+    {
+        const QSignalBlocker bloque(tblpoints);
+        int rangee = std::max(tblpoints->currentRow(), 0);
+        for (const PointVitesse& p : l.points) {
+            if (rangee >= tblpoints->rowCount())
+                tblpoints->insertRow(rangee);
+            tblpoints->setItem(rangee, 0, new QTableWidgetItem(textesaisie(p.s, locale)));
+            tblpoints->setItem(rangee, 1, new QTableWidgetItem(textesaisie(p.v, locale)));
+            ++rangee;
+        }
+    }
+    collageignore_ = l.lignesignorees;
+    optsaisie->setChecked(true);
+    recalcule();
+}
+
+bool PageSubstrat::eventFilter(QObject* objet, QEvent* event) {
+    if (objet == tblpoints && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+        colle(QApplication::clipboard()->text());
+        return true;
+    }
+    return PageAnalyse::eventFilter(objet, event);
+}
+
+QString PageSubstrat::source() const {
+    if (!optexperience->isChecked())
+        return QStringLiteral("Points saisis");
+    return QStringLiteral("%1 ; un point tous les %2 g/l à partir de %3 g/l")
+        .arg(cboexperience->currentText())
+        .arg(spnpas->value())
+        .arg(spndebut->value());
+}
+
+void PageSubstrat::definirechelle(double echelle) {
+    const auto n = [echelle](int twips) { return int(std::lround(pixels(twips) * echelle)); };
+    tblpoints->verticalHeader()->setDefaultSectionSize(n(285));
+    tblpoints->verticalHeader()->setMinimumWidth(n(360));
+}
+
+void PageSubstrat::exportecsv() {
+    enregistrecsv(csvanalyse(analyse_, source()));
+}
+
+void PageSubstrat::exportegraphiques() {
+    enregistregraphiques(*zone, QStringLiteral("Analyse des vitesses initiales"));
+}
+
+} // namespace orvane
