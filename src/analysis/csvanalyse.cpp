@@ -1,42 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/csvanalyse.h"
 
+#include "analysis/champsanalyse.h"
 #include "files/encodage.h"
 
 #include <array>
-#include <cmath>
-#include <limits>
 
 namespace orvane {
 
 namespace {
 
 QByteArray t(const char* utf8) {
-    return champtexte(QString::fromUtf8(utf8));
+    return champanalyse(utf8);
 }
 
-// Seven significant digits, as the store holds its samples; a number a float cannot hold, typed
-// or fitted, with fifteen.
 QByteArray n(double valeur) {
-    const double a = std::abs(valeur);
-    if (valeur == 0 ||
-        (a >= std::numeric_limits<float>::min() && a <= std::numeric_limits<float>::max()))
-        return champfloat(float(valeur));
-    return champnombre(valeur);
-}
-
-// A side of the interval that the points leave open has no number.
-QByteArray limite(double valeur, bool ouverte) {
-    return ouverte ? t("ouvert") : n(valeur);
+    return champmesure(valeur);
 }
 
 void estimation(QByteArray& o, const char* ajustement, const char* parametre, const Estimation& e) {
-    o += lignechamps({t(ajustement), t(parametre), n(e.valeur), n(e.erreurtype),
-                      limite(e.bas, e.basouvert), limite(e.haut, e.hautouvert)});
+    o += ligneestimation(ajustement, parametre, e);
 }
 
 void valeur(QByteArray& o, const char* ajustement, const char* parametre, double v) {
-    o += lignechamps({t(ajustement), t(parametre), n(v)});
+    o += lignevaleur(ajustement, parametre, v);
 }
 
 // A fit that gave no numbers says why, in the place of its values.

@@ -39,26 +39,6 @@ std::vector<QPointF> echantillonne(double xmax, const std::function<double(doubl
     return c;
 }
 
-// The part of the line y = a x + b within the bounds: drawn whole, a steep line would run
-// millions of pixels beyond the plot.
-std::optional<QLineF> segmentvisible(const Droite& d, const Graduation& x, const Graduation& y) {
-    double gauche = x.min, droite = x.max;
-    if (d.pente != 0) {
-        const double a = (y.min - d.ordonnee) / d.pente;
-        const double b = (y.max - d.ordonnee) / d.pente;
-        gauche = std::max(gauche, std::min(a, b));
-        droite = std::min(droite, std::max(a, b));
-    } else if (d.ordonnee < y.min || d.ordonnee > y.max) {
-        return std::nullopt;
-    }
-    const QLineF l(gauche, std::clamp(d.en(gauche), y.min, y.max), droite,
-                   std::clamp(d.en(droite), y.min, y.max));
-    if (!(gauche <= droite) || !std::isfinite(l.x1()) || !std::isfinite(l.y1()) ||
-        !std::isfinite(l.x2()) || !std::isfinite(l.y2()))
-        return std::nullopt;
-    return l;
-}
-
 struct Description {
     const char* titre;
     const char* titrex;
@@ -194,6 +174,24 @@ Graduation graduation(double bas, double haut) {
     if (ordre < -3 || ordre > 3)
         g.puissance = ordre;
     return g;
+}
+
+std::optional<QLineF> segmentvisible(const Droite& d, const Graduation& x, const Graduation& y) {
+    double gauche = x.min, droite = x.max;
+    if (d.pente != 0) {
+        const double a = (y.min - d.ordonnee) / d.pente;
+        const double b = (y.max - d.ordonnee) / d.pente;
+        gauche = std::max(gauche, std::min(a, b));
+        droite = std::min(droite, std::max(a, b));
+    } else if (d.ordonnee < y.min || d.ordonnee > y.max) {
+        return std::nullopt;
+    }
+    const QLineF l(gauche, std::clamp(d.en(gauche), y.min, y.max), droite,
+                   std::clamp(d.en(droite), y.min, y.max));
+    if (!(gauche <= droite) || !std::isfinite(l.x1()) || !std::isfinite(l.y1()) ||
+        !std::isfinite(l.x2()) || !std::isfinite(l.y2()))
+        return std::nullopt;
+    return l;
 }
 
 std::array<DonneesTrace, nbtraces> donneestraces(const Analyse& a, const QLocale& locale) {

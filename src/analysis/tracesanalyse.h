@@ -51,12 +51,17 @@ struct DonneesTrace {
     QString titrex;
     QString titrey;
     Graduation x, y;
-    std::vector<QPointF> points;     // the retained points, in their order
-    std::optional<Droite> droite;    // the regression line
-    std::optional<QLineF> segment;   // the part of the line within the plot's bounds
-    std::vector<QPointF> courbe;     // the fitted hyperbola
-    std::vector<QPointF> courbehill; // the fitted Hill curve, for a sigmoid
+    std::vector<QPointF> points;        // the retained points, in their order
+    std::vector<QPointF> pointsecartes; // points shown but left out of the line, in grey
+    std::optional<Droite> droite;       // the regression line
+    std::optional<QLineF> segment;      // the part of the line within the plot's bounds
+    std::vector<QPointF> courbe;        // the fitted hyperbola
+    std::vector<QPointF> courbehill;    // the fitted Hill curve, for a sigmoid
 };
+
+// The part of the line within the bounds: drawn whole, a steep line would run millions of pixels
+// beyond the plot.
+std::optional<QLineF> segmentvisible(const Droite& d, const Graduation& x, const Graduation& y);
 
 std::array<DonneesTrace, nbtraces> donneestraces(const Analyse& a,
                                                  const QLocale& locale = QLocale());

@@ -110,6 +110,8 @@ void points(QPainter& p, const PlacesTrace& places, const DonneesTrace& d) {
     const double ey = prolongement(d.y.min, d.y.max, z.height(), margepoint);
     s.echelle(d.x.min - ex, d.y.max + ey, d.x.max + ex, d.y.min - ey);
     s.definirlargeur(largeurpoint);
+    for (const QPointF& pt : d.pointsecartes)
+        s.point(pt.x(), pt.y(), grisclair);
     for (const QPointF& pt : d.points)
         s.point(pt.x(), pt.y(), bleupoints);
 }
@@ -158,7 +160,13 @@ PlacesTrace placestrace(const QRectF& cellule) {
     return {cellule, cellule.adjusted(gauchezone, hautzone, -droitezone, -baszone)};
 }
 
-QRectF celluletrace(QSizeF taille, int t) {
+QRectF celluletrace(QSizeF taille, int t, int n) {
+    if (n <= 1)
+        return {QPointF(0, 0), taille};
+    if (n == 2) {
+        const QSizeF c(taille.width(), taille.height() / 2);
+        return {QPointF(0, t * c.height()), c};
+    }
     const QSizeF c(taille.width() / 2, taille.height() / 2);
     return {QPointF((t % 2) * c.width(), (t / 2) * c.height()), c};
 }
@@ -180,11 +188,12 @@ void dessinetrace(QPainter& p, const QRectF& cellule, const DonneesTrace& d, con
     axex(p, places, d, police, locale);
 }
 
-void dessinetraces(QPainter& p, QSizeF taille, const std::array<DonneesTrace, nbtraces>& traces,
+void dessinetraces(QPainter& p, QSizeF taille, std::span<const DonneesTrace> traces,
                    const QFont& police, const QLocale& locale) {
     p.fillRect(QRectF(QPointF(0, 0), taille), Qt::white);
-    for (int t = 0; t < nbtraces; ++t)
-        dessinetrace(p, celluletrace(taille, t), traces[size_t(t)], police, locale);
+    const int n = int(traces.size());
+    for (int t = 0; t < n; ++t)
+        dessinetrace(p, celluletrace(taille, t, n), traces[size_t(t)], police, locale);
 }
 
 } // namespace orvane

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QRectF>
 #include <array>
+#include <span>
 
 class QPainter;
 
@@ -20,8 +21,9 @@ struct PlacesTrace {
 };
 PlacesTrace placestrace(const QRectF& cellule);
 
-// The cell of plot t when the four plots share an area of `taille`, two by two.
-QRectF celluletrace(QSizeF taille, int t);
+// The cell of plot t when `n` plots share an area of `taille`: one fills it, two lie one above
+// the other, three or four two by two.
+QRectF celluletrace(QSizeF taille, int t, int n = nbtraces);
 
 // The logical position of a point given in the plot's own coordinates.
 QPointF positiontrace(const PlacesTrace& places, const DonneesTrace& d, QPointF point);
@@ -33,8 +35,8 @@ QPointF positiontrace(const PlacesTrace& places, const DonneesTrace& d, QPointF 
 void dessinetrace(QPainter& p, const QRectF& cellule, const DonneesTrace& d, const QFont& police,
                   const QLocale& locale);
 
-// The four plots, two by two, over a white background.
-void dessinetraces(QPainter& p, QSizeF taille, const std::array<DonneesTrace, nbtraces>& traces,
+// The plots in their cells, over a white background.
+void dessinetraces(QPainter& p, QSizeF taille, std::span<const DonneesTrace> traces,
                    const QFont& police, const QLocale& locale);
 
 } // namespace orvane

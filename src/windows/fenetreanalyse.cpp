@@ -2,7 +2,10 @@
 #include "windows/fenetreanalyse.h"
 
 #include "platform/twips.h"
+#include "windows/pageenzyme.h"
+#include "windows/pageph.h"
 #include "windows/pagesubstrat.h"
+#include "windows/pagetemperature.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -24,6 +27,9 @@ FenetreAnalyse::FenetreAnalyse(const Mesures& mesures, Dialogues& dialogues, QWi
     onglets->setAccessibleName(QStringLiteral("Études"));
     // A page per study, in the order of the tabs.
     substrat = ajoute(new PageSubstrat(mesures, dialogues));
+    temperature = ajoute(new PageTemperature(mesures, dialogues));
+    ph = ajoute(new PagePh(mesures, dialogues));
+    enzyme = ajoute(new PageEnzyme(mesures, dialogues));
 
     btnexportcsv = boutonanalyse(this, QStringLiteral("Exporter les &points..."), {});
     btnexportgraphiques = boutonanalyse(this, QStringLiteral("Exporter les &graphiques..."), {});

@@ -20,8 +20,8 @@ ZoneAnalyse::ZoneAnalyse(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ZoneAnalyse::definirtraces(const std::array<DonneesTrace, nbtraces>& traces) {
-    traces_ = traces;
+void ZoneAnalyse::definirtraces(std::span<const DonneesTrace> traces) {
+    traces_.assign(traces.begin(), traces.end());
     survole_.reset();
     update();
 }
@@ -43,16 +43,18 @@ QFont ZoneAnalyse::policelogique() const {
 
 QPointF ZoneAnalyse::position(PointTrace p) const {
     const DonneesTrace& d = traces_[size_t(p.trace)];
-    return echelle_ * positiontrace(placestrace(celluletrace(taillelogique(), p.trace)), d,
-                                    d.points[size_t(p.point)]);
+    return echelle_ *
+           positiontrace(placestrace(celluletrace(taillelogique(), p.trace, int(traces_.size()))),
+                         d, d.points[size_t(p.point)]);
 }
 
 std::optional<PointTrace> ZoneAnalyse::pointproche(QPointF pixel) const {
     const QPointF position = pixel / echelle_;
     std::optional<PointTrace> proche;
     double meilleure = rayonsurvol * rayonsurvol;
-    for (int t = 0; t < nbtraces; ++t) {
-        const QRectF cellule = celluletrace(taillelogique(), t);
+    const int n = int(traces_.size());
+    for (int t = 0; t < n; ++t) {
+        const QRectF cellule = celluletrace(taillelogique(), t, n);
         if (!cellule.contains(position))
             continue;
         const PlacesTrace places = placestrace(cellule);

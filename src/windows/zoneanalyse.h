@@ -5,27 +5,29 @@
 #include "platform/suitechelle.h"
 
 #include <QWidget>
-#include <array>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace orvane {
 
-// One point of one of the four plots.
+// One point of one of the plots.
 struct PointTrace {
     int trace = 0;
     int point = 0;
     bool operator==(const PointTrace&) const = default;
 };
 
-// Shows the four plots of the analysis, drawn anew at each paint, and reports the point under
-// the mouse. At a window's scale the plots are drawn at their unscaled size, magnified.
+// Shows the plots of an analysis page (the substrate page's four, two by two), drawn anew at each
+// paint, and reports the point under the mouse. At a window's scale the plots are drawn at their
+// unscaled size, magnified.
 class ZoneAnalyse : public QWidget, public SuitEchelle {
     Q_OBJECT
   public:
     explicit ZoneAnalyse(QWidget* parent = nullptr);
 
-    void definirtraces(const std::array<DonneesTrace, nbtraces>& traces);
-    const std::array<DonneesTrace, nbtraces>& traces() const { return traces_; }
+    void definirtraces(std::span<const DonneesTrace> traces);
+    const std::vector<DonneesTrace>& traces() const { return traces_; }
     // The point drawn nearest to a position of the widget, within a few pixels.
     std::optional<PointTrace> pointproche(QPointF position) const;
     // Where a point is drawn in the widget.
@@ -45,7 +47,7 @@ class ZoneAnalyse : public QWidget, public SuitEchelle {
     void leaveEvent(QEvent* event) override;
 
   private:
-    std::array<DonneesTrace, nbtraces> traces_;
+    std::vector<DonneesTrace> traces_;
     std::optional<PointTrace> survole_;
     double echelle_ = 1;
 };
