@@ -3,18 +3,14 @@
 
 #include "analysis/pointsbalayage.h"
 #include "state/mesures.h"
+#include "windows/cadredonnees.h"
 #include "windows/pageanalyse.h"
 #include "windows/zoneanalyse.h"
 
 #include <vector>
 
-class QComboBox;
-class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
-class QPushButton;
-class QRadioButton;
-class QTableWidget;
 
 namespace orvane {
 
@@ -29,21 +25,12 @@ class PageBalayage : public PageAnalyse {
 
     std::optional<ModeRepresentation> mode() const override { return mode_; }
     QWidget* premiercontrole() override;
-    // Pastes lines of (factor, velocity) into the table from its current row.
-    void colle(const QString& texte);
     // What the exports name as the data: the experiment and its points, or the typed points.
     QString source() const;
     void exportegraphiques() override;
     void definirechelle(double echelle) override;
 
-    QRadioButton* optexperience = nullptr;
-    QComboBox* cboexperience = nullptr;
-    QDoubleSpinBox* spnpas = nullptr;
-    QDoubleSpinBox* spndebut = nullptr;
-    QRadioButton* optsaisie = nullptr;
-    QTableWidget* tblpoints = nullptr;
-    QPushButton* btncoller = nullptr;
-    QPushButton* btnvider = nullptr;
+    CadreDonnees* donnees = nullptr;
     QLabel* lblpoints = nullptr;
     QGroupBox* resultats = nullptr;
     ZoneAnalyse* zone = nullptr;
@@ -59,16 +46,14 @@ class PageBalayage : public PageAnalyse {
     // The points as the source gives them, with the table rows that are not two numbers.
     std::vector<PointBalayage> points();
     int lignesignorees() const { return lignesignorees_; }
-    int collageignore() const { return collageignore_; }
+    int collageignore() const { return donnees->collageignore(); }
     // Analyses the source's points anew and shows the results and the plots.
     void recalcule();
     virtual void analyse(std::vector<PointBalayage> points) = 0;
     // The point behind point `p` of the plots.
     virtual PointBalayage pointtrace(PointTrace p) const = 0;
-    bool eventFilter(QObject* objet, QEvent* event) override;
 
   private:
-    void construitdonnees();
     void construitgraphiques();
     void montresurvol(std::optional<PointTrace> p, QPoint global);
 
@@ -76,7 +61,6 @@ class PageBalayage : public PageAnalyse {
     ModeRepresentation mode_;
     std::vector<int> experiences_;
     int lignesignorees_ = 0; // table rows that are not two numbers
-    int collageignore_ = 0;  // lines of the last paste that were not
     int hautresultats_ = 0;  // twips, where the next line of results goes
 };
 

@@ -5,23 +5,14 @@
 #include "analysis/nombreslisibles.h"
 #include "graph/textelegende.h"
 #include "model/formats.h"
-#include "platform/listederoulante.h"
 #include "platform/twips.h"
 #include "windows/elements.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
-#include <QTableWidget>
 #include <QToolTip>
 #include <cmath>
 
@@ -34,7 +25,6 @@ constexpr int largeur = PageAnalyse::largeurpage;
 constexpr int largeurgauche = 5640;
 constexpr int gauchedroite = 5880;
 constexpr int interieur = largeurgauche - 300; // a line across a frame
-constexpr int lignesdepart = 20;
 // The columns of a fit's results, within its frame: parameter, value, standard error, interval.
 constexpr std::array<int, 4> colonnes{150, 1020, 2160, 3060};
 constexpr int finlignes = largeurgauche - 150;
@@ -90,11 +80,6 @@ void montreajustement(const ResultatsAjustement& r, const TextesAjustement& t) {
     }
 }
 
-QString textecellule(const QTableWidget* t, int rangee, int colonne) {
-    const QTableWidgetItem* item = t->item(rangee, colonne);
-    return item ? item->text().trimmed() : QString();
-}
-
 } // namespace
 
 PageSubstrat::PageSubstrat(const Mesures& mesures, Dialogues& dialogues, QWidget* parent)
@@ -107,78 +92,22 @@ PageSubstrat::PageSubstrat(const Mesures& mesures, Dialogues& dialogues, QWidget
 }
 
 QWidget* PageSubstrat::premiercontrole() {
-    // The experience list, or the table to type into.
-    return optexperience->isEnabled() ? static_cast<QWidget*>(cboexperience) : tblpoints;
+    return donnees->premiercontrole();
 }
 
 void PageSubstrat::construitdonnees() {
-    QGroupBox* g = groupe(this, QStringLiteral("Données"), rectwips(120, 60, largeurgauche, 3900));
-    optexperience = new QRadioButton(QStringLiteral("&Expérience du graphique :"), g);
-    optexperience->setGeometry(rectwips(150, 270, interieur, 300));
-    cboexperience = new ListeDeroulante(g);
-    cboexperience->setGeometry(rectwips(150, 600, interieur, 330));
-    cboexperience->setAccessibleName(QStringLiteral("Expérience analysée"));
     experiences_ = experiencesanalysables(m_);
+    QStringList textes;
     for (int k : experiences_)
-        cboexperience->addItem(QStringLiteral("Exp. %1 : %2").arg(k + 1).arg(textelegende(m_, k)));
-    cboexperience->setCurrentIndex(cboexperience->count() - 1);
-
+        textes << QStringLiteral("Exp. %1 : %2").arg(k + 1).arg(textelegende(m_, k));
     // One tube every so many g/l of the 601-point sweep, as a practical would measure.
-    etiquette(g, QStringLiteral("un point tous les"), rectwips(420, 1050, 1290, 300));
-    spnpas =
-        compteuranalyse(g, rectwips(1710, 1000, 870, 330), 1, 600, 50, "Un point tous les (g/l)");
-    etiquette(g, QStringLiteral("g/l à partir de"), rectwips(2640, 1050, 1140, 300));
-    spndebut = compteuranalyse(g, rectwips(3780, 1000, 870, 330), 0, 600, 50, "À partir de (g/l)");
-    etiquette(g, QStringLiteral("g/l"), rectwips(4710, 1050, 330, 300));
-
-    optsaisie = new QRadioButton(QStringLiteral("Points &saisis ou collés :"), g);
-    optsaisie->setGeometry(rectwips(150, 1470, interieur, 300));
-    tblpoints = new QTableWidget(lignesdepart, 2, g);
-    tblpoints->setGeometry(rectwips(150, 1800, 3600, 1980));
-    tblpoints->setHorizontalHeaderLabels(
-        {QStringLiteral("Substrat (g/l)"), QStringLiteral("Vitesse (g/l/s)")});
-    definirechelle(1);
-    tblpoints->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tblpoints->setAccessibleName(QStringLiteral("Points saisis"));
-    tblpoints->horizontalHeader()->setAccessibleName(QStringLiteral("Colonnes des points"));
-    tblpoints->verticalHeader()->setAccessibleName(QStringLiteral("Numéros des points"));
-    if (auto* coin = tblpoints->findChild<QAbstractButton*>())
-        coin->setAccessibleName(QStringLiteral("Sélectionner tous les points"));
-    tblpoints->installEventFilter(this);
-    btncoller = boutonanalyse(g, QStringLiteral("&Coller"), rectwips(3870, 1800, 1080, 375));
-    btnvider = boutonanalyse(g, QStringLiteral("&Vider"), rectwips(3870, 2250, 1080, 375));
-
-    const bool experience = !experiences_.empty();
-    optexperience->setEnabled(experience);
-    cboexperience->setEnabled(experience);
-    spnpas->setEnabled(experience);
-    spndebut->setEnabled(experience);
-    if (!experience)
-        cboexperience->setPlaceholderText(QStringLiteral("Aucune courbe v = f(S) affichée"));
-    (experience ? optexperience : optsaisie)->setChecked(true);
-
-    const auto choisitexperience = [this] {
-        if (optexperience->isEnabled())
-            optexperience->setChecked(true);
-        recalcule();
-    };
-    connect(cboexperience, &QComboBox::currentIndexChanged, this, choisitexperience);
-    connect(spnpas, &QSpinBox::valueChanged, this, choisitexperience);
-    connect(spndebut, &QSpinBox::valueChanged, this, choisitexperience);
-    connect(optexperience, &QRadioButton::toggled, this, [this] { recalcule(); });
-    connect(tblpoints, &QTableWidget::itemChanged, this, [this] {
-        optsaisie->setChecked(true);
-        recalcule();
-    });
-    connect(btncoller, &QPushButton::clicked, this,
-            [this] { colle(QApplication::clipboard()->text()); });
-    connect(btnvider, &QPushButton::clicked, this, [this] {
-        const QSignalBlocker bloque(tblpoints);
-        tblpoints->clearContents();
-        tblpoints->setRowCount(lignesdepart);
-        collageignore_ = 0;
-        recalcule();
-    });
+    donnees = new CadreDonnees(this, rectwips(120, 60, largeurgauche, 3900),
+                               {QStringLiteral("Substrat (g/l)"), QStringLiteral("g/l"),
+                                QStringLiteral("Aucune courbe v = f(S) affichée"),
+                                QStringLiteral("Un point tous les (g/l)"),
+                                QStringLiteral("À partir de (g/l)"), 0, 1, 600, 50, 50},
+                               textes);
+    connect(donnees, &CadreDonnees::change, this, &PageSubstrat::recalcule);
 }
 
 void PageSubstrat::construitresultats() {
@@ -227,28 +156,19 @@ void PageSubstrat::construitgraphiques() {
 
 std::vector<PointVitesse> PageSubstrat::points() {
     lignesignorees_ = 0;
-    if (optexperience->isChecked()) {
-        const int choix = cboexperience->currentIndex();
+    if (donnees->optexperience->isChecked()) {
+        const int choix = donnees->experience();
         if (choix < 0 || choix >= int(experiences_.size()))
             return {};
-        return pointsexperience(m_, experiences_[size_t(choix)], spnpas->value(),
-                                spndebut->value());
+        return pointsexperience(m_, experiences_[size_t(choix)],
+                                int(std::lround(donnees->spnpas->value())),
+                                int(std::lround(donnees->spndebut->value())));
     }
+    const CadreDonnees::Saisie s = donnees->saisie();
+    lignesignorees_ = s.lignesignorees;
     std::vector<PointVitesse> p;
-    int illisibles = 0;
-    for (int r = 0; r < tblpoints->rowCount(); ++r) {
-        const QString s = textecellule(tblpoints, r, 0);
-        const QString v = textecellule(tblpoints, r, 1);
-        if (s.isEmpty() && v.isEmpty())
-            continue;
-        const auto ls = lisnombre(s);
-        const auto lv = lisnombre(v);
-        if (ls && lv)
-            p.push_back({*ls, *lv});
-        else
-            ++illisibles;
-    }
-    lignesignorees_ = illisibles;
+    for (const auto& [x, v] : s.points)
+        p.push_back({x, v});
     return p;
 }
 
@@ -257,7 +177,7 @@ void PageSubstrat::recalcule() {
     const QLocale locale = localeaffichage();
     zone->definirtraces(donneestraces(analyse_, locale));
     lblpoint->clear();
-    montre(textesanalyse(analyse_, lignesignorees_, collageignore_, locale));
+    montre(textesanalyse(analyse_, lignesignorees_, donnees->collageignore(), locale));
 }
 
 void PageSubstrat::montre(const TextesAnalyse& t) {
@@ -285,46 +205,20 @@ void PageSubstrat::montresurvol(std::optional<PointTrace> p, QPoint global) {
 }
 
 void PageSubstrat::colle(const QString& texte) {
-    const LecturePoints l = lispoints(texte);
-    const QLocale locale = localeaffichage();
-    {
-        const QSignalBlocker bloque(tblpoints);
-        int rangee = std::max(tblpoints->currentRow(), 0);
-        for (const PointVitesse& p : l.points) {
-            if (rangee >= tblpoints->rowCount())
-                tblpoints->insertRow(rangee);
-            tblpoints->setItem(rangee, 0, new QTableWidgetItem(textesaisie(p.s, locale)));
-            tblpoints->setItem(rangee, 1, new QTableWidgetItem(textesaisie(p.v, locale)));
-            ++rangee;
-        }
-    }
-    collageignore_ = l.lignesignorees;
-    optsaisie->setChecked(true);
-    recalcule();
-}
-
-bool PageSubstrat::eventFilter(QObject* objet, QEvent* event) {
-    if (objet == tblpoints && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-        colle(QApplication::clipboard()->text());
-        return true;
-    }
-    return PageAnalyse::eventFilter(objet, event);
+    donnees->colle(texte);
 }
 
 QString PageSubstrat::source() const {
-    if (!optexperience->isChecked())
+    if (!donnees->optexperience->isChecked())
         return QStringLiteral("Points saisis");
     return QStringLiteral("%1 ; un point tous les %2 g/l à partir de %3 g/l")
-        .arg(cboexperience->currentText())
-        .arg(spnpas->value())
-        .arg(spndebut->value());
+        .arg(donnees->cboexperience->currentText())
+        .arg(std::lround(donnees->spnpas->value()))
+        .arg(std::lround(donnees->spndebut->value()));
 }
 
 void PageSubstrat::definirechelle(double echelle) {
-    const auto n = [echelle](int twips) { return int(std::lround(pixels(twips) * echelle)); };
-    tblpoints->verticalHeader()->setDefaultSectionSize(n(285));
-    tblpoints->verticalHeader()->setMinimumWidth(n(360));
+    donnees->definirechelle(echelle);
 }
 
 void PageSubstrat::exportecsv() {

@@ -4,19 +4,14 @@
 #include "analysis/analyse.h"
 #include "analysis/textesresultats.h"
 #include "state/mesures.h"
+#include "windows/cadredonnees.h"
 #include "windows/pageanalyse.h"
 #include "windows/zoneanalyse.h"
 
 #include <array>
 #include <vector>
 
-class QComboBox;
-class QGroupBox;
 class QLabel;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
-class QTableWidget;
 
 namespace orvane {
 
@@ -61,14 +56,7 @@ class PageSubstrat : public PageAnalyse {
     // The points table's rows follow the window's scale.
     void definirechelle(double echelle) override;
 
-    QRadioButton* optexperience = nullptr;
-    QComboBox* cboexperience = nullptr;
-    QSpinBox* spnpas = nullptr;
-    QSpinBox* spndebut = nullptr;
-    QRadioButton* optsaisie = nullptr;
-    QTableWidget* tblpoints = nullptr;
-    QPushButton* btncoller = nullptr;
-    QPushButton* btnvider = nullptr;
+    CadreDonnees* donnees = nullptr;
     QLabel* lblretenus = nullptr;
     ResultatsAjustement michaelis; // Km, Vm
     QLabel* lblecart = nullptr;
@@ -78,9 +66,6 @@ class PageSubstrat : public PageAnalyse {
     QLabel* lblsigmoide = nullptr;
     ZoneAnalyse* zone = nullptr;
     QLabel* lblpoint = nullptr;
-
-  protected:
-    bool eventFilter(QObject* objet, QEvent* event) override;
 
   private:
     void construitdonnees();
@@ -94,7 +79,6 @@ class PageSubstrat : public PageAnalyse {
     std::vector<int> experiences_;
     Analyse analyse_;
     int lignesignorees_ = 0; // table rows that are not two numbers
-    int collageignore_ = 0;  // lines of the last paste that were not
 };
 
 } // namespace orvane

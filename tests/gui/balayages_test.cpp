@@ -73,7 +73,7 @@ TEST_F(BalayagesTest, EachModeOpensItsPageOnItsSweep) {
             EXPECT_EQ(f->onglets->tabText(f->onglets->currentIndex()), QString::fromUtf8(c.titre));
             EXPECT_EQ(f->focusWidget(), page->premiercontrole());
             if (auto* b = qobject_cast<PageBalayage*>(page)) {
-                EXPECT_TRUE(b->optexperience->isChecked());
+                EXPECT_TRUE(b->donnees->optexperience->isChecked());
                 EXPECT_EQ(b->lblpoints->text(), QStringLiteral("%1 points.").arg(c.points));
                 EXPECT_EQ(int(b->zone->traces().size()), c.traces);
             }
@@ -126,7 +126,7 @@ TEST_F(BalayagesTest, TemperaturePageShowsTheOptimumAndTheArrheniusLine) {
         EXPECT_TRUE(t->lblpoint->text().startsWith(QStringLiteral("T = ")));
 
         // Tubes every 5 degrees from 0: 19 points.
-        t->spnpas->setValue(5);
+        t->donnees->spnpas->setValue(5);
         EXPECT_EQ(t->analyse().points.size(), 19u);
         EXPECT_EQ(t->analyse().points[1].x, 5);
     });
@@ -141,8 +141,8 @@ TEST_F(BalayagesTest, PhPageShowsTheOptimumAndTheHalfActivityRange) {
         EXPECT_TRUE(p->lbldemiactivite->text().startsWith(
             QStringLiteral("Activité au-dessus de la moitié du maximum : de pH ")));
         // pH values step by tenths: every fifth tenth from pH 2.
-        p->spndebut->setValue(2);
-        p->spnpas->setValue(0.5);
+        p->donnees->spndebut->setValue(2);
+        p->donnees->spnpas->setValue(0.5);
         EXPECT_EQ(p->analyse().points.size(), 25u);
         EXPECT_EQ(p->analyse().points[1].x, 2.5);
         regarde(f, QStringLiteral("analyse-ph"));
@@ -154,19 +154,20 @@ TEST_F(BalayagesTest, PhPageShowsTheOptimumAndTheHalfActivityRange) {
 TEST_F(BalayagesTest, EnzymePageJudgesTypedPoints) {
     ouvre(m().mnuvienzyme, false, [&](FenetreAnalyse* f) {
         PageEnzyme* e = f->enzyme;
-        EXPECT_FALSE(e->optexperience->isEnabled());
-        EXPECT_TRUE(e->optsaisie->isChecked());
-        EXPECT_EQ(f->focusWidget(), static_cast<QWidget*>(e->tblpoints));
-        e->colle(QStringLiteral("Enzyme\tVitesse\n0\t0,01\n1\t0,12\n2\t0,27\n3\t0,39\n4\t0,52\n"
-                                "5\t0,66\n6\t0,78\n7\t0,93\n8\t1,05\n"));
+        EXPECT_FALSE(e->donnees->optexperience->isEnabled());
+        EXPECT_TRUE(e->donnees->optsaisie->isChecked());
+        EXPECT_EQ(f->focusWidget(), static_cast<QWidget*>(e->donnees->tblpoints));
+        e->donnees->colle(
+            QStringLiteral("Enzyme\tVitesse\n0\t0,01\n1\t0,12\n2\t0,27\n3\t0,39\n4\t0,52\n"
+                           "5\t0,66\n6\t0,78\n7\t0,93\n8\t1,05\n"));
         EXPECT_EQ(e->lblpoints->text(),
                   QStringLiteral("9 points. 1 ligne collée n'était pas deux nombres."));
         EXPECT_TRUE(e->analyse().proportionnelle());
         EXPECT_TRUE(e->lblverdict->text().startsWith(QStringLiteral("Vitesse proportionnelle")));
         regarde(f, QStringLiteral("analyse-enzyme"));
-        e->btnvider->click();
-        e->colle(QStringLiteral("0\t0\n1\t0\n2\t0,08\n3\t0,21\n4\t0,33\n5\t0,46\n6\t0,59\n"
-                                "7\t0,71\n8\t0,84\n9\t0,97\n10\t1,1\n"));
+        e->donnees->btnvider->click();
+        e->donnees->colle(QStringLiteral("0\t0\n1\t0\n2\t0,08\n3\t0,21\n4\t0,33\n5\t0,46\n6\t0,59\n"
+                                         "7\t0,71\n8\t0,84\n9\t0,97\n10\t1,1\n"));
         EXPECT_FALSE(e->analyse().proportionnelle());
         EXPECT_TRUE(
             e->lblverdict->text().startsWith(QStringLiteral("Vitesse non proportionnelle")));
