@@ -147,16 +147,18 @@ std::vector<DonneesTrace> tracesenzyme(const AnalyseEnzyme& a, const QLocale& lo
 }
 
 QString textepointbalayage(ModeRepresentation mode, const PointBalayage& p, const QLocale& locale) {
+    // The factor as swept or typed, the velocity as the substrate page writes it.
+    const QString x = locale.toString(p.x);
     const QString v = textenombre(p.v, 4, locale);
     switch (mode) {
     case ModeRepresentation::vitessetemperature:
-        return QStringLiteral("T = %1 °C ; v = %2 g/l/s").arg(textenombre(p.x, 4, locale), v);
+        return QStringLiteral("T = %1 °C ; v = %2 g/l/s").arg(x, v);
     case ModeRepresentation::vitesseph:
-        return QStringLiteral("pH = %1 ; v = %2 g/l/s").arg(textenombre(p.x, 3, locale), v);
+        return QStringLiteral("pH = %1 ; v = %2 g/l/s").arg(x, v);
     default:
         break;
     }
-    return QStringLiteral("Enzyme = %1 UA ; v = %2 g/l/s").arg(textenombre(p.x, 4, locale), v);
+    return QStringLiteral("Enzyme = %1 UA ; v = %2 g/l/s").arg(x, v);
 }
 
 } // namespace orvane
