@@ -15,9 +15,10 @@ PagePh::PagePh(const Mesures& mesures, Dialogues& dialogues, QWidget* parent)
     setObjectName(QStringLiteral("ph"));
     construit();
     lbloptimum = ajouteligne();
+    lbldemiactivite = ajouteligne();
+    // A plateau's ends with their intervals, below the rest.
     lbldebut = ajouteligne();
     lblfin = ajouteligne();
-    lbldemiactivite = ajouteligne();
     recalcule();
 }
 

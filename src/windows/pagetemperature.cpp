@@ -20,8 +20,6 @@ PageTemperature::PageTemperature(const Mesures& mesures, Dialogues& dialogues, Q
     setObjectName(QStringLiteral("temperature"));
     construit();
     lbloptimum = ajouteligne();
-    lbldebut = ajouteligne();
-    lblfin = ajouteligne();
     // The Arrhenius range: two temperatures and the return to the rising limb found alone.
     const QRect place = placesuivante(330);
     const auto decale = [&](int x, int l) {
@@ -37,6 +35,9 @@ PageTemperature::PageTemperature(const Mesures& mesures, Dialogues& dialogues, Q
     lblplage = ajouteligne();
     lblea = ajouteligne();
     lblq10 = ajouteligne();
+    // A plateau's ends with their intervals, below the rest.
+    lbldebut = ajouteligne();
+    lblfin = ajouteligne();
     const auto choisit = [this] {
         plagechoisie_ = true;
         recalcule();
