@@ -162,6 +162,29 @@ TEST_F(TemperatureModele, ExportMarksWhichFitTookEachPoint) {
                            "C)\",42."));
 }
 
+TEST(TextesBalayages, PhAndEnzymeExports) {
+    std::vector<PointBalayage> pic;
+    for (int i = 0; i <= 40; ++i)
+        pic.push_back({i / 10.0 + 1, std::exp(-(i - 20) * (i - 20) / 50.0) + (i % 2 ? 1e-3 : 0)});
+    const AnalysePh ph = analyseph(pic);
+    ASSERT_TRUE(ph.demiactivite);
+    const QByteArray p = csvph(ph, QStringLiteral("Points saisis"));
+    EXPECT_TRUE(
+        p.startsWith("\"Analyse d'un balayage de pH\",\"Points saisis\"\r\n\"Points\",41\r\n"));
+    EXPECT_TRUE(p.contains("\r\n3,1,\"oui\"\r\n"));
+    EXPECT_TRUE(p.contains(",\"Optimum\",3,"));
+    EXPECT_TRUE(p.contains("\"Moiti\xE9 du maximum\",\"De pH\","));
+
+    const AnalyseEnzyme oui = analyseenzyme({{0, 0.01}, {1, 0.1}, {2, 0.21}, {3, 0.3}});
+    const QByteArray e = csvenzyme(oui, QStringLiteral("Exp. 2"));
+    EXPECT_TRUE(e.startsWith("\"Analyse d'un balayage d'enzyme\",\"Exp. 2\"\r\n"));
+    EXPECT_TRUE(e.contains(",\"R\xB2\","));
+    EXPECT_TRUE(e.contains("\"Verdict\",\"proportionnelle\"\r\n"));
+    const AnalyseEnzyme non = analyseenzyme({{0, -0.3}, {1, -0.2}, {2, -0.11}, {3, 0}});
+    EXPECT_TRUE(
+        csvenzyme(non, QStringLiteral("Exp. 2")).contains("\"Verdict\",\"non proportionnelle\""));
+}
+
 TEST(TextesBalayages, HoveredPointsInEachMode) {
     EXPECT_EQ(textepointbalayage(ModeRepresentation::vitessetemperature, {37, 0.5}, francais),
               QStringLiteral("T = 37 °C ; v = 0,5000 g/l/s"));
