@@ -21,7 +21,6 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <boost/math/distributions/students_t.hpp>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -181,32 +180,23 @@ void controleenzyme(int balayages, uint32_t graine) {
         {"Amylase", {amylase, amidon, aucune, 0, 70, 37, 5, 0}, true},
         {"Hexokinase + Glucose 6P 5", {hexokinase, glucose, glucose6p, 0, 75, 37, 5, 5}, false},
     };
-    // Beside the verdict, how often each of its two tests passes alone, and how often both
-    // would with the intercept judged by its 99 % interval instead.
-    std::printf("Enzyme sweeps (0 to 10), largest noise\n%-26s %9s %12s %8s %8s %12s\n", "enzyme",
-                "right (%)", "icpt holds 0", "runs ok", "both ok", "both, 99 %");
+    // Beside the verdict, how often each of its two tests passes alone.
+    std::printf("Enzyme sweeps (0 to 10), largest noise\n%-26s %9s %14s %8s\n", "enzyme",
+                "right (%)", "icpt holds 0", "runs ok");
     for (const Cas& c : cas) {
         auto p = std::make_unique<Programme>();
         p->alea.initialise(graine);
         test::bruitmaximal(*p);
-        int juste = 0, ordonnee = 0, suites = 0, proportionnelles = 0, large = 0;
+        int juste = 0, ordonnee = 0, suites = 0;
         for (int i = 0; i < balayages; ++i) {
             const AnalyseEnzyme a =
                 analyseenzyme(balaye(*p, ModeRepresentation::vitesseenzyme, c.entrees));
-            const bool o = a.droite.ordonnee.bas <= 0 && a.droite.ordonnee.haut >= 0;
-            const bool s = a.suites.p >= seuilsuites;
-            ordonnee += o;
-            suites += s;
-            proportionnelles += a.proportionnelle();
+            ordonnee += a.ordonneeverdict.bas <= 0 && a.ordonneeverdict.haut >= 0;
+            suites += a.suites.p >= seuilsuites;
             juste += a.proportionnelle() == c.proportionnelle;
-            const double t99 = boost::math::quantile(
-                boost::math::students_t_distribution<double>(double(a.points.size() - 2)), 0.995);
-            const Estimation& b = a.droite.ordonnee;
-            large += s && std::abs(b.valeur) <= t99 * b.erreurtype;
         }
-        std::printf("%-26s %9.2f %12.2f %8.2f %8.2f %12.2f\n", c.nom, pourcent(juste, balayages),
-                    pourcent(ordonnee, balayages), pourcent(suites, balayages),
-                    pourcent(proportionnelles, balayages), pourcent(large, balayages));
+        std::printf("%-26s %9.2f %14.2f %8.2f\n", c.nom, pourcent(juste, balayages),
+                    pourcent(ordonnee, balayages), pourcent(suites, balayages));
     }
     std::printf("\n");
 }

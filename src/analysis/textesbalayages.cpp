@@ -141,15 +141,15 @@ TextesEnzyme textesenzyme(const AnalyseEnzyme& a, int lignesignorees, int collag
                    .arg(s.positifs)
                    .arg(s.negatifs)
                    .arg(textenombre(s.p, 2, locale));
-    const QString seuil = textenombre(seuilsuites, 1, locale);
+    const QString seuil = textenombre(seuilsuites, 2, locale);
     switch (a.raison) {
     case RaisonNonProportionnelle::aucune:
-        t.verdict = QStringLiteral("Vitesse proportionnelle à l'enzyme : l'IC 95 % de "
+        t.verdict = QStringLiteral("Vitesse proportionnelle à l'enzyme : l'IC 97,5 % de "
                                    "l'ordonnée à l'origine contient 0 et les résidus n'ont pas "
                                    "de tendance.");
         break;
     case RaisonNonProportionnelle::ordonnee:
-        t.verdict = QStringLiteral("Vitesse non proportionnelle à l'enzyme : l'IC 95 % de "
+        t.verdict = QStringLiteral("Vitesse non proportionnelle à l'enzyme : l'IC 97,5 % de "
                                    "l'ordonnée à l'origine ne contient pas 0.");
         break;
     case RaisonNonProportionnelle::tendance:
@@ -158,7 +158,7 @@ TextesEnzyme textesenzyme(const AnalyseEnzyme& a, int lignesignorees, int collag
                         .arg(seuil);
         break;
     case RaisonNonProportionnelle::lesdeux:
-        t.verdict = QStringLiteral("Vitesse non proportionnelle à l'enzyme : l'IC 95 % de "
+        t.verdict = QStringLiteral("Vitesse non proportionnelle à l'enzyme : l'IC 97,5 % de "
                                    "l'ordonnée à l'origine ne contient pas 0, et les résidus "
                                    "restent du même côté par longues suites (p < %1).")
                         .arg(seuil);

@@ -104,8 +104,9 @@ TEST(AnalyseEnzyme, VerdictAndItsReason) {
     // A velocity that stays at zero until the enzyme outweighs a fixed loss, then rises: the
     // line through it cuts the axis below zero, and its residuals run in long stretches.
     const auto seuil = [](int e) { return e < 3 ? 0.13 * (3 - e) : 0.0; };
-    // A bend whose line still passes through zero.
-    const auto courbe = [](int e) { return 0.02 * (e - 5) * (e - 5) - 0.2; };
+    // A bend whose line still passes through zero: its residuals fall in three runs, six above
+    // the line and five below, fewer than chance gives 2.4 % of the time.
+    const auto courbe = [](int e) { return 0.1 * std::abs(e - 5) - 0.27; };
     const std::vector<Cas> cas{
         {"proportional", droite(0.13, 0, aucune), RaisonNonProportionnelle::aucune},
         {"an offset", droite(0.13, -0.2, aucune), RaisonNonProportionnelle::ordonnee},
@@ -118,6 +119,27 @@ TEST(AnalyseEnzyme, VerdictAndItsReason) {
         ASSERT_TRUE(a.droite.valide);
         EXPECT_EQ(a.raison, c.raison);
         EXPECT_EQ(a.proportionnelle(), c.raison == RaisonNonProportionnelle::aucune);
+    }
+}
+
+// The verdict's two tests share its 5 % risk: an intercept whose 95 % interval just leaves out
+// 0 but whose 97.5 % interval holds it is no reason, and one beyond both is.
+TEST(AnalyseEnzyme, TheInterceptIsJudgedAtTheVerdictsOwnLevel) {
+    // Residuals +e, -e, -e, +e leave the line through 0.1 x + b unchanged: the intercept's
+    // standard error is e sqrt(2 (1/4 + 1.5^2/5)) = 1.1832 e, with two degrees of freedom
+    // (t = 4.303 at 95 %, 6.205 at 97.5 %).
+    const double e = 0.01;
+    const std::pair<double, bool> cas[] = {{5 * 1.1832 * e, true}, {7 * 1.1832 * e, false}};
+    for (const auto& [ordonnee, proportionnelle] : cas) {
+        const std::vector<PointBalayage> points{{0, ordonnee + e},
+                                                {1, 0.1 + ordonnee - e},
+                                                {2, 0.2 + ordonnee - e},
+                                                {3, 0.3 + ordonnee + e}};
+        const AnalyseEnzyme a = analyseenzyme(points);
+        ASSERT_TRUE(a.droite.valide);
+        EXPECT_GT(a.droite.ordonnee.bas, 0) << "the 95 % interval leaves out 0";
+        EXPECT_EQ(a.proportionnelle(), proportionnelle) << ordonnee;
+        EXPECT_EQ(a.ordonneeverdict.valeur, a.droite.ordonnee.valeur);
     }
 }
 

@@ -69,7 +69,7 @@ TEST(TextesBalayages, EveryVerdictSaysItsReason) {
     const std::vector<Cas> cas{
         {RaisonNonProportionnelle::aucune, "Vitesse proportionnelle", "contient 0"},
         {RaisonNonProportionnelle::ordonnee, "Vitesse non proportionnelle", "ne contient pas 0"},
-        {RaisonNonProportionnelle::tendance, "Vitesse non proportionnelle", "(p < 0,05)"},
+        {RaisonNonProportionnelle::tendance, "Vitesse non proportionnelle", "(p < 0,025)"},
         {RaisonNonProportionnelle::lesdeux, "Vitesse non proportionnelle", "pas 0, et les"},
     };
     for (const Cas& c : cas) {
