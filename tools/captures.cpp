@@ -45,6 +45,7 @@ class Captures : FenetreHorsEcran {
         schemas();
         analyse();
         inhibition();
+        analysebalayages();
         return ok_;
     }
 
@@ -187,6 +188,29 @@ class Captures : FenetreHorsEcran {
         fenetre.montrepage(fenetre.inhibition);
         fenetre.show();
         sauve(fenetre, "analyse-inhibition");
+        p.reglages = avant;
+    }
+
+    // A temperature, a pH and an enzyme sweep of the amylase with the largest noise: the window
+    // opens on each one's page.
+    void analysebalayages() {
+        Programme& p = fenetre_.programme();
+        const Reglages avant = p.reglages;
+        p.reglages.simulealea = true;
+        p.reglages.amplitudealea = 0.10f;
+        const std::pair<QAction*, const char*> modes[] = {
+            {m().mnuvitemperature, "analyse-temperature"},
+            {m().mnuviph, "analyse-ph"},
+            {m().mnuvienzyme, "analyse-enzyme"}};
+        for (const auto& [mode, nom] : modes) {
+            mode->trigger();
+            c().cboenzyme->setCurrentIndex(amylase);
+            c().cbosubstrat->setCurrentIndex(amidon);
+            c().btnstart->click();
+            FenetreAnalyse fenetre(p.mesures, dialogues_, &fenetre_);
+            fenetre.show();
+            sauve(fenetre, nom);
+        }
         p.reglages = avant;
     }
 

@@ -5,6 +5,7 @@
 // and from the model. Usage: orvane_pratiques TEMPLATES_FOLDER OUTPUT_FOLDER
 #include "analysis/sourcesinhibition.h"
 #include "analysis/textesinhibition.h"
+#include "analysis/textesbalayages.h"
 #include "fenetrehorsecran.h"
 #include "model/catalogue.h"
 #include "model/formats.h"
@@ -167,6 +168,16 @@ class Generateur : FenetreHorsEcran {
         v["optimum"] = QString::number(optimum);
         v["vmax"] = nombre(mesures().tabvaleur[size_t(optimum)][0], 2);
         v["nulle"] = QString::number(nulle);
+        // What the analysis window's "Température" page writes of the same sweep.
+        const QLocale francais(QLocale::French);
+        const TextesTemperature t =
+            textestemperature(analysetemperature(pointsbalayage(
+                                  mesures(), ModeRepresentation::vitessetemperature, 0)),
+                              0, 0, francais);
+        v["analyseoptimum"] = t.pic.echec.isEmpty() ? t.pic.optimum : t.pic.echec;
+        v["analyseplage"] = t.plage;
+        v["analyseea"] = t.Ea;
+        v["analyseq10"] = t.Q10;
         return v;
     }
 
@@ -188,6 +199,13 @@ class Generateur : FenetreHorsEcran {
             v[QStringLiteral("ph%1").arg(k + 1)] = textedecimal(meilleur / 10.0, QLocale::French);
             v[QStringLiteral("v%1").arg(k + 1)] =
                 nombre(mesures().tabvaleur[size_t(meilleur)][size_t(k)], 2);
+            // What the analysis window's "pH" page writes of each sweep.
+            const TextesPh t =
+                textesph(analyseph(pointsbalayage(mesures(), ModeRepresentation::vitesseph, k)), 0,
+                         0, QLocale(QLocale::French));
+            v[QStringLiteral("analyseph%1").arg(k + 1)] =
+                t.pic.echec.isEmpty() ? t.pic.optimum : t.pic.echec;
+            v[QStringLiteral("demi%1").arg(k + 1)] = t.demiactivite;
         }
         termine(QStringLiteral("TP2-ph"), v);
     }

@@ -1,35 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/csvanalyse.h"
 
+#include "analysis/champsanalyse.h"
 #include "files/encodage.h"
 
 #include <array>
-#include <cmath>
-#include <limits>
 
 namespace orvane {
 
 namespace {
 
 QByteArray t(const char* utf8) {
-    return champtexte(QString::fromUtf8(utf8));
+    return champanalyse(utf8);
 }
 
 QByteArray n(double valeur) {
-    return champanalyse(valeur);
-}
-
-// A side of the interval that the points leave open has no number.
-QByteArray limite(double valeur, bool ouverte) {
-    return ouverte ? t("ouvert") : n(valeur);
+    return champmesure(valeur);
 }
 
 void estimation(QByteArray& o, const char* ajustement, const char* parametre, const Estimation& e) {
-    o += ligneestimation(QString::fromUtf8(ajustement), QString::fromUtf8(parametre), e);
+    o += ligneestimation(ajustement, parametre, e);
 }
 
 void valeur(QByteArray& o, const char* ajustement, const char* parametre, double v) {
-    o += lignechamps({t(ajustement), t(parametre), n(v)});
+    o += lignevaleur(ajustement, parametre, v);
 }
 
 // A fit that gave no numbers says why, in the place of its values.
@@ -91,20 +85,6 @@ void hill(QByteArray& o, const AjustementHill& h) {
 }
 
 } // namespace
-
-QByteArray champanalyse(double valeur) {
-    const double a = std::abs(valeur);
-    if (valeur == 0 ||
-        (a >= std::numeric_limits<float>::min() && a <= std::numeric_limits<float>::max()))
-        return champfloat(float(valeur));
-    return champnombre(valeur);
-}
-
-QByteArray ligneestimation(const QString& ajustement, const QString& parametre,
-                           const Estimation& e) {
-    return lignechamps({champtexte(ajustement), champtexte(parametre), n(e.valeur), n(e.erreurtype),
-                        limite(e.bas, e.basouvert), limite(e.haut, e.hautouvert)});
-}
 
 QByteArray csvanalyse(const Analyse& a, const QString& source) {
     QByteArray o;

@@ -14,12 +14,4 @@ namespace orvane {
 // experiment's legend, or the typed points.
 QByteArray csvanalyse(const Analyse& a, const QString& source);
 
-// A number of the analysis' CSV: seven significant digits, as the store holds its samples; a
-// number a float cannot hold, typed or fitted, with fifteen.
-QByteArray champanalyse(double valeur);
-// A fitted parameter's line: fit, parameter, value, standard error and the interval's bounds,
-// "ouvert" for a side the points leave open.
-QByteArray ligneestimation(const QString& ajustement, const QString& parametre,
-                           const Estimation& e);
-
 } // namespace orvane

@@ -2,7 +2,7 @@
 #include "analysis/csvinhibition.h"
 
 #include "analysis/analyse.h"
-#include "analysis/csvanalyse.h"
+#include "analysis/champsanalyse.h"
 #include "analysis/textesinhibition.h"
 #include "files/encodage.h"
 
@@ -11,11 +11,11 @@ namespace orvane {
 namespace {
 
 QByteArray t(const char* utf8) {
-    return champtexte(QString::fromUtf8(utf8));
+    return champanalyse(utf8);
 }
 
 QByteArray n(double valeur) {
-    return champanalyse(valeur);
+    return champmesure(valeur);
 }
 
 void points(QByteArray& o, const EtudeInhibition& e) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/pointsvitesse.h"
 
+#include "analysis/pointsbalayage.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
@@ -9,13 +11,7 @@
 namespace orvane {
 
 std::vector<int> experiencesanalysables(const Mesures& m) {
-    std::vector<int> k;
-    if (m.moderepresentation != ModeRepresentation::vitessesubstrat)
-        return k;
-    for (int slot = 0; slot <= std::min<int>(m.numexp, nbexperiences - 1); ++slot)
-        if (m.courbeaffichee[size_t(slot)])
-            k.push_back(slot);
-    return k;
+    return experiencesbalayage(m, ModeRepresentation::vitessesubstrat);
 }
 
 std::vector<PointVitesse> pointsexperience(const Mesures& m, int k, int pas, int debut) {

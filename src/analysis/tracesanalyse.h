@@ -61,11 +61,12 @@ struct DonneesTrace {
     QString titrex;
     QString titrey;
     Graduation x, y;
-    std::vector<QPointF> points;     // the retained points, in their order
-    std::optional<Droite> droite;    // the regression line
-    std::optional<QLineF> segment;   // the part of the line within the plot's bounds
-    std::vector<QPointF> courbe;     // the fitted hyperbola
-    std::vector<QPointF> courbehill; // the fitted Hill curve, for a sigmoid
+    std::vector<QPointF> points;        // the retained points, in their order
+    std::vector<QPointF> pointsecartes; // points shown but left out of the line, in grey
+    std::optional<Droite> droite;       // the regression line
+    std::optional<QLineF> segment;      // the part of the line within the plot's bounds
+    std::vector<QPointF> courbe;        // the fitted hyperbola
+    std::vector<QPointF> courbehill;    // the fitted Hill curve, for a sigmoid
     std::vector<SerieTrace> series;
     std::vector<QLineF> barres; // the points' intervals
 };

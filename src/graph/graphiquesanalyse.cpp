@@ -123,6 +123,8 @@ void points(QPainter& p, const PlacesTrace& places, const DonneesTrace& d) {
     const double ey = prolongement(d.y.min, d.y.max, z.height(), margepoint);
     s.echelle(d.x.min - ex, d.y.max + ey, d.x.max + ex, d.y.min - ey);
     s.definirlargeur(largeurpoint);
+    for (const QPointF& pt : d.pointsecartes)
+        s.point(pt.x(), pt.y(), grisclair);
     for (const QPointF& pt : d.points)
         s.point(pt.x(), pt.y(), bleupoints);
     for (const SerieTrace& serie : d.series)
@@ -175,7 +177,13 @@ PlacesTrace placestrace(const QRectF& cellule) {
 }
 
 QRectF celluletrace(QSizeF taille, int t, int n) {
-    const int rangees = std::max((n + 1) / 2, 1);
+    if (n <= 1)
+        return {QPointF(0, 0), taille};
+    if (n == 2) {
+        const QSizeF c(taille.width(), taille.height() / 2);
+        return {QPointF(0, t * c.height()), c};
+    }
+    const int rangees = (n + 1) / 2;
     const QSizeF c(taille.width() / 2, taille.height() / rangees);
     return {QPointF((t % 2) * c.width(), (t / 2) * c.height()), c};
 }

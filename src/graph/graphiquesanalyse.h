@@ -22,7 +22,8 @@ struct PlacesTrace {
 };
 PlacesTrace placestrace(const QRectF& cellule);
 
-// The cell of plot t when `n` plots share an area of `taille`, two to a row.
+// The cell of plot t when `n` plots share an area of `taille`: one fills it, two lie one above
+// the other, more go two to a row.
 QRectF celluletrace(QSizeF taille, int t, int n = nbtraces);
 
 // The logical position of a point given in the plot's own coordinates.
@@ -35,7 +36,7 @@ QPointF positiontrace(const PlacesTrace& places, const DonneesTrace& d, QPointF 
 void dessinetrace(QPainter& p, const QRectF& cellule, const DonneesTrace& d, const QFont& police,
                   const QLocale& locale);
 
-// The plots, two to a row, over a white background.
+// The plots in their cells, over a white background.
 void dessinetraces(QPainter& p, QSizeF taille, std::span<const DonneesTrace> traces,
                    const QFont& police, const QLocale& locale);
 

@@ -2,8 +2,11 @@
 #include "windows/fenetreanalyse.h"
 
 #include "platform/twips.h"
+#include "windows/pageenzyme.h"
 #include "windows/pageinhibition.h"
+#include "windows/pageph.h"
 #include "windows/pagesubstrat.h"
+#include "windows/pagetemperature.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -26,6 +29,9 @@ FenetreAnalyse::FenetreAnalyse(const Mesures& mesures, Dialogues& dialogues, QWi
     // A page per study, in the order of the tabs.
     substrat = ajoute(new PageSubstrat(mesures, dialogues));
     inhibition = ajoute(new PageInhibition(mesures, dialogues));
+    temperature = ajoute(new PageTemperature(mesures, dialogues));
+    ph = ajoute(new PagePh(mesures, dialogues));
+    enzyme = ajoute(new PageEnzyme(mesures, dialogues));
 
     btnexportcsv = boutonanalyse(this, QStringLiteral("Exporter les &points..."), {});
     btnexportgraphiques = boutonanalyse(this, QStringLiteral("Exporter les &graphiques..."), {});

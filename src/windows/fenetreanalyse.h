@@ -14,8 +14,11 @@ class QTabWidget;
 
 namespace orvane {
 
+class PageEnzyme;
 class PageInhibition;
+class PagePh;
 class PageSubstrat;
+class PageTemperature;
 
 // "Analyse des vitesses initiales": a page per kind of study, each with its data, results and
 // plots, and the buttons that export the page in front. Built anew at each opening, on the page
@@ -41,6 +44,9 @@ class FenetreAnalyse : public QDialog, public SuitEchelle {
     QTabWidget* onglets = nullptr;
     PageSubstrat* substrat = nullptr;
     PageInhibition* inhibition = nullptr;
+    PageTemperature* temperature = nullptr;
+    PagePh* ph = nullptr;
+    PageEnzyme* enzyme = nullptr;
     QPushButton* btnexportcsv = nullptr;
     QPushButton* btnexportgraphiques = nullptr;
     QPushButton* btnfermer = nullptr;

@@ -5,19 +5,14 @@
 #include "analysis/nombreslisibles.h"
 #include "graph/textelegende.h"
 #include "model/formats.h"
-#include "platform/listederoulante.h"
 #include "platform/twips.h"
 #include "windows/elements.h"
-#include "windows/tableausaisie.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
-#include <QTableWidget>
 #include <QToolTip>
 #include <cmath>
 
@@ -97,42 +92,22 @@ PageSubstrat::PageSubstrat(const Mesures& mesures, Dialogues& dialogues, QWidget
 }
 
 QWidget* PageSubstrat::premiercontrole() {
-    // The experience list, or the table to type into.
-    return optexperience->isEnabled() ? static_cast<QWidget*>(cboexperience) : tblpoints;
+    return donnees->premiercontrole();
 }
 
 void PageSubstrat::construitdonnees() {
-    QGroupBox* g = groupe(this, QStringLiteral("Données"), rectwips(120, 60, largeurgauche, 3900));
-    optexperience = new QRadioButton(QStringLiteral("&Expérience du graphique :"), g);
-    optexperience->setGeometry(rectwips(150, 270, interieur, 300));
-    cboexperience = new ListeDeroulante(g);
-    cboexperience->setGeometry(rectwips(150, 600, interieur, 330));
-    cboexperience->setAccessibleName(QStringLiteral("Expérience analysée"));
     experiences_ = experiencesanalysables(m_);
+    QStringList textes;
     for (int k : experiences_)
-        cboexperience->addItem(QStringLiteral("Exp. %1 : %2").arg(k + 1).arg(textelegende(m_, k)));
-    cboexperience->setCurrentIndex(cboexperience->count() - 1);
-
+        textes << QStringLiteral("Exp. %1 : %2").arg(k + 1).arg(textelegende(m_, k));
     // One tube every so many g/l of the 601-point sweep, as a practical would measure.
-    const CompteursTubes tubes = compteurstubes(g, 1000);
-    spnpas = tubes.pas;
-    spndebut = tubes.debut;
-
-    optsaisie = new QRadioButton(QStringLiteral("Points &saisis ou collés :"), g);
-    optsaisie->setGeometry(rectwips(150, 1470, interieur, 300));
-    saisie_ =
-        new TableauSaisie(g, rectwips(150, 1800, 3600, 1980), rectwips(3870, 1800, 0, 0).topLeft(),
-                          {QStringLiteral("Substrat (g/l)"), QStringLiteral("Vitesse (g/l/s)")});
-    tblpoints = saisie_->table;
-    btncoller = saisie_->coller;
-    btnvider = saisie_->vider;
-
-    const bool experience = !experiences_.empty();
-    if (!experience)
-        cboexperience->setPlaceholderText(QStringLiteral("Aucune courbe v = f(S) affichée"));
-    const auto choisitexperience =
-        relie(optexperience, {cboexperience}, tubes, optsaisie, saisie_, experience);
-    connect(cboexperience, &QComboBox::currentIndexChanged, this, choisitexperience);
+    donnees = new CadreDonnees(this, rectwips(120, 60, largeurgauche, 3900),
+                               {QStringLiteral("Substrat (g/l)"), QStringLiteral("g/l"),
+                                QStringLiteral("Aucune courbe v = f(S) affichée"),
+                                QStringLiteral("Un point tous les (g/l)"),
+                                QStringLiteral("À partir de (g/l)"), 0, 1, 600, 50, 50},
+                               textes);
+    connect(donnees, &CadreDonnees::change, this, &PageSubstrat::recalcule);
 }
 
 void PageSubstrat::construitresultats() {
@@ -181,17 +156,19 @@ void PageSubstrat::construitgraphiques() {
 
 std::vector<PointVitesse> PageSubstrat::points() {
     lignesignorees_ = 0;
-    if (optexperience->isChecked()) {
-        const int choix = cboexperience->currentIndex();
+    if (donnees->optexperience->isChecked()) {
+        const int choix = donnees->experience();
         if (choix < 0 || choix >= int(experiences_.size()))
             return {};
-        return pointsexperience(m_, experiences_[size_t(choix)], spnpas->value(),
-                                spndebut->value());
+        return pointsexperience(m_, experiences_[size_t(choix)],
+                                int(std::lround(donnees->spnpas->value())),
+                                int(std::lround(donnees->spndebut->value())));
     }
+    const CadreDonnees::Saisie s = donnees->saisie();
+    lignesignorees_ = s.lignesignorees;
     std::vector<PointVitesse> p;
-    for (const std::vector<double>& ligne : saisie_->lignes())
-        p.push_back({ligne[0], ligne[1]});
-    lignesignorees_ = saisie_->illisibles();
+    for (const auto& [x, v] : s.points)
+        p.push_back({x, v});
     return p;
 }
 
@@ -200,7 +177,7 @@ void PageSubstrat::recalcule() {
     const QLocale locale = localeaffichage();
     zone->definirtraces(donneestraces(analyse_, locale));
     lblpoint->clear();
-    montre(textesanalyse(analyse_, lignesignorees_, saisie_->collageignore(), locale));
+    montre(textesanalyse(analyse_, lignesignorees_, donnees->collageignore(), locale));
 }
 
 void PageSubstrat::montre(const TextesAnalyse& t) {
@@ -228,20 +205,20 @@ void PageSubstrat::montresurvol(std::optional<PointTrace> p, QPoint global) {
 }
 
 void PageSubstrat::colle(const QString& texte) {
-    saisie_->colle(texte);
+    donnees->colle(texte);
 }
 
 QString PageSubstrat::source() const {
-    if (!optexperience->isChecked())
+    if (!donnees->optexperience->isChecked())
         return QStringLiteral("Points saisis");
     return QStringLiteral("%1 ; un point tous les %2 g/l à partir de %3 g/l")
-        .arg(cboexperience->currentText())
-        .arg(spnpas->value())
-        .arg(spndebut->value());
+        .arg(donnees->cboexperience->currentText())
+        .arg(std::lround(donnees->spnpas->value()))
+        .arg(std::lround(donnees->spndebut->value()));
 }
 
 void PageSubstrat::definirechelle(double echelle) {
-    saisie_->definirechelle(echelle);
+    donnees->definirechelle(echelle);
 }
 
 void PageSubstrat::exportecsv() {

@@ -4,23 +4,17 @@
 #include "analysis/analyse.h"
 #include "analysis/textesresultats.h"
 #include "state/mesures.h"
+#include "windows/cadredonnees.h"
 #include "windows/pageanalyse.h"
 #include "windows/zoneanalyse.h"
 
 #include <array>
 #include <vector>
 
-class QComboBox;
-class QGroupBox;
 class QLabel;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
-class QTableWidget;
 
 namespace orvane {
 
-class TableauSaisie;
 
 // One row of a fit's results: the parameter, its value, standard error and 95 % interval.
 struct LigneResultat {
@@ -63,14 +57,7 @@ class PageSubstrat : public PageAnalyse {
     // The points table's rows follow the window's scale.
     void definirechelle(double echelle) override;
 
-    QRadioButton* optexperience = nullptr;
-    QComboBox* cboexperience = nullptr;
-    QSpinBox* spnpas = nullptr;
-    QSpinBox* spndebut = nullptr;
-    QRadioButton* optsaisie = nullptr;
-    QTableWidget* tblpoints = nullptr;
-    QPushButton* btncoller = nullptr;
-    QPushButton* btnvider = nullptr;
+    CadreDonnees* donnees = nullptr;
     QLabel* lblretenus = nullptr;
     ResultatsAjustement michaelis; // Km, Vm
     QLabel* lblecart = nullptr;
@@ -92,7 +79,6 @@ class PageSubstrat : public PageAnalyse {
     const Mesures& m_;
     std::vector<int> experiences_;
     Analyse analyse_;
-    TableauSaisie* saisie_ = nullptr;
     int lignesignorees_ = 0; // table rows that are not two numbers
 };
 

@@ -11,7 +11,7 @@
 
 namespace orvane {
 
-// One point of one of the four plots.
+// One point of one of the plots.
 struct PointTrace {
     int trace = 0;
     int point = 0;

@@ -69,11 +69,11 @@ TEST_F(AnalyseTest, TheItemClosesTheGraphMenuOutsideTheModesChoice) {
     // Opening it changes neither the mode nor its check mark.
     // With no sweep to take, the typed points are chosen and the table takes the keys.
     ouvre([](PageSubstrat* f) {
-        EXPECT_TRUE(f->optsaisie->isChecked());
-        EXPECT_FALSE(f->optexperience->isEnabled());
-        EXPECT_FALSE(f->spnpas->isEnabled());
-        EXPECT_FALSE(f->spndebut->isEnabled());
-        EXPECT_EQ(f->focusWidget(), f->tblpoints);
+        EXPECT_TRUE(f->donnees->optsaisie->isChecked());
+        EXPECT_FALSE(f->donnees->optexperience->isEnabled());
+        EXPECT_FALSE(f->donnees->spnpas->isEnabled());
+        EXPECT_FALSE(f->donnees->spndebut->isEnabled());
+        EXPECT_EQ(f->focusWidget(), f->donnees->tblpoints);
     });
     EXPECT_TRUE(m().mnuvisubstrat->isChecked());
     EXPECT_EQ(mesures().moderepresentation, ModeRepresentation::vitessesubstrat);
@@ -85,16 +85,17 @@ TEST_F(AnalyseTest, ASweepIsAnalysedAsTubesEveryFiftyGramsPerLitre) {
     demarre();
     ouvre([&](PageSubstrat* f) {
         EXPECT_EQ(f->window()->windowTitle(), QStringLiteral("Analyse des vitesses initiales"));
-        ASSERT_EQ(f->cboexperience->count(), 2);
-        EXPECT_TRUE(f->cboexperience->itemText(0).startsWith(QStringLiteral("Exp. 1 : Amylase (")));
-        EXPECT_EQ(f->cboexperience->currentIndex(), 1); // the last one
-        EXPECT_EQ(f->focusWidget(), f->cboexperience);
-        EXPECT_TRUE(f->spnpas->isEnabled());
+        ASSERT_EQ(f->donnees->cboexperience->count(), 2);
+        EXPECT_TRUE(f->donnees->cboexperience->itemText(0).startsWith(
+            QStringLiteral("Exp. 1 : Amylase (")));
+        EXPECT_EQ(f->donnees->cboexperience->currentIndex(), 1); // the last one
+        EXPECT_EQ(f->focusWidget(), f->donnees->cboexperience);
+        EXPECT_TRUE(f->donnees->spnpas->isEnabled());
         EXPECT_TRUE(
             f->michaelis.echec->text().contains(QStringLiteral("Aucune vitesse n'est positive")));
         EXPECT_TRUE(f->michaelis.grille->isHidden());
         EXPECT_TRUE(f->michaelis.lignes[1].valeur->text().isEmpty());
-        f->cboexperience->setCurrentIndex(0);
+        f->donnees->cboexperience->setCurrentIndex(0);
         EXPECT_EQ(f->analyse().points.size(), 12u);
         EXPECT_EQ(f->analyse().points.front().s, 50);
         const LigneResultat& km = f->michaelis.lignes[0];
@@ -107,11 +108,11 @@ TEST_F(AnalyseTest, ASweepIsAnalysedAsTubesEveryFiftyGramsPerLitre) {
         EXPECT_TRUE(f->michaelis.lignes[1].valeur->text().startsWith(QStringLiteral("1,3")));
         EXPECT_EQ(f->lblkmlineaire[0]->text(), QStringLiteral("55,00"));
         EXPECT_EQ(f->lblretenus->text(), QStringLiteral("12 points retenus."));
-        f->spndebut->setValue(0);
+        f->donnees->spndebut->setValue(0);
         EXPECT_EQ(f->lblretenus->text(),
                   QStringLiteral("12 points retenus. 1 point écarté : substrat ou vitesse nul ou "
                                  "négatif."));
-        f->spnpas->setValue(1);
+        f->donnees->spnpas->setValue(1);
         EXPECT_EQ(f->analyse().points.size(), 601u);
         sauvefenetre(f, QStringLiteral("analyse-balayage"));
     });
@@ -126,7 +127,7 @@ TEST_F(AnalyseTest, WithNoiseTheFitShowsItsUncertaintyAndEveryTextFits) {
     demarre();
     ouvre([&](PageSubstrat* f) {
         for (int choix : {0, 1}) {
-            f->cboexperience->setCurrentIndex(choix);
+            f->donnees->cboexperience->setCurrentIndex(choix);
             QCoreApplication::processEvents();
             EXPECT_EQ(test::textescoupes(*f->window()), QStringList()) << "cut-off texts";
             EXPECT_EQ(test::controlessansnom(*f->window()), QStringList())
@@ -141,7 +142,7 @@ TEST_F(AnalyseTest, WithNoiseTheFitShowsItsUncertaintyAndEveryTextFits) {
         EXPECT_FALSE(f->hill.lignes[2].erreur->text().isEmpty());
         EXPECT_TRUE(f->hill.lignes[2].intervalle->text().contains(QStringLiteral(" à ")));
         EXPECT_TRUE(f->lblsigmoide->text().contains(QStringLiteral("sigmoïde")));
-        f->optsaisie->click();
+        f->donnees->optsaisie->click();
         QCoreApplication::processEvents();
         EXPECT_EQ(test::textescoupes(*f->window()), QStringList()) << "cut-off texts, typed points";
         EXPECT_EQ(test::controlessansnom(*f->window()), QStringList());
@@ -151,11 +152,11 @@ TEST_F(AnalyseTest, WithNoiseTheFitShowsItsUncertaintyAndEveryTextFits) {
 
 TEST_F(AnalyseTest, PastedSpreadsheetRowsWithDecimalCommas) {
     ouvre([&](PageSubstrat* f) {
-        EXPECT_FALSE(f->optexperience->isEnabled()); // nothing swept yet
-        EXPECT_TRUE(f->optsaisie->isChecked());
+        EXPECT_FALSE(f->donnees->optexperience->isEnabled()); // nothing swept yet
+        EXPECT_TRUE(f->donnees->optsaisie->isChecked());
         f->colle(QStringLiteral("S\tv\n10\t0,2\n20\t0,333\n40\t0,5\n80\t0,667\n0\t-0,01\n"));
-        EXPECT_EQ(f->tblpoints->item(0, 0)->text(), QStringLiteral("10"));
-        EXPECT_EQ(f->tblpoints->item(1, 1)->text(), QStringLiteral("0,333"));
+        EXPECT_EQ(f->donnees->tblpoints->item(0, 0)->text(), QStringLiteral("10"));
+        EXPECT_EQ(f->donnees->tblpoints->item(1, 1)->text(), QStringLiteral("0,333"));
         EXPECT_EQ(f->analyse().points.size(), 5u);
         EXPECT_EQ(f->analyse().retenus.ecartes, 1);
         EXPECT_TRUE(f->lblretenus->text().contains(QStringLiteral("1 point écarté")));
@@ -163,12 +164,12 @@ TEST_F(AnalyseTest, PastedSpreadsheetRowsWithDecimalCommas) {
         EXPECT_TRUE(f->michaelis.lignes[0].valeur->text().startsWith(QStringLiteral("40,")))
             << f->michaelis.lignes[0].valeur->text().toStdString();
         // A cell typed by hand, with a comma; then a row that is not two numbers.
-        f->tblpoints->setItem(5, 0, new QTableWidgetItem(QStringLiteral("160")));
-        f->tblpoints->setItem(5, 1, new QTableWidgetItem(QStringLiteral("0,8")));
+        f->donnees->tblpoints->setItem(5, 0, new QTableWidgetItem(QStringLiteral("160")));
+        f->donnees->tblpoints->setItem(5, 1, new QTableWidgetItem(QStringLiteral("0,8")));
         EXPECT_EQ(f->analyse().points.size(), 6u);
-        f->tblpoints->setItem(6, 0, new QTableWidgetItem(QStringLiteral("320")));
+        f->donnees->tblpoints->setItem(6, 0, new QTableWidgetItem(QStringLiteral("320")));
         EXPECT_TRUE(f->lblretenus->text().contains(QStringLiteral("1 ligne du tableau")));
-        f->btnvider->click();
+        f->donnees->btnvider->click();
         EXPECT_TRUE(f->analyse().points.empty());
         EXPECT_TRUE(f->michaelis.echec->text().startsWith(QStringLiteral("Trop peu de points")));
     });
@@ -198,7 +199,7 @@ TEST_F(AnalyseTest, PointsThatDoNotDetermineTheParametersSaySo) {
         for (const char* points : {"10\t1\n20\t0,8\n50\t0,5\n100\t0,2\n",
                                    "10\t0,5\n20\t0,5\n50\t0,5\n100\t0,5\n200\t0,5\n"}) {
             SCOPED_TRACE(points);
-            f->btnvider->click();
+            f->donnees->btnvider->click();
             f->colle(QString::fromUtf8(points));
             for (const ResultatsAjustement* r : {&f->michaelis, &f->hill}) {
                 EXPECT_TRUE(r->echec->text().startsWith(
@@ -242,8 +243,8 @@ TEST_F(AnalyseTest, ExtremeRowsAreLeftOutWithTheirReason) {
     ouvre([&](PageSubstrat* f) {
         f->colle(QStringLiteral("1e308 4.9e-324\n1e-300 0,5\n10 0,2\n20 0,33\n40 0,5\n"
                                 "80 0,66\n"));
-        EXPECT_EQ(f->tblpoints->item(0, 0)->text(), QStringLiteral("1e+308"));
-        EXPECT_EQ(f->tblpoints->item(0, 1)->text(),
+        EXPECT_EQ(f->donnees->tblpoints->item(0, 0)->text(), QStringLiteral("1e+308"));
+        EXPECT_EQ(f->donnees->tblpoints->item(0, 1)->text(),
                   QStringLiteral("5e-324")); // the shortest text of that double
         EXPECT_EQ(f->lblretenus->text(),
                   QStringLiteral("4 points retenus. 2 points écartés : valeur hors de 10⁻¹⁰⁰ à "

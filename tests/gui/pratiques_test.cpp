@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/sourcesinhibition.h"
+#include "analysis/textesbalayages.h"
 #include "files/fichierexperiences.h"
 #include "model/catalogue.h"
 #include "model/formats.h"
@@ -78,6 +79,23 @@ class PratiquesTest : public ::testing::Test {
         return {m.nomenzyme[size_t(k)], m.nomsubstrat[size_t(k)], m.nomautremol[size_t(k)]};
     }
 
+    // The teacher's page as written.
+    QString page(const QString& tp) {
+        QFile f(QDir(dossier).filePath(tp + QStringLiteral("-professeur.md")));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(f.readAll());
+    }
+    // The noiseless sweep of one factor as the model gives it, velocities stored as floats.
+    std::vector<PointBalayage> balayage(int enzyme, int substrat, bool temperature) {
+        std::vector<PointBalayage> p;
+        for (int i = 0; i <= (temperature ? 90 : 140); ++i) {
+            const EtatModele e =
+                temperature ? etat(enzyme, substrat, 70, i) : etat(enzyme, substrat, i);
+            p.push_back({temperature ? double(i) : i / 10.0, float(vitesseinitiale(50, e))});
+        }
+        return p;
+    }
+
     QString dossier;
     TablesPh tables{};
 };
@@ -108,6 +126,14 @@ TEST_F(PratiquesTest, TemperatureOptimumAndDenaturation) {
               n(reste(etat(amylase, amidon)), 2));
     EXPECT_EQ(r.at(QStringLiteral("Substrat restant après 6 h, courbe 2 (choc à 80 °C)")),
               n(reste(etat(amylase, amidon), 60), 2));
+    // The analysis window's results for the sweep of the protocol, quoted.
+    const TextesTemperature t = textestemperature(
+        analysetemperature(balayage(amylase, amidon, true)), 0, 0, QLocale(QLocale::French));
+    const QString texte = page(QStringLiteral("TP1-temperature"));
+    for (const QString& resultat : {t.pic.optimum, t.plage, t.Ea, t.Q10}) {
+        EXPECT_FALSE(resultat.isEmpty());
+        EXPECT_TRUE(texte.contains(QStringLiteral("- ") + resultat)) << resultat.toStdString();
+    }
 }
 
 TEST_F(PratiquesTest, PhProfilesOfThreeEnzymes) {
@@ -132,6 +158,13 @@ TEST_F(PratiquesTest, PhProfilesOfThreeEnzymes) {
         EXPECT_EQ(r.at(QString::fromUtf8(ph)), textedecimal(meilleur / 10.0, QLocale::French));
         EXPECT_EQ(r.at(QString::fromUtf8(vitesse)),
                   n(float(vitesseinitiale(50, etat(enzyme, substrat, meilleur))), 2));
+        // The analysis window's results for this enzyme's sweep, quoted.
+        const TextesPh t =
+            textesph(analyseph(balayage(enzyme, substrat, false)), 0, 0, QLocale(QLocale::French));
+        EXPECT_FALSE(t.demiactivite.isEmpty());
+        EXPECT_TRUE(page(QStringLiteral("TP2-ph"))
+                        .contains(QStringLiteral(" : %1. %2.").arg(t.pic.optimum, t.demiactivite)))
+            << t.pic.optimum.toStdString();
     }
 }
 

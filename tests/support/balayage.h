@@ -7,14 +7,15 @@
 
 namespace orvane::test {
 
-// A substrate sweep into the next slot, as a user makes it: the initial velocity =
-// f(substrate) mode (chosen first when another is in force, which clears the store), the lists
-// and sliders set to the conditions, one press of the start button.
-inline int balayagesubstrat(Programme& p, const EntreesModele& e) {
+// A sweep into the next slot, as a user makes it: the sweep's mode (chosen first when another
+// is in force, which clears the store), the lists and sliders set to the conditions, one press
+// of the start button. `substrat` is the substrate slider, which modes 1 to 3 keep.
+inline int balayage(Programme& p, ModeRepresentation mode, const EntreesModele& e,
+                    int substrat = 50) {
     HorlogeManuelle horloge;
     MoteurRun moteur(p, horloge);
-    if (p.mesures.moderepresentation != ModeRepresentation::vitessesubstrat)
-        moteur.changemode(ModeRepresentation::vitessesubstrat);
+    if (p.mesures.moderepresentation != mode)
+        moteur.changemode(mode);
     moteur.choisitenzyme(e.enzyme);
     moteur.choisitsubstrat(e.substrat);
     moteur.choisitautremol(e.autremol);
@@ -23,8 +24,15 @@ inline int balayagesubstrat(Programme& p, const EntreesModele& e) {
     moteur.bougecurseur(Curseur::ph, e.ph, true);
     moteur.bougecurseur(Curseur::enzyme, e.enzymeqte, true);
     moteur.bougecurseur(Curseur::autremol, e.autremolqte, true);
+    if (mode != ModeRepresentation::vitessesubstrat)
+        moteur.bougecurseur(Curseur::substrat, substrat, true);
     moteur.presse();
     return p.mesures.numexp;
+}
+
+// A substrate sweep into the next slot.
+inline int balayagesubstrat(Programme& p, const EntreesModele& e) {
+    return balayage(p, ModeRepresentation::vitessesubstrat, e);
 }
 
 // Noise on, at its largest amplitude.

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "analysis/droiteajustee.h"
+#include "analysis/pic.h"
+#include "analysis/pointsbalayage.h"
+
+#include <optional>
+#include <vector>
+
+// A temperature sweep: the optimum or the plateau from the peak fitted around the maximum, and
+// the activation energy from an Arrhenius line over the rising limb.
+namespace orvane {
+
+inline constexpr double constantegaz = 8.314462618; // R, J/(mol K)
+inline constexpr double zeroabsolu = 273.15;        // 0 degrees C in kelvin
+
+// The peak is fitted to the points at or above 70 % of the largest velocity: the top and the
+// upper limbs, where the split Gaussian follows the profiles; lower, the long exponential rise
+// and the accelerating fall bend away from it and pull the top off its place. A level top of at
+// least two degrees is a plateau.
+inline constexpr double fractionpictemperature = 0.7;
+inline constexpr double plateauminimaltemperature = 2;
+
+// The rising limb the Arrhenius line takes by default: the temperatures below the top whose
+// velocity lies between these fractions of the fitted height. Lower, the noise swamps the
+// logarithm; higher, the limb bends into the top.
+inline constexpr double fractionbasarrhenius = 0.2;
+inline constexpr double fractionhautarrhenius = 0.8;
+
+struct PlageTemperature {
+    double min = 0;
+    double max = 0;
+};
+
+struct Arrhenius {
+    PlageTemperature plage;     // the range asked for, degrees C
+    std::vector<int> utilises;  // indexes of the sorted points the line takes
+    DroiteAjustee droite;       // ln v against 1/T, T in kelvin
+    Estimation Ea;              // kJ/mol
+    Estimation Q10;             // over the range of the points used
+    double tbas = 0, thaut = 0; // the lowest and highest temperature used, degrees C
+    bool valide() const { return droite.valide; }
+};
+
+struct AnalyseTemperature {
+    std::vector<PointBalayage> points; // sorted by temperature
+    AjustementPic pic;
+    Arrhenius arrhenius;
+};
+
+// The default rising limb for a fitted peak; none when the fit gave no peak.
+std::optional<PlageTemperature> plagearrheniusdefaut(const std::vector<PointBalayage>& tries,
+                                                     const AjustementPic& pic);
+
+// The Arrhenius line through the points of the range with a positive velocity.
+Arrhenius ajustearrhenius(const std::vector<PointBalayage>& tries, PlageTemperature plage);
+
+// The whole analysis; the Arrhenius range is the default one unless `plage` is given.
+AnalyseTemperature analysetemperature(std::vector<PointBalayage> points,
+                                      std::optional<PlageTemperature> plage = std::nullopt);
+
+} // namespace orvane

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/textesbalayages.h"
+
+#include "analysis/nombreslisibles.h"
+#include "analysis/textesresultats.h"
+
+#include <cmath>
+
+namespace orvane {
+
+namespace {
+
+QString pourcentage(double fraction) {
+    return QString::number(std::lround(100 * fraction));
+}
+
+} // namespace
+
+QString textepointsbalayage(int points, int lignesignorees, int collageignore) {
+    QString t = points == 0   ? QStringLiteral("Aucun point.")
+                : points == 1 ? QStringLiteral("1 point.")
+                              : QStringLiteral("%1 points.").arg(points);
+    if (lignesignorees == 1)
+        t += QStringLiteral(" 1 ligne du tableau n'est pas deux nombres : ignorée.");
+    else if (lignesignorees > 1)
+        t += QStringLiteral(" %1 lignes du tableau ne sont pas deux nombres : ignorées.")
+                 .arg(lignesignorees);
+    if (collageignore == 1)
+        t += QStringLiteral(" 1 ligne collée n'était pas deux nombres.");
+    else if (collageignore > 1)
+        t += QStringLiteral(" %1 lignes collées n'étaient pas deux nombres.").arg(collageignore);
+    return t;
+}
+
+QString texteechecpic(const AjustementPic& a, double fraction) {
+    switch (a.etat) {
+    case EtatAjustement::reussi:
+        return {};
+    case EtatAjustement::troppeudepoints:
+        return QStringLiteral("Trop peu de points autour du maximum : il en faut au moins %1 "
+                              "au-dessus de %2 % de la plus grande vitesse.")
+            .arg(pointsminimumpic)
+            .arg(pourcentage(fraction));
+    case EtatAjustement::vitessesnulles:
+        return QStringLiteral("Aucune vitesse n'est positive : il n'y a rien à ajuster.");
+    case EtatAjustement::nondetermine:
+    case EtatAjustement::nonconvergence:
+        break;
+    }
+    return QStringLiteral("Ces points ne déterminent pas de sommet : le maximum est au bord des "
+                          "points ou la courbe n'a pas de pic.");
+}
+
+QString texteresultat(const char* nom, const Estimation& e, const char* unite,
+                      const QLocale& locale) {
+    const TextesEstimation t = textesestimation(e, locale);
+    const QString u = QString::fromUtf8(unite);
+    return QStringLiteral("%1 : %2%3 ; erreur type %4 ; IC 95 % : %5")
+        .arg(QString::fromUtf8(nom), t.valeur, u, t.erreur, t.intervalle);
+}
+
+TextesPic textespic(const AjustementPic& a, double fraction, const char* grandeur,
+                    const char* unite, const QLocale& locale) {
+    TextesPic t;
+    t.echec = texteechecpic(a, fraction);
+    if (!t.echec.isEmpty())
+        return t;
+    if (!a.plateau()) {
+        t.optimum = texteresultat(grandeur, a.debut, unite, locale);
+        return t;
+    }
+    const auto chiffres = [&](const Estimation& e) {
+        return textenombre(e.valeur, chiffresselonerreur(e.valeur, e.erreurtype), locale);
+    };
+    t.optimum = QStringLiteral("%1 : plateau de %2 à %3%4")
+                    .arg(QString::fromUtf8(grandeur), chiffres(a.debut), chiffres(*a.fin),
+                         QString::fromUtf8(unite));
+    t.debut = texteresultat("Début du plateau", a.debut, unite, locale);
+    t.fin = texteresultat("Fin du plateau", *a.fin, unite, locale);
+    return t;
+}
+
+TextesTemperature textestemperature(const AnalyseTemperature& a, int lignesignorees,
+                                    int collageignore, const QLocale& locale) {
+    TextesTemperature t;
+    t.points = textepointsbalayage(int(a.points.size()), lignesignorees, collageignore);
+    t.pic = textespic(a.pic, fractionpictemperature, "Optimum", " °C", locale);
+    const Arrhenius& r = a.arrhenius;
+    if (!r.valide()) {
+        // Without a peak there is no default range, and the peak's message says why.
+        const bool plagedemandee =
+            a.pic.etat == EtatAjustement::reussi || r.plage.max > r.plage.min;
+        t.plage = !plagedemandee
+                      ? QString()
+                      : QStringLiteral("Trop peu de points de vitesse positive dans la plage "
+                                       "d'Arrhenius : il en faut au moins %1.")
+                            .arg(pointsminimumdroite);
+        return t;
+    }
+    t.plage = QStringLiteral("Droite d'Arrhenius (ln v = f(1/T)) de %1 à %2 °C : %3 points, "
+                             "R² = %4")
+                  .arg(locale.toString(r.tbas), locale.toString(r.thaut))
+                  .arg(r.utilises.size())
+                  .arg(textenombre(r.droite.r2, 4, locale));
+    t.Ea = texteresultat("Ea", r.Ea, " kJ/mol", locale);
+    t.Q10 = texteresultat("Q10", r.Q10, "", locale);
+    return t;
+}
+
+TextesPh textesph(const AnalysePh& a, int lignesignorees, int collageignore,
+                  const QLocale& locale) {
+    TextesPh t;
+    t.points = textepointsbalayage(int(a.points.size()), lignesignorees, collageignore);
+    t.pic = textespic(a.pic, fractionpicph, "pH optimal", "", locale);
+    if (a.demiactivite)
+        t.demiactivite =
+            QStringLiteral("Activité au-dessus de la moitié du maximum : de pH %1 à pH %2")
+                .arg(textenombre(a.demiactivite->min, 3, locale),
+                     textenombre(a.demiactivite->max, 3, locale));
+    return t;
+}
+
+TextesEnzyme textesenzyme(const AnalyseEnzyme& a, int lignesignorees, int collageignore,
+                          const QLocale& locale) {
+    TextesEnzyme t;
+    t.points = textepointsbalayage(int(a.points.size()), lignesignorees, collageignore);
+    const DroiteAjustee& d = a.droite;
+    if (!d.valide) {
+        t.echec = QStringLiteral("Trop peu de points : il en faut au moins %1, pour au moins deux "
+                                 "quantités d'enzyme.")
+                      .arg(pointsminimumdroite);
+        return t;
+    }
+    t.pente = texteresultat("Pente", d.pente, " g/l/s par UA", locale);
+    t.ordonnee = texteresultat("Ordonnée à l'origine", d.ordonnee, " g/l/s", locale);
+    t.r2 = QStringLiteral("R² = %1").arg(textenombre(d.r2, 4, locale));
+    const TestSuites& s = a.suites;
+    t.suites = QStringLiteral("Test des suites : %1 suites de résidus (%2 au-dessus, %3 "
+                              "au-dessous de la droite), p = %4")
+                   .arg(s.suites)
+                   .arg(s.positifs)
+                   .arg(s.negatifs)
+                   .arg(textenombre(s.p, 2, locale));
+    const QString seuil = textenombre(seuilsuites, 2, locale);
+    switch (a.raison) {
+    case RaisonNonProportionnelle::aucune:
+        t.verdict = QStringLiteral("Vitesse proportionnelle à l'enzyme : l'IC 97,5 % de "
+                                   "l'ordonnée à l'origine contient 0 et les résidus n'ont pas "
+                                   "de tendance.");
+        break;
+    case RaisonNonProportionnelle::ordonnee:
+        t.verdict = QStringLiteral("Vitesse non proportionnelle à l'enzyme : l'IC 97,5 % de "
+                                   "l'ordonnée à l'origine ne contient pas 0.");
+        break;
+    case RaisonNonProportionnelle::tendance:
+        t.verdict = QStringLiteral("Vitesse non proportionnelle à l'enzyme : les résidus restent "
+                                   "du même côté de la droite par longues suites (p < %1).")
+                        .arg(seuil);
+        break;
+    case RaisonNonProportionnelle::lesdeux:
+        t.verdict = QStringLiteral("Vitesse non proportionnelle à l'enzyme : l'IC 97,5 % de "
+                                   "l'ordonnée à l'origine ne contient pas 0, et les résidus "
+                                   "restent du même côté par longues suites (p < %1).")
+                        .arg(seuil);
+        break;
+    }
+    return t;
+}
+
+} // namespace orvane
