@@ -3,6 +3,7 @@
 
 #include "analysis/csvanalyse.h"
 #include "analysis/nombreslisibles.h"
+#include "graph/graphiquesanalyse.h"
 #include "graph/textelegende.h"
 #include "model/formats.h"
 #include "platform/listederoulante.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -88,6 +90,29 @@ void montreajustement(const ResultatsAjustement& r, const TextesAjustement& t) {
         r.lignes[i].erreur->setText(e.erreur);
         r.lignes[i].intervalle->setText(e.intervalle);
     }
+}
+
+// A fit's results as the report shows them: the message of a fit without numbers, or a row per
+// parameter under the window's headings.
+BlocRapport blocajustement(const QString& titre, const TextesAjustement& t,
+                           std::initializer_list<const char*> noms, const QString& verdict) {
+    BlocRapport b{titre, {}, {}};
+    if (!t.echec.isEmpty())
+        b.lignes << t.echec;
+    else {
+        b.tableau.entetes = QStringList{QStringLiteral("Paramètre"), QStringLiteral("Valeur"),
+                                        QStringLiteral("Erreur type"), QStringLiteral("IC 95 %")};
+        size_t i = 0;
+        for (const char* nom : noms) {
+            const TextesEstimation e =
+                i < t.estimations.size() ? t.estimations[i] : TextesEstimation{};
+            b.tableau.lignes.push_back({QString::fromUtf8(nom), e.valeur, e.erreur, e.intervalle});
+            ++i;
+        }
+    }
+    if (!verdict.isEmpty())
+        b.lignes << verdict;
+    return b;
 }
 
 QString textecellule(const QTableWidget* t, int rangee, int colonne) {
@@ -325,6 +350,41 @@ void PageSubstrat::definirechelle(double echelle) {
     const auto n = [echelle](int twips) { return int(std::lround(pixels(twips) * echelle)); };
     tblpoints->verticalHeader()->setDefaultSectionSize(n(285));
     tblpoints->verticalHeader()->setMinimumWidth(n(360));
+}
+
+std::optional<SectionRapport> PageSubstrat::section() const {
+    if (analyse_.points.empty())
+        return std::nullopt;
+    const QLocale locale = localeaffichage();
+    const TextesAnalyse t = textesanalyse(analyse_, lignesignorees_, collageignore_, locale);
+    SectionRapport s;
+    s.titre = titre();
+    s.blocs.push_back({QStringLiteral("Données"), {source(), t.retenus}, {}});
+    s.blocs.push_back(blocajustement(QStringLiteral("Michaelis-Menten (ajustement non linéaire)"),
+                                     t.michaelis, {"Km (g/l)", "Vm (g/l/s)"}, t.ecart));
+    BlocRapport droites{QStringLiteral("Droites"), {}, {}};
+    droites.tableau.entetes = QStringList{QStringLiteral("Droite"), QStringLiteral("Km (g/l)"),
+                                          QStringLiteral("Vm (g/l/s)")};
+    static constexpr std::array<const char*, 3> noms{"Lineweaver-Burk", "Eadie-Hofstee",
+                                                     "Hanes-Woolf"};
+    for (size_t l = 0; l < noms.size(); ++l)
+        droites.tableau.lignes.push_back(
+            {QString::fromUtf8(noms[l]), t.lineaires[l][0], t.lineaires[l][1]});
+    s.blocs.push_back(droites);
+    s.blocs.push_back(blocajustement(QStringLiteral("Hill (courbe sigmoïde)"), t.hill,
+                                     {"nH", "K0,5 (g/l)", "Vm (g/l/s)"}, t.sigmoide));
+    // The plots as the window draws them, at their unscaled size, magnified to the place given.
+    const QSizeF taille = zone->taillelogique();
+    s.traces.taille = taille;
+    s.traces.dessine = [taille, traces = zone->traces(), police = zone->policelogique(),
+                        locale](QPainter& p, const QRectF& place) {
+        p.save();
+        p.translate(place.topLeft());
+        p.scale(place.width() / taille.width(), place.height() / taille.height());
+        dessinetraces(p, taille, traces, police, locale);
+        p.restore();
+    };
+    return s;
 }
 
 void PageSubstrat::exportecsv() {
