@@ -8,7 +8,7 @@ paquets=(
     build-essential cmake ninja-build
     qt6-base-dev qt6-qpa-plugins libgl-dev
     libgtest-dev libbenchmark-dev
-    poppler-utils
+    poppler-utils zlib1g-dev
     fonts-liberation fonts-dejavu-core
     qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
     qt6-gtk-platformtheme xvfb locales
