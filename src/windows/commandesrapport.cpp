@@ -57,9 +57,12 @@ ContenuRapport CommandesRapport::contenu(const ChoixRapport& choix) {
     };
     if (choix.analyses)
         c.analyses = analyses_.sections();
+    const QString echantillons = choix.donnees == DonneesRapport::unsurdix
+                                     ? QStringLiteral(" (un échantillon sur dix)")
+                                     : QString();
     if (choix.donnees != DonneesRapport::aucune)
         for (int k : choix.experiences)
-            c.donnees.emplace_back(QStringLiteral("Expérience %1").arg(k + 1),
+            c.donnees.emplace_back(QStringLiteral("Expérience %1").arg(k + 1) + echantillons,
                                    tableaudonnees(m, k, choix.donnees, locale));
     return c;
 }

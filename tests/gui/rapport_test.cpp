@@ -353,6 +353,37 @@ TEST_F(RapportTest, AStudentsReportAsPdfAndOdt) {
     EXPECT_TRUE(texte.contains(vitesse)) << vitesse.toStdString();
 }
 
+// The dialog's choices decide what the report holds: the ticked experiments' conditions and
+// tables, at the chosen sampling, and the analyses kept only when asked for.
+TEST_F(RapportTest, TheChoicesShapeTheReportsContent) {
+    demarre();
+    demarre();
+    analyse();
+    ChoixRapport choix;
+    choix.experiences = {1};
+    choix.donnees = DonneesRapport::unsurdix;
+    choix.analyses = false;
+    ContenuRapport c = fenetre->rapport().contenu(choix);
+    ASSERT_EQ(c.conditions.lignes.size(), 1u);
+    EXPECT_EQ(c.conditions.lignes[0][0], QStringLiteral("2"));
+    ASSERT_EQ(c.donnees.size(), 1u);
+    EXPECT_EQ(c.donnees[0].first, QStringLiteral("Expérience 2 (un échantillon sur dix)"));
+    EXPECT_EQ(c.donnees[0].second.lignes.size(), 13u); // 601 samples, a row in 50
+    EXPECT_TRUE(c.analyses.empty());
+    EXPECT_EQ(c.graphique.taille, QSizeF(fenetre->cadregraphique()->tailleexport()));
+
+    choix.donnees = DonneesRapport::completes;
+    choix.analyses = true;
+    c = fenetre->rapport().contenu(choix);
+    EXPECT_EQ(c.donnees.at(0).first, QStringLiteral("Expérience 2"));
+    EXPECT_EQ(c.donnees.at(0).second.lignes.size(), 121u);
+    ASSERT_EQ(c.analyses.size(), 1u);
+    EXPECT_EQ(c.analyses[0].titre, QStringLiteral("Substrat"));
+
+    choix.donnees = DonneesRapport::aucune;
+    EXPECT_TRUE(fenetre->rapport().contenu(choix).donnees.empty());
+}
+
 TEST_F(RapportTest, AReportThatCannotBeSavedSaysSo) {
     demarre();
     compterendu([](DlgRapport* d) { d->btnok->click(); },
