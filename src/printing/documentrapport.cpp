@@ -7,6 +7,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QFontInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -193,6 +194,8 @@ QSizeF pagerapport() {
 std::unique_ptr<QTextDocument> documentrapport(const ContenuRapport& c, FormeDessins forme) {
     auto doc = std::make_unique<QTextDocument>();
     QFont police = policearial(10, false);
+    // The family found, by name: the text document keeps the name alone, without the fallbacks.
+    police.setFamily(QFontInfo(police).family());
     doc->setDefaultFont(police);
     doc->setDocumentMargin(0);
     doc->setMetaInformation(QTextDocument::DocumentTitle, c.titre);

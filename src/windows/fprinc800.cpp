@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUrl>
+#include <set>
 
 namespace orvane {
 
@@ -154,11 +155,15 @@ void Fprinc800::relieactions() {
     connect(m_.mnuanalyse, &QAction::triggered, this, [this] {
         FenetreAnalyse analyse(p_.mesures, dialogues_, this);
         suitechelle(analyse, echelle_->echelle(), false);
+        // The report keeps what each page the user opened shows when the window closes.
+        std::set<QWidget*> ouvertes{analyse.onglets->currentWidget()};
+        connect(analyse.onglets, &QTabWidget::currentChanged, &analyse,
+                [&](int i) { ouvertes.insert(analyse.onglets->widget(i)); });
         analyse.exec();
-        // The report keeps what each page shows when the window closes.
         for (int i = 0; i < analyse.onglets->count(); ++i)
-            if (auto s = static_cast<PageAnalyse*>(analyse.onglets->widget(i))->section())
-                rapport_->analyses().retiens(std::move(*s));
+            if (ouvertes.count(analyse.onglets->widget(i)))
+                if (auto s = static_cast<PageAnalyse*>(analyse.onglets->widget(i))->section())
+                    rapport_->analyses().retiens(std::move(*s));
     });
     connect(m_.mnucompterendu, &QAction::triggered, this, [this] { rapport_->compterendu(); });
     connect(m_.mnuschemas, &QAction::triggered, this, [this] {
