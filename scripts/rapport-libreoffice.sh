@@ -3,13 +3,15 @@
 # The report's OpenDocument text as a real office suite reads it: the window test that writes a
 # student's report is run, LibreOffice (headless) converts its .odt to PDF, and the text read
 # back must hold the practical's title, the Km the analysis window showed and a row of the
-# conditions table. Installs LibreOffice's Writer first when missing.
+# conditions table. Installs LibreOffice's Writer first when missing, without its recommendations.
 # Usage: rapport-libreoffice.sh [BUILD_DIR] (build-asan by default, its window tests built)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 construction=${1:-build-asan}
 
-bash scripts/setup.sh libreoffice-writer-nogui
+# Without what it recommends: its fonts-liberation2 would take the place of the Liberation fonts
+# the program's texts and pictures are measured with, and the tests would fail after this check.
+ORVANE_SANS_RECOMMANDES=1 bash scripts/setup.sh libreoffice-writer-nogui
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
 

@@ -19,6 +19,11 @@ paquets=(
     "$@"
 )
 
+# ORVANE_SANS_RECOMMANDES=1 installs what the packages need and nothing they only recommend: the
+# report's LibreOffice check, whose recommended fonts would replace the ones the tests measure.
+options=()
+[ "${ORVANE_SANS_RECOMMANDES:-}" = 1 ] && options+=(--no-install-recommends)
+
 manquants=()
 for paquet in "${paquets[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q "install ok installed"; then
@@ -31,7 +36,7 @@ if [ ${#manquants[@]} -gt 0 ]; then
     sudo_cmd=()
     [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
     "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${manquants[@]}"
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${options[@]}" "${manquants[@]}"
 fi
 
 # The dialogs are tested under an English and a French system language.
