@@ -21,14 +21,14 @@ enum class DonneesRapport { completes, unsurdix, aucune };
 // analyses, the data tables. The writers lay it out; they add only the headings and the empty
 // conclusion.
 struct ContenuRapport {
-    QString titre; // of the practical
-    QString noms;  // the students'
-    QString classe;
-    QDate date;
-    TableauRapport conditions;
-    QStringList reglages; // the noise and denaturation settings, which hold for every experiment
-    DessinRapport graphique;
-    std::vector<SectionRapport> analyses;
+    QString titre;             // of the practical
+    QString noms;              // the students'
+    QString classe;            // the class
+    QDate date;                // the practical's
+    TableauRapport conditions; // a row per chosen experiment
+    QStringList reglages;    // the noise and denaturation settings, which hold for every experiment
+    DessinRapport graphique; // the graph as the screen shows it, with its legend
+    std::vector<SectionRapport> analyses; // the analyses kept, in their pages' order
     std::vector<std::pair<QString, TableauRapport>> donnees; // caption and table, per experiment
 };
 

@@ -19,13 +19,13 @@ namespace orvane {
 
 // What the user asks of the report.
 struct ChoixRapport {
-    QString noms;
-    QString classe;
-    QDate date;
-    QString titre;
-    std::vector<int> experiences; // slots of shown experiments, in order
-    DonneesRapport donnees = DonneesRapport::unsurdix;
-    bool analyses = true;
+    QString noms;                                      // the students' names
+    QString classe;                                    // the class
+    QDate date;                                        // the practical's date
+    QString titre;                                     // the practical's title
+    std::vector<int> experiences;                      // slots of shown experiments, in order
+    DonneesRapport donnees = DonneesRapport::unsurdix; // how much of their data
+    bool analyses = true;                              // whether the run's analyses go in
 };
 
 // "Compte rendu": the students' names, the class, the date, the practical's title, which shown
@@ -41,20 +41,20 @@ class DlgRapport : public QDialog {
 
     ChoixRapport choix() const;
 
-    QLineEdit* txtnoms = nullptr;
-    QLineEdit* txtclasse = nullptr;
-    QDateEdit* dtdate = nullptr;
-    QLineEdit* txttitre = nullptr;
+    QLineEdit* txtnoms = nullptr;          // "&Noms des élèves :"
+    QLineEdit* txtclasse = nullptr;        // "&Classe :"
+    QDateEdit* dtdate = nullptr;           // "&Date :"
+    QLineEdit* txttitre = nullptr;         // "&Titre du TP :"
     QListWidget* lstexperiences = nullptr; // one checkable row per shown experiment
-    QRadioButton* optcompletes = nullptr;
-    QRadioButton* optunsurdix = nullptr;
-    QRadioButton* optaucune = nullptr;
-    QCheckBox* chkanalyses = nullptr;
-    QPushButton* btnok = nullptr;
-    QPushButton* btnannuler = nullptr;
+    QRadioButton* optcompletes = nullptr;  // "Co&mplets": every row of the data tables
+    QRadioButton* optunsurdix = nullptr;   // "Un échantillon &sur dix"
+    QRadioButton* optaucune = nullptr;     // "Auc&un": no data table
+    QCheckBox* chkanalyses = nullptr;      // "Inclure les ana&lyses faites pendant la séance"
+    QPushButton* btnok = nullptr;          // "&OK": the file is asked for next
+    QPushButton* btnannuler = nullptr;     // "&Annuler"
 
   private:
-    std::vector<int> affichees_;
+    std::vector<int> affichees_; // the slots of the list's rows
 };
 
 } // namespace orvane
