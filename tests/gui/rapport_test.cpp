@@ -4,12 +4,14 @@
 #include "support/fenetretest.h"
 #include "support/modal.h"
 #include "support/pdf.h"
+#include "support/traductionsmanquantes.h"
 #include "support/verificationtextes.h"
 #include "support/zip.h"
 #include "windows/dlgrapport.h"
 #include "windows/fenetreanalyse.h"
 #include "windows/pagesubstrat.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
@@ -351,6 +353,33 @@ TEST_F(RapportTest, AStudentsReportAsPdfAndOdt) {
     // The velocity at 100 g/l in the user's decimal comma, as the data table writes it.
     const QString vitesse = textefixe(mesures().tabvaleur[100][0], 2);
     EXPECT_TRUE(texte.contains(vitesse)) << vitesse.toStdString();
+}
+
+// The calendar the date box opens shows French texts only, the toolkit's included.
+TEST_F(RapportTest, TheDatesCalendarIsFrench) {
+    test::TraductionsManquantes manquantes;
+    QStringList textes;
+    compterendu(
+        [&](DlgRapport* d) {
+            // A click on the box's arrow opens the calendar.
+            QTest::mouseClick(d->dtdate, Qt::LeftButton, {},
+                              QPoint(d->dtdate->width() - 6, d->dtdate->height() / 2));
+            QCalendarWidget* calendrier = d->dtdate->calendarWidget();
+            if (calendrier->isVisible()) {
+                textes = test::textesvisibles(*calendrier->window());
+                calendrier->window()->close();
+            }
+            d->btnannuler->click();
+        },
+        std::nullopt);
+    ASSERT_FALSE(textes.isEmpty()) << "the calendar did not open";
+    EXPECT_EQ(manquantes.parmi(textes), QStringList());
+    // The month and the days' names.
+    const QLocale francais(QLocale::French);
+    for (const QString& nom : {francais.standaloneMonthName(QDate::currentDate().month()),
+                               francais.dayName(1, QLocale::ShortFormat)})
+        EXPECT_TRUE(textes.contains(nom, Qt::CaseInsensitive))
+            << nom.toStdString() << " in " << textes.join(QLatin1Char('|')).toStdString();
 }
 
 // The dialog's choices decide what the report holds: the ticked experiments' conditions and
