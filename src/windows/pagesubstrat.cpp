@@ -3,11 +3,11 @@
 
 #include "analysis/csvanalyse.h"
 #include "analysis/nombreslisibles.h"
-#include "graph/graphiquesanalyse.h"
 #include "graph/textelegende.h"
 #include "model/formats.h"
 #include "platform/listederoulante.h"
 #include "platform/twips.h"
+#include "windows/blocsrapport.h"
 #include "windows/elements.h"
 
 #include <QAbstractButton>
@@ -19,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -90,29 +89,6 @@ void montreajustement(const ResultatsAjustement& r, const TextesAjustement& t) {
         r.lignes[i].erreur->setText(e.erreur);
         r.lignes[i].intervalle->setText(e.intervalle);
     }
-}
-
-// A fit's results as the report shows them: the message of a fit without numbers, or a row per
-// parameter under the window's headings.
-BlocRapport blocajustement(const QString& titre, const TextesAjustement& t,
-                           std::initializer_list<const char*> noms, const QString& verdict) {
-    BlocRapport b{titre, {}, {}};
-    if (!t.echec.isEmpty())
-        b.lignes << t.echec;
-    else {
-        b.tableau.entetes = QStringList{QStringLiteral("Paramètre"), QStringLiteral("Valeur"),
-                                        QStringLiteral("Erreur type"), QStringLiteral("IC 95 %")};
-        size_t i = 0;
-        for (const char* nom : noms) {
-            const TextesEstimation e =
-                i < t.estimations.size() ? t.estimations[i] : TextesEstimation{};
-            b.tableau.lignes.push_back({QString::fromUtf8(nom), e.valeur, e.erreur, e.intervalle});
-            ++i;
-        }
-    }
-    if (!verdict.isEmpty())
-        b.lignes << verdict;
-    return b;
 }
 
 QString textecellule(const QTableWidget* t, int rangee, int colonne) {
@@ -373,17 +349,7 @@ std::optional<SectionRapport> PageSubstrat::section() const {
     s.blocs.push_back(droites);
     s.blocs.push_back(blocajustement(QStringLiteral("Hill (courbe sigmoïde)"), t.hill,
                                      {"nH", "K0,5 (g/l)", "Vm (g/l/s)"}, t.sigmoide));
-    // The plots as the window draws them, at their unscaled size, magnified to the place given.
-    const QSizeF taille = zone->taillelogique();
-    s.traces.taille = taille;
-    s.traces.dessine = [taille, traces = zone->traces(), police = zone->policelogique(),
-                        locale](QPainter& p, const QRectF& place) {
-        p.save();
-        p.translate(place.topLeft());
-        p.scale(place.width() / taille.width(), place.height() / taille.height());
-        dessinetraces(p, taille, traces, police, locale);
-        p.restore();
-    };
+    s.traces = dessinrapport(*zone);
     return s;
 }
 
