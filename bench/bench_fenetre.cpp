@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogues.h"
 #include "platform/horloge.h"
+#include "printing/documentrapport.h"
+#include "printing/ecriturerapport.h"
 #include "windows/bufferimpression.h"
+#include "windows/fenetreanalyse.h"
 #include "windows/fprinc800.h"
+#include "windows/pagesubstrat.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -210,6 +215,46 @@ BENCHMARK(BM_mainWindowAfterTheSplash)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
+
+// "Compte rendu..." of ten substrate sweeps with two analyses (the last sweep's and the
+// first's) and the tables at one sample in ten: the content gathered, then the PDF (0) or the
+// OpenDocument text (1) written in memory; (2) is the .odt's document alone, its pictures drawn
+// and encoded at print resolution, not yet written out and zipped.
+void BM_reportOfTenExperimentsAndTwoAnalyses(benchmark::State& state) {
+    Banc banc;
+    banc.dixcourbes();
+    CommandesRapport& rapport = banc.fenetre.rapport();
+    {
+        FenetreAnalyse analyse(banc.programme->mesures, banc.dialogues, &banc.fenetre);
+        rapport.analyses().retiens(*analyse.substrat->section());
+        analyse.substrat->cboexperience->setCurrentIndex(0);
+        SectionRapport premiere = *analyse.substrat->section();
+        premiere.titre = QStringLiteral("Substrat, expérience 1");
+        rapport.analyses().retiens(premiere);
+    }
+    ChoixRapport choix;
+    choix.titre = QStringLiteral("Km de l'amylase");
+    choix.date = QDate(2026, 12, 14);
+    for (int k = 0; k < nbexperiences; ++k)
+        choix.experiences.push_back(k);
+    choix.donnees = DonneesRapport::unsurdix;
+    for (auto _ : state) {
+        const ContenuRapport c = rapport.contenu(choix);
+        if (state.range(0) == 2) {
+            benchmark::DoNotOptimize(documentrapport(c, FormeDessins::images).get());
+            continue;
+        }
+        const QByteArray octets = state.range(0) == 1 ? rapportodt(c) : rapportpdf(c);
+        benchmark::DoNotOptimize(octets.constData());
+        state.counters["kB"] = double(octets.size()) / 1024;
+    }
+}
+BENCHMARK(BM_reportOfTenExperimentsAndTwoAnalyses)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 } // namespace orvane

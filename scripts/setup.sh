@@ -8,7 +8,7 @@ paquets=(
     build-essential cmake ninja-build
     qt6-base-dev qt6-qpa-plugins libgl-dev
     libgtest-dev libbenchmark-dev
-    poppler-utils
+    poppler-utils zlib1g-dev
     fonts-liberation fonts-dejavu-core
     qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
     qt6-gtk-platformtheme xvfb locales dbus-x11
@@ -18,6 +18,11 @@ paquets=(
     desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev lintian
     "$@"
 )
+
+# ORVANE_SANS_RECOMMANDES=1 installs what the packages need and nothing they only recommend: the
+# report's LibreOffice check, whose recommended fonts would replace the ones the tests measure.
+options=()
+[ "${ORVANE_SANS_RECOMMANDES:-}" = 1 ] && options+=(--no-install-recommends)
 
 manquants=()
 for paquet in "${paquets[@]}"; do
@@ -31,7 +36,7 @@ if [ ${#manquants[@]} -gt 0 ]; then
     sudo_cmd=()
     [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
     "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${manquants[@]}"
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${options[@]}" "${manquants[@]}"
 fi
 
 # The dialogs are tested under an English and a French system language.

@@ -5,13 +5,16 @@
 #include "model/catalogue.h"
 #include "platform/horloge.h"
 #include "platform/prepareapplication.h"
+#include "printing/documentrapport.h"
 #include "state/programme.h"
 #include "windows/bufferimpression.h"
 #include "windows/dlgcourbes.h"
+#include "windows/dlgrapport.h"
 #include "windows/fenetreanalyse.h"
 #include "windows/fenetrereglages.h"
 #include "windows/fprinc800.h"
 #include "windows/pageinhibition.h"
+#include "windows/pagesubstrat.h"
 #include "windows/schemainteractif.h"
 #include "windows/schemas.h"
 
@@ -22,6 +25,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <cstdio>
@@ -44,6 +48,7 @@ class Captures : FenetreHorsEcran {
         pageimpression();
         schemas();
         analyse();
+        compterendu();
         inhibition();
         analysebalayages();
         return ok_;
@@ -162,6 +167,7 @@ class Captures : FenetreHorsEcran {
         FenetreAnalyse fenetre(p.mesures, dialogues_, &fenetre_);
         fenetre.show();
         sauve(fenetre, "analyse");
+        fenetre_.rapport().analyses().retiens(*fenetre.substrat->section());
         p.reglages = avant;
     }
 
@@ -212,6 +218,44 @@ class Captures : FenetreHorsEcran {
             sauve(fenetre, nom);
         }
         p.reglages = avant;
+    }
+
+    // The report's dialog as a student fills it, and the first page of the report it makes, with
+    // the settings the analysed sweep was run with.
+    void compterendu() {
+        Programme& programme = fenetre_.programme();
+        const Reglages avant = programme.reglages;
+        programme.reglages.simulealea = true;
+        programme.reglages.amplitudealea = 0.10f;
+        ChoixRapport choix;
+        choix.noms = QStringLiteral("Alice Martin, Bruno Petit");
+        choix.classe = QStringLiteral("1re S2");
+        choix.date = QDate(2026, 9, 14);
+        choix.titre = QStringLiteral("Km de l'amylase");
+        DlgRapport dialogue(programme.mesures, choix, true, &fenetre_);
+        dialogue.show();
+        sauve(dialogue, "compte-rendu");
+        const auto doc =
+            documentrapport(fenetre_.rapport().contenu(dialogue.choix()), FormeDessins::vecteurs);
+        doc->setPageSize(pagerapport());
+        // An A4 page at the screen's resolution.
+        const double marge = margerapport * 96 / 25.4;
+        QImage page(
+            QSizeF(pagerapport().width() + 2 * marge, pagerapport().height() + 2 * marge).toSize(),
+            QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter p(&page);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(marge, marge);
+            doc->drawContents(&p, QRectF(QPointF(0, 0), pagerapport()));
+        }
+        const QString chemin = QDir(dossier_).filePath(QStringLiteral("compte-rendu-page.png"));
+        if (!page.save(chemin)) {
+            std::fprintf(stderr, "orvane_captures: cannot write %s\n", qPrintable(chemin));
+            ok_ = false;
+        }
+        programme.reglages = avant;
     }
 
     QString dossier_;

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUrl>
+#include <set>
 
 namespace orvane {
 
@@ -102,6 +103,8 @@ void Fprinc800::construitmodules() {
     affichage_ = std::make_unique<CommandesAffichage>(
         *this, *moteur_, c_, f_, *graphique_, dialogues_, *impression_,
         [this] { return placelegendes(); }, [this] { return echelle_->echelle(); });
+    rapport_ = std::make_unique<CommandesRapport>(p_, dialogues_, *graphique_, *this,
+                                                  [this] { return echelle_->echelle(); });
 }
 
 // Moving over the window's background or the frames around the plot, or clicking the y axis,
@@ -152,8 +155,17 @@ void Fprinc800::relieactions() {
     connect(m_.mnuanalyse, &QAction::triggered, this, [this] {
         FenetreAnalyse analyse(p_.mesures, dialogues_, this);
         suitechelle(analyse, echelle_->echelle(), false);
+        // The report keeps what each page the user opened shows when the window closes.
+        std::set<QWidget*> ouvertes{analyse.onglets->currentWidget()};
+        connect(analyse.onglets, &QTabWidget::currentChanged, &analyse,
+                [&](int i) { ouvertes.insert(analyse.onglets->widget(i)); });
         analyse.exec();
+        for (int i = 0; i < analyse.onglets->count(); ++i)
+            if (ouvertes.count(analyse.onglets->widget(i)))
+                if (auto s = static_cast<PageAnalyse*>(analyse.onglets->widget(i))->section())
+                    rapport_->analyses().retiens(std::move(*s));
     });
+    connect(m_.mnucompterendu, &QAction::triggered, this, [this] { rapport_->compterendu(); });
     connect(m_.mnuschemas, &QAction::triggered, this, [this] {
         Schemas schemas(horloge_, this);
         suitechelle(schemas, echelle_->echelle(), true);

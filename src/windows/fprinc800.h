@@ -16,6 +16,7 @@
 #include "windows/cadresprincipaux.h"
 #include "windows/commandesaffichage.h"
 #include "windows/commandesfichier.h"
+#include "windows/commandesrapport.h"
 #include "windows/effacements.h"
 #include "windows/fenetreaide.h"
 #include "windows/menusprincipaux.h"
@@ -65,6 +66,7 @@ class Fprinc800 : public QMainWindow {
     CommandesFichier& fichiers() { return *fichiers_; }
     CommandesImpression& impression() { return *impression_; }
     CommandesAffichage& affichage() { return *affichage_; }
+    CommandesRapport& rapport() { return *rapport_; }
     MiseAEchelle& echelle() { return *echelle_; }
     // Where the legends dialog opens, on the screen.
     QPoint placelegendes() const;
@@ -103,6 +105,7 @@ class Fprinc800 : public QMainWindow {
     std::unique_ptr<CommandesFichier> fichiers_;
     CommandesImpression* impression_ = nullptr;
     std::unique_ptr<CommandesAffichage> affichage_;
+    std::unique_ptr<CommandesRapport> rapport_;
     QWidget* contenu_ = nullptr;
     MiseAEchelle* echelle_ = nullptr;
     FenetreAide* aide_ = nullptr;

@@ -39,6 +39,7 @@ MenusPrincipaux construitmenus(QMenuBar* barre) {
     m.mnufichier->addSeparator();
     m.mnuexporter = article(m.mnufichier, "Exporter CSV");
     m.mnuexportergraphique = article(m.mnufichier, "Exporter le graphique...");
+    m.mnucompterendu = article(m.mnufichier, "Compte rendu...");
     m.mnufichier->addSeparator();
     m.mnuimprimergraphique =
         article(m.mnufichier, "Imprimer le graphique", QKeySequence(Qt::CTRL | Qt::Key_P));

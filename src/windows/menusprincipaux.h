@@ -17,6 +17,7 @@ struct MenusPrincipaux {
     QAction* mnuenregistrer = nullptr;       // "Enregistrer" (Ctrl+S)
     QAction* mnuexporter = nullptr;          // "Exporter CSV"
     QAction* mnuexportergraphique = nullptr; // "Exporter le graphique..."
+    QAction* mnucompterendu = nullptr;       // "Compte rendu...": the report, PDF or text
     QAction* mnuimprimergraphique = nullptr; // "Imprimer le graphique" (Ctrl+P)
     QAction* mnucopieecran = nullptr;        // "Copie d'écran": window snapshots
     QAction* mnuconfigurer = nullptr;        // "Configurer l'imprimante"

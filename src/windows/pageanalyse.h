@@ -3,6 +3,7 @@
 
 #include "platform/dialogues.h"
 #include "platform/suitechelle.h"
+#include "printing/sectionrapport.h"
 #include "state/modes.h"
 
 #include <QByteArray>
@@ -39,6 +40,9 @@ class PageAnalyse : public QWidget, public SuitEchelle {
     virtual QWidget* premiercontrole() = 0;
     virtual void exportecsv() = 0;
     virtual void exportegraphiques() = 0;
+    // What the report keeps of this page: its current results and plots, none while it has
+    // nothing to show.
+    virtual std::optional<SectionRapport> section() const { return std::nullopt; }
     void definirechelle(double) override {}
 
   protected:

@@ -6,6 +6,7 @@
 #include "graph/textelegende.h"
 #include "model/formats.h"
 #include "platform/twips.h"
+#include "windows/blocsrapport.h"
 #include "windows/elements.h"
 
 #include <QComboBox>
@@ -219,6 +220,31 @@ QString PageSubstrat::source() const {
 
 void PageSubstrat::definirechelle(double echelle) {
     donnees->definirechelle(echelle);
+}
+
+std::optional<SectionRapport> PageSubstrat::section() const {
+    if (analyse_.points.empty())
+        return std::nullopt;
+    const QLocale locale = localeaffichage();
+    const TextesAnalyse t = textesanalyse(analyse_, lignesignorees_, collageignore_, locale);
+    SectionRapport s;
+    s.titre = titre();
+    s.blocs.push_back({QStringLiteral("Données"), {source(), t.retenus}, {}});
+    s.blocs.push_back(blocajustement(QStringLiteral("Michaelis-Menten (ajustement non linéaire)"),
+                                     t.michaelis, {"Km (g/l)", "Vm (g/l/s)"}, t.ecart));
+    BlocRapport droites{QStringLiteral("Droites"), {}, {}};
+    droites.tableau.entetes = QStringList{QStringLiteral("Droite"), QStringLiteral("Km (g/l)"),
+                                          QStringLiteral("Vm (g/l/s)")};
+    static constexpr std::array<const char*, 3> noms{"Lineweaver-Burk", "Eadie-Hofstee",
+                                                     "Hanes-Woolf"};
+    for (size_t l = 0; l < noms.size(); ++l)
+        droites.tableau.lignes.push_back(
+            {QString::fromUtf8(noms[l]), t.lineaires[l][0], t.lineaires[l][1]});
+    s.blocs.push_back(droites);
+    s.blocs.push_back(blocajustement(QStringLiteral("Hill (courbe sigmoïde)"), t.hill,
+                                     {"nH", "K0,5 (g/l)", "Vm (g/l/s)"}, t.sigmoide));
+    s.traces = dessinrapport(*zone);
+    return s;
 }
 
 void PageSubstrat::exportecsv() {

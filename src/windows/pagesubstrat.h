@@ -54,6 +54,7 @@ class PageSubstrat : public PageAnalyse {
     void montre(const TextesAnalyse& textes);
     void exportecsv() override;
     void exportegraphiques() override;
+    std::optional<SectionRapport> section() const override;
     // The points table's rows follow the window's scale.
     void definirechelle(double echelle) override;
 

@@ -4,6 +4,7 @@
 #include "support/verificationtextes.h"
 #include "windows/bufferimpression.h"
 #include "windows/dlgcourbes.h"
+#include "windows/dlgrapport.h"
 #include "windows/fenetreaide.h"
 #include "windows/fenetreanalyse.h"
 #include "windows/fenetrereglages.h"
@@ -217,6 +218,7 @@ TEST_F(EchelleFenetresTest, TheWindowsItOpensFollowItsScale) {
     compare<FenetreReglages>(m().mnumodele, "settings");
     compare<Schemas>(m().mnuschemas, "diagrams");
     compare<FrmAbout>(m().mnuapropos, "about");
+    compare<DlgRapport>(m().mnucompterendu, "report");
     m().mnuvisubstrat->trigger();
     demarre();
     compare<FenetreAnalyse>(m().mnuanalyse, "analysis");

@@ -4,6 +4,7 @@
 #include "support/touchesacces.h"
 #include "windows/bufferimpression.h"
 #include "windows/dlgcourbes.h"
+#include "windows/dlgrapport.h"
 #include "windows/fenetreanalyse.h"
 #include "windows/fenetrereglages.h"
 #include "windows/frmabout.h"
@@ -76,6 +77,7 @@ TEST_F(TouchesAccesTest, NoTwoCommandsOfADialogShareAnAccessKey) {
     verifiedialogue<FenetreAnalyse>(m().mnuanalyse, "analysis");
     verifiedialogue<Schemas>(m().mnuschemas, "diagrams");
     verifiedialogue<FrmAbout>(m().mnuapropos, "about");
+    verifiedialogue<DlgRapport>(m().mnucompterendu, "report");
 }
 
 // The guide is reached by F1 or the mouse: its menu bar entry takes no letter of another.

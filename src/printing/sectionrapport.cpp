@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "printing/sectionrapport.h"
+
+#include <algorithm>
+
+namespace orvane {
+
+void SectionsRapport::retiens(SectionRapport section) {
+    const auto meme = std::find_if(sections_.begin(), sections_.end(),
+                                   [&](const auto& s) { return s.titre == section.titre; });
+    if (meme != sections_.end())
+        *meme = std::move(section);
+    else
+        sections_.push_back(std::move(section));
+}
+
+} // namespace orvane

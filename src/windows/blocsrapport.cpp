@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/blocsrapport.h"
+
+#include "graph/graphiquesanalyse.h"
+#include "model/formats.h"
+#include "windows/zoneanalyse.h"
+
+#include <QPainter>
+
+namespace orvane {
+
+BlocRapport blocajustement(const QString& titre, const TextesAjustement& t,
+                           std::initializer_list<const char*> noms, const QString& verdict) {
+    BlocRapport b{titre, {}, {}};
+    if (!t.echec.isEmpty())
+        b.lignes << t.echec;
+    else {
+        b.tableau.entetes = QStringList{QStringLiteral("Paramètre"), QStringLiteral("Valeur"),
+                                        QStringLiteral("Erreur type"), QStringLiteral("IC 95 %")};
+        size_t i = 0;
+        for (const char* nom : noms) {
+            const TextesEstimation e =
+                i < t.estimations.size() ? t.estimations[i] : TextesEstimation{};
+            b.tableau.lignes.push_back({QString::fromUtf8(nom), e.valeur, e.erreur, e.intervalle});
+            ++i;
+        }
+    }
+    if (!verdict.isEmpty())
+        b.lignes << verdict;
+    return b;
+}
+
+DessinRapport dessinrapport(const ZoneAnalyse& zone) {
+    const QSizeF taille = zone.taillelogique();
+    return {taille, [taille, traces = zone.traces(), police = zone.policelogique(),
+                     locale = localeaffichage()](QPainter& p, const QRectF& place) {
+                p.save();
+                p.translate(place.topLeft());
+                p.scale(place.width() / taille.width(), place.height() / taille.height());
+                dessinetraces(p, taille, traces, police, locale);
+                p.restore();
+            }};
+}
+
+} // namespace orvane

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "analysis/textesresultats.h"
+#include "printing/sectionrapport.h"
+
+#include <initializer_list>
+
+namespace orvane {
+
+class ZoneAnalyse;
+
+// The pieces an analysis page builds its report section from.
+
+// A fit's results as the report shows them: the message of a fit without numbers, or a row per
+// parameter (`noms`, in the order of the fit's estimates) under the window's headings; then the
+// verdict, if any.
+BlocRapport blocajustement(const QString& titre, const TextesAjustement& t,
+                           std::initializer_list<const char*> noms, const QString& verdict);
+
+// The plots a zone shows, as the window draws them at their unscaled size, magnified to the
+// place the report gives. A copy: it outlives the zone.
+DessinRapport dessinrapport(const ZoneAnalyse& zone);
+
+} // namespace orvane
