@@ -227,7 +227,7 @@ void BM_reportOfTenExperimentsAndTwoAnalyses(benchmark::State& state) {
     {
         FenetreAnalyse analyse(banc.programme->mesures, banc.dialogues, &banc.fenetre);
         rapport.analyses().retiens(*analyse.substrat->section());
-        analyse.substrat->cboexperience->setCurrentIndex(0);
+        analyse.substrat->donnees->cboexperience->setCurrentIndex(0);
         SectionRapport premiere = *analyse.substrat->section();
         premiere.titre = QStringLiteral("Substrat, expérience 1");
         rapport.analyses().retiens(premiere);

@@ -5,7 +5,9 @@
 #include "model/formats.h"
 #include "windows/zoneanalyse.h"
 
+#include <QLabel>
 #include <QPainter>
+#include <QTableWidget>
 
 namespace orvane {
 
@@ -40,6 +42,28 @@ DessinRapport dessinrapport(const ZoneAnalyse& zone) {
                 dessinetraces(p, taille, traces, police, locale);
                 p.restore();
             }};
+}
+
+QStringList textesmontres(const std::vector<const QLabel*>& etiquettes) {
+    QStringList textes;
+    for (const QLabel* l : etiquettes)
+        if (l && !l->isHidden() && !l->text().trimmed().isEmpty())
+            textes << l->text().trimmed();
+    return textes;
+}
+
+TableauRapport tableaurapport(const QTableWidget& table) {
+    TableauRapport t;
+    const auto texte = [](const QTableWidgetItem* item) { return item ? item->text() : QString(); };
+    for (int c = 0; c < table.columnCount(); ++c)
+        t.entetes << texte(table.horizontalHeaderItem(c));
+    for (int r = 0; r < table.rowCount(); ++r) {
+        QStringList ligne;
+        for (int c = 0; c < table.columnCount(); ++c)
+            ligne << texte(table.item(r, c));
+        t.lignes.push_back(ligne);
+    }
+    return t;
 }
 
 } // namespace orvane

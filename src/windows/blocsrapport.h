@@ -5,6 +5,10 @@
 #include "printing/sectionrapport.h"
 
 #include <initializer_list>
+#include <vector>
+
+class QLabel;
+class QTableWidget;
 
 namespace orvane {
 
@@ -21,5 +25,12 @@ BlocRapport blocajustement(const QString& titre, const TextesAjustement& t,
 // The plots a zone shows, as the window draws them at their unscaled size, magnified to the
 // place the report gives. A copy: it outlives the zone.
 DessinRapport dessinrapport(const ZoneAnalyse& zone);
+
+// The texts of a page's result lines as it shows them, in order, without the empty or hidden
+// ones.
+QStringList textesmontres(const std::vector<const QLabel*>& etiquettes);
+
+// A table of the page as the report shows it: its column headings, then its cells' texts.
+TableauRapport tableaurapport(const QTableWidget& table);
 
 } // namespace orvane

@@ -29,6 +29,11 @@ class PageAnalyse : public QWidget, public SuitEchelle {
     // The room a page is laid out in, in twips.
     static constexpr int largeurpage = 14850;
     static constexpr int hauteurpage = 9450;
+    // Its two columns, in twips: the data and results on the left, the plots from `gauchedroite`
+    // on; `interieur` is a line's width across a frame of the left column.
+    static constexpr int largeurgauche = 5640;
+    static constexpr int gauchedroite = 5880;
+    static constexpr int interieur = largeurgauche - 300;
 
     PageAnalyse(Dialogues& dialogues, QWidget* parent = nullptr);
 

@@ -5,6 +5,7 @@
 #include "graph/textelegende.h"
 #include "model/formats.h"
 #include "platform/twips.h"
+#include "windows/blocsrapport.h"
 #include "windows/elements.h"
 
 #include <QComboBox>
@@ -21,9 +22,6 @@ namespace {
 
 // Laid out in twips, 15 to a pixel, as the substrate page.
 constexpr int largeur = PageAnalyse::largeurpage;
-constexpr int largeurgauche = 5640;
-constexpr int gauchedroite = 5880;
-constexpr int interieur = largeurgauche - 300;
 constexpr int hauteurligne = 240;
 constexpr int hautresultats = 4380;
 
@@ -111,6 +109,7 @@ QLabel* PageBalayage::ajouteligne(int lignes) {
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     hautresultats_ += lignes * hauteurligne + 30;
+    lignes_.push_back(l);
     return l;
 }
 
@@ -140,7 +139,9 @@ std::vector<PointBalayage> PageBalayage::points() {
 
 void PageBalayage::recalcule() {
     lblpoint->clear();
-    analyse(points());
+    std::vector<PointBalayage> p = points();
+    vide_ = p.empty();
+    analyse(std::move(p));
 }
 
 void PageBalayage::montresurvol(std::optional<PointTrace> p, QPoint global) {
@@ -169,6 +170,18 @@ void PageBalayage::exportegraphiques() {
 
 void PageBalayage::definirechelle(double echelle) {
     donnees->definirechelle(echelle);
+}
+
+std::optional<SectionRapport> PageBalayage::section() const {
+    if (vide_)
+        return std::nullopt;
+    SectionRapport s;
+    s.titre = titre();
+    s.blocs.push_back({QStringLiteral("Données"), {source()}, {}});
+    s.blocs.back().lignes << textesmontres({lblpoints});
+    s.blocs.push_back({QStringLiteral("Résultats"), textesmontres(lignes_), {}});
+    s.traces = dessinrapport(*zone);
+    return s;
 }
 
 } // namespace orvane

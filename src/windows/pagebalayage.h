@@ -29,6 +29,8 @@ class PageBalayage : public PageAnalyse {
     QString source() const;
     void exportegraphiques() override;
     void definirechelle(double echelle) override;
+    // The page's result lines as it shows them, and its plots.
+    std::optional<SectionRapport> section() const override;
 
     CadreDonnees* donnees = nullptr;
     QLabel* lblpoints = nullptr;
@@ -60,8 +62,10 @@ class PageBalayage : public PageAnalyse {
     const Mesures& m_;
     ModeRepresentation mode_;
     std::vector<int> experiences_;
-    int lignesignorees_ = 0; // table rows that are not two numbers
-    int hautresultats_ = 0;  // twips, where the next line of results goes
+    int lignesignorees_ = 0;            // table rows that are not two numbers
+    int hautresultats_ = 0;             // twips, where the next line of results goes
+    std::vector<const QLabel*> lignes_; // the result lines, in their order
+    bool vide_ = true;                  // no points to analyse
 };
 
 } // namespace orvane

@@ -11,6 +11,7 @@
 #include "graph/textelegende.h"
 #include "model/formats.h"
 #include "platform/twips.h"
+#include "windows/blocsrapport.h"
 #include "windows/elements.h"
 #include "windows/tableausaisie.h"
 
@@ -31,9 +32,6 @@ namespace {
 
 // Laid out in twips, 15 to a pixel, like the single-curve page.
 constexpr int largeur = PageAnalyse::largeurpage;
-constexpr int largeurgauche = 5640;
-constexpr int gauchedroite = 5880;
-constexpr int interieur = largeurgauche - 300;
 constexpr int hauteurligne = 270;
 
 // A read-only table of results, its rows of two lines.
@@ -290,6 +288,23 @@ void PageInhibition::exportecsv() {
 
 void PageInhibition::exportegraphiques() {
     enregistregraphiques(*zone, QStringLiteral("Étude de l'inhibition"));
+}
+
+std::optional<SectionRapport> PageInhibition::section() const {
+    if (etude_.points.empty())
+        return std::nullopt;
+    SectionRapport s;
+    s.titre = titre();
+    s.blocs.push_back({QStringLiteral("Données"), textesmontres({lblsource}), {}});
+    s.blocs.back().lignes.prepend(source());
+    s.blocs.push_back({QStringLiteral("Verdict"),
+                       textesmontres({lblverdict, lblchangement, lblconstante, lblmauvais,
+                                      lblpentekm, lblpentevm}),
+                       {}});
+    if (!tblmodeles->isHidden() && tblmodeles->rowCount() > 0)
+        s.blocs.push_back({QStringLiteral("Modèles globaux"), {}, tableaurapport(*tblmodeles)});
+    s.traces = dessinrapport(*zone);
+    return s;
 }
 
 } // namespace orvane

@@ -39,6 +39,7 @@ class PageInhibition : public PageAnalyse {
     void exportecsv() override;
     void exportegraphiques() override;
     void definirechelle(double echelle) override;
+    std::optional<SectionRapport> section() const override;
 
     QRadioButton* optexperiences = nullptr;
     QListWidget* lstexperiences = nullptr;
@@ -53,7 +54,6 @@ class PageInhibition : public PageAnalyse {
     QLabel* lblchangement = nullptr;
     QLabel* lblconstante = nullptr;
     QLabel* lblmauvais = nullptr;
-    QTableWidget* tblniveaux = nullptr;
     QLabel* lblpentekm = nullptr;
     QLabel* lblpentevm = nullptr;
     QTableWidget* tblmodeles = nullptr;

@@ -23,12 +23,9 @@ namespace {
 
 // Laid out in twips, 15 to a pixel.
 constexpr int largeur = PageAnalyse::largeurpage;
-constexpr int largeurgauche = 5640;
-constexpr int gauchedroite = 5880;
-constexpr int interieur = largeurgauche - 300; // a line across a frame
 // The columns of a fit's results, within its frame: parameter, value, standard error, interval.
 constexpr std::array<int, 4> colonnes{150, 1020, 2160, 3060};
-constexpr int finlignes = largeurgauche - 150;
+constexpr int finlignes = PageAnalyse::largeurgauche - 150;
 constexpr int hauteurligne = 270;
 constexpr int hautentete = 240; // the headings, below the frame's caption
 
@@ -37,7 +34,8 @@ constexpr int hautentete = 240; // the headings, below the frame's caption
 ResultatsAjustement resultats(QGroupBox* cadre, std::initializer_list<const char*> noms) {
     ResultatsAjustement r;
     r.echec =
-        etiquette(cadre, QString(), rectwips(colonnes[0], hautentete, interieur, 2 * hauteurligne));
+        etiquette(cadre, QString(),
+                  rectwips(colonnes[0], hautentete, PageAnalyse::interieur, 2 * hauteurligne));
     r.echec->setWordWrap(true);
     r.echec->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const int hauteur = hauteurligne * int(noms.size() + 1);
@@ -226,7 +224,8 @@ std::optional<SectionRapport> PageSubstrat::section() const {
     if (analyse_.points.empty())
         return std::nullopt;
     const QLocale locale = localeaffichage();
-    const TextesAnalyse t = textesanalyse(analyse_, lignesignorees_, collageignore_, locale);
+    const TextesAnalyse t =
+        textesanalyse(analyse_, lignesignorees_, donnees->collageignore(), locale);
     SectionRapport s;
     s.titre = titre();
     s.blocs.push_back({QStringLiteral("Données"), {source(), t.retenus}, {}});

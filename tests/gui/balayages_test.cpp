@@ -4,6 +4,7 @@
 #include "support/fenetretest.h"
 #include "support/modal.h"
 #include "support/verificationtextes.h"
+#include "windows/commandesrapport.h"
 #include "windows/fenetreanalyse.h"
 #include "windows/pageenzyme.h"
 #include "windows/pageph.h"
@@ -174,6 +175,23 @@ TEST_F(BalayagesTest, EnzymePageJudgesTypedPoints) {
         EXPECT_TRUE(e->lblverdict->text().contains(QStringLiteral("ne contient pas 0")));
         regarde(f, QStringLiteral("analyse-enzyme-non-proportionnelle"));
     });
+}
+
+// The report keeps what the pages the student opened showed when the window closed: the
+// temperature page's lines, not the pH page, never brought to the front.
+TEST_F(BalayagesTest, TheReportKeepsTheOpenedPagesResults) {
+    QStringList lignes;
+    ouvre(m().mnuvitemperature, true, [&](FenetreAnalyse* f) {
+        lignes << f->temperature->lbloptimum->text() << f->temperature->lblea->text();
+    });
+    const std::vector<SectionRapport>& sections = fenetre->rapport().analyses().sections();
+    ASSERT_EQ(sections.size(), 1u);
+    EXPECT_EQ(sections[0].titre, QStringLiteral("Température"));
+    ASSERT_EQ(sections[0].blocs.size(), 2u);
+    EXPECT_EQ(sections[0].blocs[0].lignes.value(1), QStringLiteral("91 points."));
+    for (const QString& l : lignes)
+        EXPECT_TRUE(sections[0].blocs[1].lignes.contains(l)) << l.toStdString();
+    EXPECT_TRUE(sections[0].traces.dessine);
 }
 
 TEST_F(BalayagesTest, ExportsThePageInFront) {

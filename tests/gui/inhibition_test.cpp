@@ -5,6 +5,7 @@
 #include "support/modal.h"
 #include "support/pdf.h"
 #include "support/verificationtextes.h"
+#include "windows/commandesrapport.h"
 #include "windows/fenetreanalyse.h"
 #include "windows/pageinhibition.h"
 
@@ -122,6 +123,24 @@ TEST_F(InhibitionTest, HexokinaseWithGlucose6PIsNonCompetitive) {
             << page->lblconstante->text().toStdString();
         verifietextes(page, QStringLiteral("inhibition-glucose6p"));
     });
+}
+
+// The report keeps the study as the page showed it: the verdict lines, the four models, the
+// plots.
+TEST_F(InhibitionTest, TheReportKeepsTheStudyAsShown) {
+    balayages(hexokinase, glucose, glucose6p, {0, 3, 6, 10});
+    QString verdict;
+    ouvre([&](PageInhibition* page) { verdict = page->lblverdict->text(); });
+    const std::vector<SectionRapport>& sections = fenetre->rapport().analyses().sections();
+    const auto s = std::find_if(sections.begin(), sections.end(), [](const SectionRapport& x) {
+        return x.titre == QStringLiteral("Inhibition");
+    });
+    ASSERT_NE(s, sections.end());
+    ASSERT_EQ(s->blocs.size(), 3u);
+    EXPECT_TRUE(s->blocs[1].lignes.contains(verdict)) << s->blocs[1].lignes.join('|').toStdString();
+    EXPECT_EQ(s->blocs[2].tableau.lignes.size(), 4u);
+    EXPECT_TRUE(s->traces.dessine);
+    EXPECT_GT(s->traces.taille.width(), 0);
 }
 
 TEST_F(InhibitionTest, SweepsInOtherConditionsAreNamed) {
