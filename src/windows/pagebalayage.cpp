@@ -86,7 +86,7 @@ void PageBalayage::construit() {
     lblpoints = etiquette(this, QString(), rectwips(150, 4020, largeurgauche - 30, 300));
     resultats = groupe(this, QStringLiteral("Résultats"),
                        rectwips(120, hautresultats, largeurgauche, 9390 - hautresultats));
-    hautresultats_ = 270;
+    hautresultats_ = 345; // below the frame's caption and its line
 }
 
 QWidget* PageBalayage::premiercontrole() {
