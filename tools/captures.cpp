@@ -55,6 +55,23 @@ class Captures : FenetreHorsEcran {
     }
 
   private:
+    // The settings' largest noise for one capture, as students are asked to analyse; the
+    // settings come back when the capture ends.
+    class BruitMaximal {
+      public:
+        explicit BruitMaximal(Programme& p) : p_(p), avant_(p.reglages) {
+            p.reglages.simulealea = true;
+            p.reglages.amplitudealea = 0.10f;
+        }
+        ~BruitMaximal() { p_.reglages = avant_; }
+        BruitMaximal(const BruitMaximal&) = delete;
+        BruitMaximal& operator=(const BruitMaximal&) = delete;
+
+      private:
+        Programme& p_;
+        const Reglages avant_;
+    };
+
     void sauve(QWidget& w, const char* nom) {
         QCoreApplication::processEvents();
         const QString chemin = QDir(dossier_).filePath(QString::fromLatin1(nom) + ".png");
@@ -157,9 +174,7 @@ class Captures : FenetreHorsEcran {
     // A substrate sweep with the settings' largest noise, as students are asked to analyse.
     void analyse() {
         Programme& p = fenetre_.programme();
-        const Reglages avant = p.reglages;
-        p.reglages.simulealea = true;
-        p.reglages.amplitudealea = 0.10f;
+        const BruitMaximal bruit(p);
         m().mnuvisubstrat->trigger();
         c().cboenzyme->setCurrentIndex(amylase);
         c().cbosubstrat->setCurrentIndex(amidon);
@@ -168,16 +183,13 @@ class Captures : FenetreHorsEcran {
         fenetre.show();
         sauve(fenetre, "analyse");
         fenetre_.rapport().analyses().retiens(*fenetre.substrat->section());
-        p.reglages = avant;
     }
 
     // Hexokinase with glycerol at four quantities, the largest noise, seeded: the study of the
     // inhibition page as a practical runs it.
     void inhibition() {
         Programme& p = fenetre_.programme();
-        const Reglages avant = p.reglages;
-        p.reglages.simulealea = true;
-        p.reglages.amplitudealea = 0.10f;
+        const BruitMaximal bruit(p);
         p.alea.initialise(4);
         m().mnuvisubstrat->trigger();
         c().cboenzyme->setCurrentIndex(hexokinase);
@@ -194,16 +206,13 @@ class Captures : FenetreHorsEcran {
         fenetre.montrepage(fenetre.inhibition);
         fenetre.show();
         sauve(fenetre, "analyse-inhibition");
-        p.reglages = avant;
     }
 
     // A temperature, a pH and an enzyme sweep of the amylase with the largest noise: the window
     // opens on each one's page.
     void analysebalayages() {
         Programme& p = fenetre_.programme();
-        const Reglages avant = p.reglages;
-        p.reglages.simulealea = true;
-        p.reglages.amplitudealea = 0.10f;
+        const BruitMaximal bruit(p);
         const std::pair<QAction*, const char*> modes[] = {
             {m().mnuvitemperature, "analyse-temperature"},
             {m().mnuviph, "analyse-ph"},
@@ -217,16 +226,13 @@ class Captures : FenetreHorsEcran {
             fenetre.show();
             sauve(fenetre, nom);
         }
-        p.reglages = avant;
     }
 
     // The report's dialog as a student fills it, and the first page of the report it makes, with
     // the settings the analysed sweep was run with.
     void compterendu() {
         Programme& programme = fenetre_.programme();
-        const Reglages avant = programme.reglages;
-        programme.reglages.simulealea = true;
-        programme.reglages.amplitudealea = 0.10f;
+        const BruitMaximal bruit(programme);
         ChoixRapport choix;
         choix.noms = QStringLiteral("Alice Martin, Bruno Petit");
         choix.classe = QStringLiteral("1re S2");
@@ -255,7 +261,6 @@ class Captures : FenetreHorsEcran {
             std::fprintf(stderr, "orvane_captures: cannot write %s\n", qPrintable(chemin));
             ok_ = false;
         }
-        programme.reglages = avant;
     }
 
     QString dossier_;
