@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/feuilleenigme.h"
 #include "files/fichierenigme.h"
 #include "files/sceau.h"
 #include "files/variantesenigme.h"
@@ -200,6 +201,29 @@ TEST(VariantesEnigme, RefusesRangesBeyondTheSliders) {
         EXPECT_TRUE(variantes(exemple(), p).empty()) << nom;
     }
     EXPECT_TRUE(plagesvalides(PlagesVariantes{}));
+}
+
+// The sheet's values come from the model: the optimum where the custom pH table peaks, Vm
+// in proportion to the custom Vm, Km as set.
+TEST(FeuilleEnigme, TrueValuesFollowTheModel) {
+    TablesPh tables{};
+    initialisetablesph(tables);
+    for (const bool etroit : {false, true})
+        for (const int ph : {2, 7, 12}) {
+            Enigme e = exemple();
+            e.reglages.tressensibleph = etroit;
+            e.reglages.phoptimal = ph;
+            const ValeursVraies v = valeursvraies(e, tables);
+            EXPECT_NEAR(v.phoptimum, ph, 0.5) << etroit << " " << ph;
+            EXPECT_EQ(v.km, 37);
+            EXPECT_EQ(v.tdenat, 81);
+            EXPECT_EQ(v.competitif, QStringLiteral("Inhibiteur B"));
+            EXPECT_EQ(v.code, QStringLiteral("K7QM"));
+            Enigme double_ = e;
+            double_.reglages.vmcree = 1.15;
+            EXPECT_GT(v.vm, 0);
+            EXPECT_NEAR(valeursvraies(double_, tables).vm * 2, v.vm, 1e-9);
+        }
 }
 
 // The mystery reader's fuzzing corpus: the seeds load, and whatever loads saves to its bytes.
