@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/enigmeexemple.h"
 #include "files/feuilleenigme.h"
 #include "files/fichierenigme.h"
 #include "files/sceau.h"
@@ -13,25 +14,7 @@ namespace orvane {
 namespace {
 
 Enigme exemple() {
-    Enigme e{QStringLiteral("Enzyme X"), QStringLiteral("K7QM"), {}};
-    Reglages& r = e.reglages;
-    r.enzymecreee = true;
-    r.kmcree = 37;
-    r.vmcree = 2.3;
-    r.tdenatcree = 81;
-    r.actionph = -4;
-    r.actiontemperature = 6;
-    r.phoptimal = 3;
-    r.tressensibleph = true;
-    r.nomenzymecreee = QStringLiteral("Uréase secrète");
-    r.nomsubstratcree = QStringLiteral("Urée");
-    r.nomic = QStringLiteral("Inhibiteur B");
-    r.nominc = QStringLiteral("Inhibiteur A");
-    r.simulealea = true;
-    r.amplitudealea = 0.07f;
-    r.tdenatvariable = true;
-    r.amplitudetdenat = 5;
-    return e;
+    return test::enigmeexemple();
 }
 
 void attendsegal(const Enigme& a, const Enigme& b) {

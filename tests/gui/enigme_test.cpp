@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/enigmeexemple.h"
 #include "files/feuilleenigme.h"
 #include "files/fichierenigme.h"
 #include "files/fixtures.h"
 #include "model/formats.h"
-#include "support/fenetretest.h"
+#include "support/fenetrefichiers.h"
 #include "support/modal.h"
 #include "support/pdf.h"
 #include "windows/dlgenigme.h"
@@ -22,19 +23,10 @@
 namespace orvane {
 namespace {
 
-// A mystery whose names and values are easy to look for in the program's files.
+// Without the variation, so that the denaturation temperature in use is the mystery's.
 Enigme mystere() {
-    Enigme e{QStringLiteral("Enzyme X"), QStringLiteral("K7QM"), {}};
-    Reglages& r = e.reglages;
-    r.enzymecreee = true;
-    r.kmcree = 37;
-    r.vmcree = 2.3;
-    r.tdenatcree = 81;
-    r.phoptimal = 9;
-    r.nomenzymecreee = QStringLiteral("Uréase cachée");
-    r.nomsubstratcree = QStringLiteral("Urée");
-    r.nomic = QStringLiteral("Inhibiteur B");
-    r.nominc = QStringLiteral("Inhibiteur A");
+    Enigme e = test::enigmeexemple();
+    e.reglages.tdenatvariable = false;
     return e;
 }
 
@@ -43,39 +35,20 @@ void sanssecret(const QByteArray& octets) {
     for (const char* texte : {"Uréase",
                               "Ur\xe9"
                               "ase",
-                              "cachée",
-                              "cach\xe9"
+                              "secrète",
+                              "secr\xe8"
                               "e",
                               "km="})
         EXPECT_FALSE(octets.contains(texte)) << texte;
 }
 
-class EnigmeTest : public test::FenetreTest {
+class EnigmeTest : public test::FenetreFichiersTest {
   protected:
-    QString chemin(const char* nom) { return dossier.filePath(QString::fromUtf8(nom)); }
-    void ecrit(const QString& c, const QByteArray& octets) {
-        QFile f(c);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(octets);
-    }
-    QByteArray lit(const QString& c) {
-        QFile f(c);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void ouvre(const QString& c) {
-        dialogues.fichiers.push_back(c);
-        touche(Qt::CTRL | Qt::Key_O);
-    }
-    void enregistre(const QString& c) {
-        dialogues.fichiers.push_back(c);
-        touche(Qt::CTRL | Qt::Key_S);
-    }
     void ouvremystere() {
         ecrit(chemin("x.orvx"), ecritenigme(mystere()));
         ouvre(chemin("x.orvx"));
         ASSERT_TRUE(dialogues.messages().empty());
     }
-    QTemporaryDir dossier;
 };
 
 TEST_F(EnigmeTest, AMysteryRunsUnderItsDisplayNameAndItsExperimentsStayProtected) {
@@ -148,7 +121,7 @@ TEST_F(EnigmeTest, TheSettingsDialogShowsNoValueAndChangesNone) {
     EXPECT_TRUE(r.enzymecreee);
     EXPECT_EQ(r.kmcree, 37);
     EXPECT_EQ(r.vmcree, 2.3);
-    EXPECT_EQ(r.phoptimal, 9);
+    EXPECT_EQ(r.phoptimal, 3);
     EXPECT_EQ(r.nomenzymecreee, QStringLiteral("Enzyme X"));
     EXPECT_EQ(r.nomic, QStringLiteral("Inhibiteur B"));
     EXPECT_EQ(f().lblcreerenzyme->text(), QStringLiteral("Enzyme X"));
@@ -165,12 +138,9 @@ TEST_F(EnigmeTest, DamagedMysteryFilesShowTheLoadMessageAndChangeNothing) {
         {"entete.orvx", QByteArray("ORVX")}};
     for (const auto& [nom, octets] : fichiers) {
         SCOPED_TRACE(nom);
-        ecrit(chemin(nom), octets);
-        dialogues.appels.clear();
-        ouvre(chemin(nom));
-        ASSERT_EQ(dialogues.messages().size(), 1u);
-        EXPECT_EQ(dialogues.messages()[0].texte,
-                  QStringLiteral("Impossible de charger le fichier"));
+        ouvrerefuse(nom, octets);
+        if (HasFatalFailure())
+            return;
         EXPECT_TRUE(p->enigme.isEmpty());
         EXPECT_FALSE(p->reglages.enzymecreee);
         EXPECT_FALSE(f().lblcreerenzyme->isVisible());
