@@ -34,7 +34,7 @@ ValeursVraies valeursvraies(const Enigme& e, const TablesPh& tableph) {
     v.vm = vmmax;
     v.phoptimum = (premier + dernier) / 20.0;
     v.tdenat = r.tdenatcree;
-    v.competitif = r.nomic;
+    v.competitif = nomcompetitif(r);
     return v;
 }
 

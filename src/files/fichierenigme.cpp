@@ -31,6 +31,7 @@ enum Cle {
     amplitudealea,
     tdenatvariable,
     amplitudetdenat,
+    inverses,
     nombrecles
 };
 
@@ -50,7 +51,8 @@ constexpr const char* cles[nombrecles] = {"nom",
                                           "simulealea",
                                           "amplitudealea",
                                           "tdenatvariable",
-                                          "amplitudetdenat"};
+                                          "amplitudetdenat",
+                                          "inverses"};
 
 QByteArray code_texte(const QString& s) {
     return QUrl::toPercentEncoding(s);
@@ -109,7 +111,8 @@ QByteArray texteenigme(const Enigme& e) {
         QByteArray::number(int(r.simulealea)),
         QByteArray::number(int(std::lround(r.amplitudealea * 100))),
         QByteArray::number(int(r.tdenatvariable)),
-        QByteArray::number(int(std::lround(r.amplitudetdenat)))};
+        QByteArray::number(int(std::lround(r.amplitudetdenat))),
+        QByteArray::number(int(r.inhibiteursinverses))};
     QByteArray o;
     for (int i = 0; i < nombrecles; ++i)
         o += QByteArray(cles[i]) + '=' + valeurs[i] + '\n';
@@ -134,9 +137,10 @@ std::optional<Enigme> analyseenigme(const QByteArray& t) {
                iphopt = entier(v[phoptimal]), ialea = entier(v[amplitudealea]),
                iamplt = entier(v[amplitudetdenat]);
     const auto btres = booleen(v[tressensibleph]), bsimule = booleen(v[simulealea]),
-               bvariable = booleen(v[tdenatvariable]);
+               bvariable = booleen(v[tdenatvariable]), binverses = booleen(v[inverses]);
     if (!tnom || !tcode || !tenzyme || !tsubstrat || !tic || !tinc || !ikm || !ivm || !itdenat ||
-        !iactionph || !iactiont || !iphopt || !ialea || !iamplt || !btres || !bsimule || !bvariable)
+        !iactionph || !iactiont || !iphopt || !ialea || !iamplt || !btres || !bsimule ||
+        !bvariable || !binverses)
         return std::nullopt;
     if (tnom->trimmed().isEmpty() || !nomvalide(*tnom) || !codevalide(*tcode) || *ivm < 0 ||
         *ivm > vmcreedixiemesmax || *ialea < 0 || *ialea > amplitudealeapourcentmax ||
@@ -162,6 +166,7 @@ std::optional<Enigme> analyseenigme(const QByteArray& t) {
     r.amplitudealea = amplitudealeadeposition(*ialea);
     r.tdenatvariable = *bvariable;
     r.amplitudetdenat = float(*iamplt);
+    r.inhibiteursinverses = *binverses;
     if (!reglagesvalides(r))
         return std::nullopt;
     return e;
@@ -169,6 +174,10 @@ std::optional<Enigme> analyseenigme(const QByteArray& t) {
 
 QByteArray ecritenigme(const Enigme& e) {
     return scelle(texteenigme(e));
+}
+
+QString nomcompetitif(const Reglages& r) {
+    return r.inhibiteursinverses ? r.nominc : r.nomic;
 }
 
 Reglages reglagesenigme(const Enigme& e, const Reglages& actuels) {
@@ -213,6 +222,8 @@ std::optional<LectureEnigme> litfichierenigme(const QByteArray& octets) {
     if (!e)
         return std::nullopt;
     l.enigme = *e;
+    if (l.contenu)
+        l.contenu->reglages.inhibiteursinverses = e->reglages.inhibiteursinverses;
     return l;
 }
 

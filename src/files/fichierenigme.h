@@ -40,6 +40,9 @@ std::optional<Enigme> litenigme(const QByteArray& octets);
 // the denaturation temperatures in use kept from `actuels` (to be recomputed).
 Reglages reglagesenigme(const Enigme& e, const Reglages& actuels);
 
+// The competitive inhibitor's name.
+QString nomcompetitif(const Reglages& r);
+
 // What a protected file holds: a mystery's definition alone (the teacher's file), or an
 // experiment saved while the mystery was active, whose settings hold the hidden values.
 struct LectureEnigme {

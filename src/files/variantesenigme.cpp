@@ -47,9 +47,9 @@ std::vector<Enigme> variantes(const Enigme& base, const PlagesVariantes& p) {
         r.kmcree = t.entre(p.kmmin, p.kmmax);
         r.vmcree = vmcreedeposition(t.entre(p.vmdixiememin, p.vmdixiememax));
         r.tdenatcree = int16_t(t.entre(p.tdenatmin, p.tdenatmax));
-        const bool acompetitif = t.entre(0, 1) == 0;
-        r.nomic = acompetitif ? inhibiteura : inhibiteurb;
-        r.nominc = acompetitif ? inhibiteurb : inhibiteura;
+        r.nominc = inhibiteura;
+        r.nomic = inhibiteurb;
+        r.inhibiteursinverses = t.entre(0, 1) == 0;
         do {
             e.code.clear();
             for (int c = 0; c < 4; ++c)

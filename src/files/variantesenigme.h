@@ -25,7 +25,7 @@ inline const QString inhibiteurb = QStringLiteral("Inhibiteur B");
 bool plagesvalides(const PlagesVariantes& p);
 
 // The variants of `base`, the same for the same seed: Km, Vm and the denaturation temperature
-// drawn in the ranges, the inhibitors named "Inhibiteur A" and "Inhibiteur B" with the
+// drawn in the ranges, the inhibitors listed as "Inhibiteur A" then "Inhibiteur B" with the
 // competitive one drawn, and distinct four-character codes.
 std::vector<Enigme> variantes(const Enigme& base, const PlagesVariantes& p);
 

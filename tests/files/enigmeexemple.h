@@ -19,8 +19,9 @@ inline Enigme enigmeexemple() {
     r.tressensibleph = true;
     r.nomenzymecreee = QStringLiteral("Uréase secrète");
     r.nomsubstratcree = QStringLiteral("Urée");
-    r.nomic = QStringLiteral("Inhibiteur B");
     r.nominc = QStringLiteral("Inhibiteur A");
+    r.nomic = QStringLiteral("Inhibiteur B");
+    r.inhibiteursinverses = true; // "Inhibiteur A" is the competitive one
     r.simulealea = true;
     r.amplitudealea = 0.07f;
     r.tdenatvariable = true;

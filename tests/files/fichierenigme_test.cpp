@@ -32,6 +32,7 @@ void attendsegal(const Enigme& a, const Enigme& b) {
     EXPECT_EQ(r.nomsubstratcree, s.nomsubstratcree);
     EXPECT_EQ(r.nomic, s.nomic);
     EXPECT_EQ(r.nominc, s.nominc);
+    EXPECT_EQ(r.inhibiteursinverses, s.inhibiteursinverses);
     EXPECT_EQ(r.simulealea, s.simulealea);
     EXPECT_EQ(r.amplitudealea, s.amplitudealea);
     EXPECT_EQ(r.tdenatvariable, s.tdenatvariable);
@@ -89,6 +90,8 @@ TEST(FichierEnigme, RefusesTamperedTextsWithAValidChecksum) {
         {"tressensibleph=1\n", "tressensibleph=2\n"},
         {"amplitudealea=7\n", "amplitudealea=11\n"},
         {"amplitudetdenat=5\n", "amplitudetdenat=9\n"},
+        {"inverses=1\n", "inverses=2\n"},
+        {"inverses=1\n", ""},
         {"code=K7QM\n", "code=k7qm\n"},
         {"code=K7QM\n", "code=\n"},
         {"code=K7QM\n", "code=ABCDEFGHI\n"},
@@ -97,8 +100,8 @@ TEST(FichierEnigme, RefusesTamperedTextsWithAValidChecksum) {
         {"nom=Enzyme%20X\n", "nom=Enzyme%20x%zz\n"},
         {"nom=Enzyme%20X\n", "nom=%ff\n"},
         {"nom=Enzyme%20X\n", "Nom=Enzyme%20X\n"},
-        {"amplitudetdenat=5\n", "amplitudetdenat=5"},
-        {"amplitudetdenat=5\n", "amplitudetdenat=5\n\n"},
+        {"inverses=1\n", "inverses=1"},
+        {"inverses=1\n", "inverses=1\n\n"},
         {"\n", "\r\n"}};
     for (const auto& [ancien, nouveau] : cas) {
         QByteArray t = juste;
@@ -136,9 +139,10 @@ TEST(VariantesEnigme, DrawWithinTheRangesOnTheSliderSteps) {
         EXPECT_TRUE(codevalide(e.code));
         EXPECT_EQ(e.code.size(), 4);
         codes.insert(e.code);
-        EXPECT_EQ(QSet<QString>({r.nomic, r.nominc}),
-                  QSet<QString>({QStringLiteral("Inhibiteur A"), QStringLiteral("Inhibiteur B")}));
-        acompetitif += r.nomic == QStringLiteral("Inhibiteur A");
+        // The list order is fixed; only the protected draw says which one is competitive.
+        EXPECT_EQ(r.nominc, QStringLiteral("Inhibiteur A"));
+        EXPECT_EQ(r.nomic, QStringLiteral("Inhibiteur B"));
+        acompetitif += r.inhibiteursinverses;
         EXPECT_EQ(e.nomaffiche, QStringLiteral("Enzyme X"));
         EXPECT_EQ(r.phoptimal, 3);
         // Every variant goes through its file unchanged.
@@ -200,7 +204,7 @@ TEST(FeuilleEnigme, TrueValuesFollowTheModel) {
             EXPECT_NEAR(v.phoptimum, ph, 0.5) << etroit << " " << ph;
             EXPECT_EQ(v.km, 37);
             EXPECT_EQ(v.tdenat, 81);
-            EXPECT_EQ(v.competitif, QStringLiteral("Inhibiteur B"));
+            EXPECT_EQ(v.competitif, QStringLiteral("Inhibiteur A"));
             EXPECT_EQ(v.code, QStringLiteral("K7QM"));
             Enigme double_ = e;
             double_.reglages.vmcree = 1.15;

@@ -59,6 +59,10 @@ TEST_F(EnigmeTest, AMysteryRunsUnderItsDisplayNameAndItsExperimentsStayProtected
     EXPECT_EQ(f().lblcreersubstrat->text(), QStringLiteral("Urée"));
     EXPECT_EQ(p->reglages.kmcree, 37);
     EXPECT_EQ(p->reglages.tdenat[indextdenatcree], 81);
+    // The list order says nothing: the first one is competitive in this mystery.
+    EXPECT_EQ(c().cbocreerautre->itemText(1), QStringLiteral("Inhibiteur A"));
+    EXPECT_EQ(c().cbocreerautre->itemText(2), QStringLiteral("Inhibiteur B"));
+    EXPECT_TRUE(p->reglages.inhibiteursinverses);
 
     m().mnuvisubstrat->trigger();
     demarre();
@@ -85,12 +89,14 @@ TEST_F(EnigmeTest, AMysteryRunsUnderItsDisplayNameAndItsExperimentsStayProtected
     ASSERT_TRUE(dialogues.messages().empty());
     EXPECT_TRUE(p->enigme.isEmpty());
     EXPECT_FALSE(p->reglages.enzymecreee);
+    EXPECT_FALSE(p->reglages.inhibiteursinverses);
     EXPECT_FALSE(f().lblcreerenzyme->isVisible());
     ouvre(chemin("tp.orvx"));
     EXPECT_TRUE(dialogues.messages().empty());
     EXPECT_FALSE(p->enigme.isEmpty());
     EXPECT_EQ(f().lblcreerenzyme->text(), QStringLiteral("Enzyme X"));
     EXPECT_EQ(p->reglages.kmcree, 37);
+    EXPECT_TRUE(p->reglages.inhibiteursinverses);
     EXPECT_EQ(mesures().nomenzyme[0], QStringLiteral("Enzyme X"));
     EXPECT_EQ(mesures().tabvaleur[100][0] != 0, avant[100][0] != 0);
 }
@@ -209,7 +215,7 @@ TEST_F(EnigmeTest, ATeacherMakesThreeVariantsAndTheirSheet) {
         EXPECT_EQ(champs[3], QStringLiteral("5"));
         EXPECT_EQ(champs[4], QString::number(e->reglages.tdenatcree));
         EXPECT_EQ(champs[2], textefixe(valeursvraies(*e, p->tableph).vm, 3));
-        EXPECT_EQ(champs[5] + u' ' + champs[6], e->reglages.nomic);
+        EXPECT_EQ(champs[5] + u' ' + champs[6], nomcompetitif(e->reglages));
     }
 }
 
