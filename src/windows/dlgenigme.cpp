@@ -63,6 +63,19 @@ DlgEnigme::DlgEnigme(QWidget* parent) : QDialog(parent) {
     tdenatmax = entier(this, tdenatcreemin, tdenatcreemax, 90);
     nombre = entier(this, 1, nombremaxvariantes, 3);
     graine = entier(this, 0, 999999, 1);
+    // A range is never reversed: each bound holds the other back.
+    const auto lie = [](auto* min, auto* max) {
+        using Valeur = decltype(min->value());
+        QObject::connect(min,
+                         qOverload<Valeur>(&std::remove_pointer_t<decltype(min)>::valueChanged),
+                         max, [max](Valeur v) { max->setMinimum(v); });
+        QObject::connect(max,
+                         qOverload<Valeur>(&std::remove_pointer_t<decltype(max)>::valueChanged),
+                         min, [min](Valeur v) { min->setMaximum(v); });
+    };
+    lie(kmmin, kmmax);
+    lie(vmmin, vmmax);
+    lie(tdenatmin, tdenatmax);
     forme->addRow(QStringLiteral("&Nom affiché"), txtnom);
     forme->addRow(QStringLiteral("&Km"), plage(this, kmmin, kmmax));
     forme->addRow(QStringLiteral("&Vm"), plage(this, vmmin, vmmax));

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -217,6 +218,22 @@ TEST_F(EnigmeTest, ATeacherMakesThreeVariantsAndTheirSheet) {
         EXPECT_EQ(champs[2], textefixe(valeursvraies(*e, p->tableph).vm, 3));
         EXPECT_EQ(champs[5] + u' ' + champs[6], nomcompetitif(e->reglages));
     }
+}
+
+// The teacher cannot reverse a range: each bound holds the other back.
+TEST_F(EnigmeTest, TheVariantsDialogKeepsItsRangesInOrder) {
+    DlgEnigme d(fenetre.get());
+    d.kmmin->setValue(40);
+    d.kmmax->setValue(30);
+    EXPECT_EQ(d.kmmax->value(), 40);
+    d.vmmax->setValue(1.0);
+    d.vmmin->setValue(2.0);
+    EXPECT_DOUBLE_EQ(d.vmmin->value(), 1.0);
+    d.tdenatmax->setValue(70);
+    d.tdenatmin->setValue(80);
+    EXPECT_EQ(d.tdenatmin->value(), 70);
+    EXPECT_TRUE(plagesvalides(d.plages()));
+    EXPECT_EQ(d.plages().vmdixiememax, 10);
 }
 
 } // namespace
