@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang (ASan and UBSan on) in build-fuzz/ and runs one.
 #
-#   scripts/fuzz.sh lecteur|ecrivain|saisie [seconds, default 60]   fuzz on a working copy of the
-#                                                                    corpus, one job
-#   scripts/fuzz.sh minimise lecteur|ecrivain|saisie                 merge the working corpus into
+#   scripts/fuzz.sh lecteur|ecrivain|saisie|enigme [seconds, default 60]   fuzz on a working copy
+#                                                                    of the corpus, one job
+#   scripts/fuzz.sh minimise lecteur|ecrivain|saisie|enigme          merge the working corpus into
 #                                                                    the committed one under
 #                                                                    tests/fuzz/
 #
@@ -12,7 +12,8 @@
 # to the same bytes, and export to CSV. ecrivain: the bytes play a session of the program;
 # the state reached must save to a file that loads and saves again to the same bytes. saisie:
 # the bytes are pasted into the analysis window's table; the fits, the four plots' data and
-# the result texts must hold finite numbers and fit the window.
+# the result texts must hold finite numbers and fit the window. enigme: any bytes as a mystery
+# file; one that loads must save to the same bytes.
 # Installs clang and libFuzzer's runtime when missing. Not part of the test command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,11 +28,11 @@ bash scripts/setup.sh clang libclang-rt-14-dev
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DORVANE_FUZZ=ON -DORVANE_SANITIZE=ON -DORVANE_TESTS=OFF -DORVANE_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j2 --target orvane_fuzz_lecteur orvane_fuzz_ecrivain orvane_fuzz_saisie \
-    orvane_fuzz_classe
+    orvane_fuzz_enigme orvane_fuzz_classe
 
 binaire() { echo "build-fuzz/tests/fuzz/orvane_fuzz_$1"; }
 longueur() { [ "$1" = lecteur ] && echo 400000 || echo 4096; }
-cible_valide() { [ "$1" = lecteur ] || [ "$1" = ecrivain ] || [ "$1" = saisie ]; }
+cible_valide() { [ "$1" = lecteur ] || [ "$1" = ecrivain ] || [ "$1" = saisie ] || [ "$1" = enigme ]; }
 # Pieces of spreadsheet rows help the typed-table target build numbers and separators.
 dictionnaire() { [ "$1" = saisie ] && echo "-dict=tests/fuzz/saisie.dict" || true; }
 
@@ -71,8 +72,8 @@ if [ "${1:-}" = minimise ]; then
         rm -rf "$engage/valides" "$engage/refuses"
         mv "$fusion/valides" "$fusion/refuses" "$engage/"
     else
-        # Hand-written pastes (*.txt) keep their names.
-        for seed in "$engage"/*.txt; do
+        # Hand-written pastes (*.txt) and mystery seeds (*.orvx) keep their names.
+        for seed in "$engage"/*.txt "$engage"/*.orvx; do
             [ -f "$seed" ] || continue
             rm -f "$fusion/$(sha1sum "$seed" | cut -d' ' -f1)"
             cp "$seed" "$fusion/"

@@ -9,6 +9,7 @@
 #include "state/programme.h"
 #include "windows/bufferimpression.h"
 #include "windows/dlgcourbes.h"
+#include "windows/dlgenigme.h"
 #include "windows/dlgrapport.h"
 #include "windows/fenetreanalyse.h"
 #include "windows/fenetrereglages.h"
@@ -45,6 +46,7 @@ class Captures : FenetreHorsEcran {
         pointeur();
         legendes();
         reglages();
+        enigme();
         pageimpression();
         schemas();
         analyse();
@@ -151,6 +153,23 @@ class Captures : FenetreHorsEcran {
         dialogue.hscralea->setValue(5);
         dialogue.show();
         sauve(dialogue, "reglages");
+        p.reglages = avant;
+    }
+
+    // The teacher's choices for the variants, and the settings dialog a student sees.
+    void enigme() {
+        DlgEnigme choix(&fenetre_);
+        choix.show();
+        sauve(choix, "enigme");
+        Programme& p = fenetre_.programme();
+        const Reglages avant = p.reglages;
+        Enigme e{QStringLiteral("Enzyme X"), QStringLiteral("K7QM"), {}};
+        p.enigme = texteenigme(e);
+        p.reglages = reglagesenigme(e, p.reglages);
+        FenetreReglages dialogue(p, {}, {}, &fenetre_);
+        dialogue.show();
+        sauve(dialogue, "reglages-enigme");
+        p.enigme.clear();
         p.reglages = avant;
     }
 

@@ -24,7 +24,11 @@ struct Reglages {
     QString nomsubstratcree = QStringLiteral("Substrat"); // its substrate's name
     QString nominc = QStringLiteral("INC");               // its non-competitive inhibitor's name
     QString nomic = QStringLiteral("IC");                 // its competitive inhibitor's name
-    bool simulealea = false;                              // measurement noise is simulated
+    // A mystery's draw, kept out of experiment files: the inhibitor named `nominc`, first in
+    // the list, is the competitive one and `nomic` the non-competitive one, so that the list
+    // position tells nothing.
+    bool inhibiteursinverses = false;
+    bool simulealea = false;     // measurement noise is simulated
     float amplitudealea = 0;     // noise amplitude as a fraction (percent / 100)
     bool tdenatvariable = false; // the denaturation temperatures vary randomly
     float amplitudetdenat = 0;   // width of that variation, degrees C

@@ -100,9 +100,12 @@ void vmcree(const EntreesModele& e, const Reglages& r, const TablesPh& tableph, 
     if (etat.denaturee)
         etat.specificite = 0;
     etat.Vm = e.enzymeqte * v4 / 5;
-    if (e.inhibiteurcree == inhibiteurcompetitif)
+    const int inhibiteur = r.inhibiteursinverses && e.inhibiteurcree > 0
+                               ? inhibiteurnoncompetitif + inhibiteurcompetitif - e.inhibiteurcree
+                               : e.inhibiteurcree;
+    if (inhibiteur == inhibiteurcompetitif)
         etat.Km += 1.3 * e.autremolqte;
-    else if (e.inhibiteurcree == inhibiteurnoncompetitif)
+    else if (inhibiteur == inhibiteurnoncompetitif)
         etat.Vm -= e.autremolqte / 15.0;
 }
 

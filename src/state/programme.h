@@ -27,6 +27,9 @@ struct Programme {
     Aleatoire alea;        // the one random sequence
     EtatRun run;           // the timed run's sample counter and clock
     Conditions conditions; // what the lists and sliders show
+    // The active mystery enzyme's definition text, empty when none: while it is set, the
+    // custom enzyme's values are hidden and experiments are saved in the protected form.
+    QByteArray enigme;
 };
 
 } // namespace orvane

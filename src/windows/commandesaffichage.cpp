@@ -3,6 +3,7 @@
 
 #include "printing/impressionfenetre.h"
 #include "windows/bufferimpression.h"
+#include "windows/commandesenigme.h"
 #include "windows/dlgcourbes.h"
 #include "windows/fenetrereglages.h"
 #include "windows/miseaechelle.h"
@@ -31,6 +32,9 @@ void CommandesAffichage::reglages() {
                 moteur_.nommeinhibiteurscrees(noms.inc, noms.ic);
         },
         [this](QWidget& w) { impression_.imprime(w, hauteurimpressionfenetre); }, &fenetre_);
+    dialogue.surenigme = [this](QWidget& parent, const Enigme& base, bool feuille) {
+        commandeenigme(parent, dialogues_, p_.tableph, base, feuille);
+    };
     suitechelle(dialogue, echelle_(), true);
     dialogue.exec();
 }

@@ -3,9 +3,12 @@
 
 #include "files/ecritureatomique.h"
 #include "files/exportcsv.h"
+#include "files/fichierenigme.h"
 #include "files/fichierexperiences.h"
 #include "files/lecturebornee.h"
+#include "files/sceau.h"
 #include "graph/couleurs.h"
+#include "model/denaturation.h"
 #include "printing/exportimage.h"
 
 #include <QComboBox>
@@ -15,6 +18,7 @@ namespace orvane {
 namespace {
 
 const QString filtreorvane = QStringLiteral("Orvane|*.orv");
+const QString filtreenigme = QStringLiteral("Énigme Orvane|*.orvx");
 
 QString messagesauvegarde() {
     return QStringLiteral("Impossible de sauvegarder le fichier");
@@ -23,18 +27,40 @@ QString messagechargement() {
     return QStringLiteral("Impossible de charger le fichier");
 }
 
-std::unique_ptr<ContenuFichier> charge(const QString& chemin) {
-    const auto octets = litfichierborne(chemin, taillemaximalefichier);
-    return octets ? litfichier(*octets) : nullptr;
+// An experiment file, or a protected one (a mystery, or an experiment saved with one active).
+struct Lecture {
+    std::unique_ptr<ContenuFichier> contenu;
+    std::optional<LectureEnigme> enigme;
+};
+
+std::optional<Lecture> charge(const QString& chemin) {
+    // The protected form may hold a whole experiment file and its own few hundred bytes.
+    const auto octets = litfichierborne(chemin, taillemaximalefichier + taillemaximalefichier / 4);
+    if (!octets)
+        return std::nullopt;
+    Lecture l;
+    if (octets->startsWith(magicsceau)) {
+        l.enigme = litfichierenigme(*octets);
+        if (!l.enigme)
+            return std::nullopt;
+    } else {
+        if (octets->size() > taillemaximalefichier)
+            return std::nullopt;
+        l.contenu = litfichier(*octets);
+        if (!l.contenu)
+            return std::nullopt;
+    }
+    return l;
 }
 
 } // namespace
 
 CommandesFichier::CommandesFichier(MoteurRun& moteur, const ControlesPrincipaux& c,
                                    Dialogues& dialogues, CadreGraphique& graphique,
-                                   std::function<void()> vuegraphique)
+                                   std::function<void()> vuegraphique,
+                                   std::function<void()> montreenigme)
     : moteur_(moteur), p_(moteur.programme()), c_(c), dialogues_(dialogues), graphique_(graphique),
-      vuegraphique_(std::move(vuegraphique)) {}
+      vuegraphique_(std::move(vuegraphique)), montreenigme_(std::move(montreenigme)) {}
 
 void CommandesFichier::ecrit(const QString& titre, const QString& filtre, const QString& nominitial,
                              const std::function<QByteArray(const QString&)>& contenu) {
@@ -45,12 +71,18 @@ void CommandesFichier::ecrit(const QString& titre, const QString& filtre, const 
         dialogues_.message(messagesauvegarde());
 }
 
+// While a mystery is active the experiment is saved in the protected form, with its
+// definition: the settings it holds are the hidden values.
 void CommandesFichier::enregistrer() {
-    ecrit(QStringLiteral("Enregistrer"), filtreorvane, QStringLiteral("*.orv"), [this](auto&) {
-        return ecritfichier(p_.reglages, p_.mesures,
-                            {c_.cboenzyme->currentText(), c_.cbosubstrat->currentText(),
-                             c_.cboautremol->currentText()});
-    });
+    const bool enigme = !p_.enigme.isEmpty();
+    ecrit(QStringLiteral("Enregistrer"), enigme ? filtreenigme : filtreorvane,
+          enigme ? QStringLiteral("*.orvx") : QStringLiteral("*.orv"), [this, enigme](auto&) {
+              const QByteArray fichier =
+                  ecritfichier(p_.reglages, p_.mesures,
+                               {c_.cboenzyme->currentText(), c_.cbosubstrat->currentText(),
+                                c_.cboautremol->currentText()});
+              return enigme ? ecritexperienceenigme(p_.enigme, fichier) : fichier;
+          });
 }
 
 void CommandesFichier::exportercsv() {
@@ -77,27 +109,48 @@ void CommandesFichier::selectionne(QComboBox* liste, const QString& texte) {
 }
 
 void CommandesFichier::ouvrir() {
-    const auto chemin =
-        dialogues_.fichierouvrir(QStringLiteral("Ouvrir"), filtreorvane, QStringLiteral("*.orv"));
+    const auto chemin = dialogues_.fichierouvrir(
+        QStringLiteral("Ouvrir"), filtreorvane + u'|' + filtreenigme, QStringLiteral("*.orv"));
     if (chemin)
         ouvrefichier(*chemin);
 }
 
 void CommandesFichier::ouvrefichier(const QString& chemin) {
     // The whole file is read and checked before anything of the program changes.
-    const std::unique_ptr<ContenuFichier> contenu = charge(chemin);
-    if (!contenu) {
+    const std::optional<Lecture> lu = charge(chemin);
+    if (!lu) {
         dialogues_.message(messagechargement());
         return;
     }
-    Reglages reglages = contenu->reglages;
+    if (!lu->enigme) {
+        // Leaving a mystery: the main window shows the file's enzyme again.
+        const bool enigme = !p_.enigme.isEmpty();
+        p_.enigme.clear();
+        chargeexperience(*lu->contenu);
+        if (enigme && montreenigme_)
+            montreenigme_();
+        return;
+    }
+    p_.enigme = lu->enigme->definition;
+    if (lu->enigme->contenu)
+        chargeexperience(*lu->enigme->contenu);
+    else
+        p_.reglages = reglagesenigme(lu->enigme->enigme, p_.reglages);
+    // The custom enzyme's denaturation temperature in use follows the mystery's.
+    recalculetdenat(p_.reglages, p_.alea.tire());
+    if (montreenigme_)
+        montreenigme_();
+}
+
+void CommandesFichier::chargeexperience(const ContenuFichier& contenu) {
+    Reglages reglages = contenu.reglages;
     reglages.tdenat = p_.reglages.tdenat;
     p_.reglages = reglages;
-    const Mesures& lu = contenu->mesures;
+    const Mesures& lu = contenu.mesures;
     moteur_.changemode(lu.moderepresentation);
-    selectionne(c_.cboenzyme, contenu->listes[0]);
-    selectionne(c_.cbosubstrat, contenu->listes[1]);
-    selectionne(c_.cboautremol, contenu->listes[2]);
+    selectionne(c_.cboenzyme, contenu.listes[0]);
+    selectionne(c_.cbosubstrat, contenu.listes[1]);
+    selectionne(c_.cboautremol, contenu.listes[2]);
 
     Mesures& m = p_.mesures;
     m.dernierpoint = lu.dernierpoint;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <cmath>
 
@@ -24,7 +25,8 @@ namespace {
 
 // Laid out in twips; the window's own frame and title bar come on top of this area.
 constexpr int largeur = 9480;
-constexpr int hauteur = 6480;
+// The bottom row holds the teacher's two mystery commands.
+constexpr int hauteur = 7020;
 constexpr int largeurgroupe = 4560;
 constexpr int gauchedroite = 4800;
 constexpr int hautbas = 3840;
@@ -80,6 +82,15 @@ FenetreReglages::FenetreReglages(Programme& p,
     btnannuler = bouton(this, QStringLiteral("&Annuler"), 1);
     btnreinitialisation = bouton(this, QStringLiteral("&Réinitialisation"), 2);
     btnimprimer = bouton(this, QStringLiteral("&Imprimer"), 3);
+    btnenigme = new QPushButton(QStringLiteral("Enregistrer comme énigme..."), this);
+    btnenigme->setGeometry(rectwips(120, 6420, 2940, 420));
+    btnfeuille = new QPushButton(QStringLiteral("Feuille du professeur..."), this);
+    btnfeuille->setGeometry(rectwips(3180, 6420, 2940, 420));
+    for (QPushButton* b : {btnenigme, btnfeuille})
+        connect(b, &QPushButton::clicked, this, [this, b] {
+            if (surenigme)
+                surenigme(*this, enigmedudialogue(), b == btnfeuille);
+        });
     btnok->setDefault(true);
     connect(btnok, &QPushButton::clicked, this, &FenetreReglages::ok);
     connect(btnannuler, &QPushButton::clicked, this, &FenetreReglages::reject);
@@ -208,12 +219,60 @@ void FenetreReglages::chargement() {
     txtsubstrat->setText(r.nomsubstratcree);
     txtic->setText(r.nomic);
     txtinc->setText(r.nominc);
+    if (!p_.enigme.isEmpty())
+        cacheenigme();
+}
+
+// A mystery's values are neither shown nor changed: its controls are emptied and disabled.
+void FenetreReglages::cacheenigme() {
+    chkcreer->setEnabled(false);
+    btnenigme->setEnabled(false);
+    btnfeuille->setEnabled(false);
+    for (QWidget* w : groupecreer_)
+        w->setEnabled(false);
+    for (QLabel* valeur : valeurscreer)
+        valeur->clear();
+    for (QLineEdit* texte : {txtenzyme, txtsubstrat, txtic, txtinc})
+        texte->clear();
+    for (QRadioButton* option : Opttype) {
+        QSignalBlocker bloque(option);
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+    }
+    for (QSlider* s : {hscroll1, hscroll2, Slider2, hscroll4, Slider1, hscroll3}) {
+        QSignalBlocker bloque(s);
+        s->setValue(s->minimum());
+    }
 }
 
 void FenetreReglages::cliccreer(bool coche) {
+    if (!p_.enigme.isEmpty())
+        return;
     p_.reglages.enzymecreee = coche;
     for (QWidget* w : groupecreer_)
         w->setEnabled(coche);
+    btnenigme->setEnabled(coche);
+    btnfeuille->setEnabled(coche);
+}
+
+// The custom enzyme as the dialog's controls hold it, before "&OK".
+Enigme FenetreReglages::enigmedudialogue() const {
+    Enigme e;
+    Reglages& r = e.reglages;
+    r = p_.reglages;
+    r.enzymecreee = true;
+    r.kmcree = hscroll1->value();
+    r.vmcree = vmcreedeposition(hscroll2->value());
+    r.tdenatcree = int16_t(Slider2->value());
+    r.actionph = hscroll3->value();
+    r.actiontemperature = hscroll4->value();
+    r.phoptimal = Slider1->value();
+    r.tressensibleph = Opttype[1]->isChecked();
+    r.amplitudealea = amplitudealeadeposition(hscralea->value());
+    r.amplitudetdenat = float(Slider3->value());
+    r.nomenzymecreee = txtenzyme->text();
+    r.nomsubstratcree = txtsubstrat->text();
+    return e;
 }
 
 void FenetreReglages::clicalea(bool coche) {
@@ -229,10 +288,20 @@ void FenetreReglages::clictdenat(bool coche) {
 }
 
 void FenetreReglages::ok() {
+    Reglages& r = p_.reglages;
+    if (!p_.enigme.isEmpty()) {
+        // Only the noise and the variation of the denaturation temperature may change.
+        if (surok_)
+            surok_(true, {r.nomenzymecreee, r.nomsubstratcree, r.nominc, r.nomic});
+        r.amplitudealea = amplitudealeadeposition(hscralea->value());
+        r.amplitudetdenat = float(Slider3->value());
+        recalculetdenat(r, p_.alea.tire());
+        accept();
+        return;
+    }
     if (surok_)
         surok_(chkcreer->isChecked(),
                {txtenzyme->text(), txtsubstrat->text(), txtinc->text(), txtic->text()});
-    Reglages& r = p_.reglages;
     r.kmcree = hscroll1->value();
     r.actionph = hscroll3->value();
     r.vmcree = vmcreedeposition(hscroll2->value());
@@ -256,7 +325,8 @@ void FenetreReglages::reject() {
         chkalea->setChecked(souveniralea_);
         Check1->setChecked(souvenirtemperaure_);
         chkcreer->setChecked(souvenircreer_);
-        Opttype[souvenirph_ ? 1 : 0]->setChecked(true);
+        if (p_.enigme.isEmpty())
+            Opttype[souvenirph_ ? 1 : 0]->setChecked(true);
     }
     QDialog::reject();
 }
@@ -268,6 +338,13 @@ void FenetreReglages::closeEvent(QCloseEvent* event) {
 }
 
 void FenetreReglages::reinitialisation() {
+    if (!p_.enigme.isEmpty()) {
+        hscralea->setValue(0);
+        Slider3->setValue(1);
+        chkalea->setChecked(false);
+        Check1->setChecked(false);
+        return;
+    }
     hscroll1->setValue(10);
     hscroll2->setValue(10);
     Slider2->setValue(72);

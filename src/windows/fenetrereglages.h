@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/fichierenigme.h"
 #include "state/programme.h"
 
 #include <QDialog>
@@ -69,6 +70,11 @@ class FenetreReglages : public QDialog {
     QPushButton* btnannuler = nullptr;          // "&Annuler"
     QPushButton* btnreinitialisation = nullptr; // "&Réinitialisation"
     QPushButton* btnimprimer = nullptr;         // "&Imprimer": a snapshot of the dialog
+    QPushButton* btnenigme = nullptr;           // "Enregistrer comme énigme..."
+    QPushButton* btnfeuille = nullptr;          // "Feuille du professeur..."
+    // Called by the two mystery commands with the custom enzyme the controls hold; true for
+    // the teacher's sheet.
+    std::function<void(QWidget&, const Enigme&, bool)> surenigme;
 
   public slots:
     void reject() override;
@@ -81,6 +87,8 @@ class FenetreReglages : public QDialog {
     void construitnoms();
     void construitbas();
     void chargement();
+    void cacheenigme();
+    Enigme enigmedudialogue() const;
     void cliccreer(bool coche);
     void clicalea(bool coche);
     void clictdenat(bool coche);

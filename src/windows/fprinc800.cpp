@@ -97,8 +97,15 @@ void Fprinc800::construitmodules() {
     cm.titrelabelXencours = f_.titrelabelXencours;
     cm.lblptrxencours = f_.lblptrxencours;
     modes_ = new ModesRepresentation(*moteur_, c_, cm, *graphique_, *pointeur_, this);
-    fichiers_ = std::make_unique<CommandesFichier>(*moteur_, c_, dialogues_, *graphique_,
-                                                   [this] { m_.mnugraphique->trigger(); });
+    fichiers_ = std::make_unique<CommandesFichier>(
+        *moteur_, c_, dialogues_, *graphique_, [this] { m_.mnugraphique->trigger(); },
+        [this] {
+            const Reglages& r = p_.reglages;
+            montremolecules(f_, c_, r.enzymecreee,
+                            {r.nomenzymecreee, r.nomsubstratcree, r.nominc, r.nomic});
+            if (r.enzymecreee)
+                moteur_->nommeinhibiteurscrees(r.nominc, r.nomic);
+        });
     impression_ = new CommandesImpression(*this, dialogues_, this);
     affichage_ = std::make_unique<CommandesAffichage>(
         *this, *moteur_, c_, f_, *graphique_, dialogues_, *impression_,
@@ -296,7 +303,8 @@ QString Fprinc800::fichierdepose(const QMimeData* donnees) const {
         return {};
     const QUrl url = donnees->urls().constFirst();
     if (!url.isLocalFile() ||
-        !url.toLocalFile().endsWith(QStringLiteral(".orv"), Qt::CaseInsensitive))
+        !(url.toLocalFile().endsWith(QStringLiteral(".orv"), Qt::CaseInsensitive) ||
+          url.toLocalFile().endsWith(QStringLiteral(".orvx"), Qt::CaseInsensitive)))
         return {};
     return url.toLocalFile();
 }

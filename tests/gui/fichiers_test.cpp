@@ -4,7 +4,7 @@
 #include "support/delai.h"
 #include "support/disqueplein.h"
 #include "support/enfant.h"
-#include "support/fenetretest.h"
+#include "support/fenetrefichiers.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -76,26 +76,8 @@ QList<QStringList> analysecsv(const QByteArray& octets) {
     return lignes;
 }
 
-class FichiersTest : public test::FenetreTest {
+class FichiersTest : public test::FenetreFichiersTest {
   protected:
-    QString chemin(const char* nom) { return dossier.filePath(QString::fromUtf8(nom)); }
-    void ecrit(const QString& c, const QByteArray& octets) {
-        QFile f(c);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(octets);
-    }
-    QByteArray lit(const QString& c) {
-        QFile f(c);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void enregistre(const QString& c) {
-        dialogues.fichiers.push_back(c);
-        touche(Qt::CTRL | Qt::Key_S);
-    }
-    void ouvre(const QString& c) {
-        dialogues.fichiers.push_back(c);
-        touche(Qt::CTRL | Qt::Key_O);
-    }
     void exporte(const QString& c) {
         dialogues.fichiers.push_back(c);
         m().mnuexporter->trigger();
@@ -124,7 +106,6 @@ class FichiersTest : public test::FenetreTest {
             EXPECT_EQ(message.texte, QStringLiteral("Impossible de sauvegarder le fichier"));
     }
 
-    QTemporaryDir dossier;
     const QByteArray anciencsv = "\"ancien\",\"csv\"\r\n";
     const QByteArray ancienorv = test::FichierMain().octets();
 };
@@ -206,12 +187,9 @@ TEST_F(FichiersTest, BadFilesShowOneMessageAndChangeNothing) {
     const QImage image = fenetre->cadregraphique()->zone()->rendu();
     for (const auto& [nom, octets] : fichiers) {
         SCOPED_TRACE(nom);
-        ecrit(chemin(nom), octets);
-        dialogues.appels.clear();
-        ouvre(chemin(nom));
-        ASSERT_EQ(dialogues.messages().size(), 1u);
-        EXPECT_EQ(dialogues.messages()[0].texte,
-                  QStringLiteral("Impossible de charger le fichier"));
+        ouvrerefuse(nom, octets);
+        if (HasFatalFailure())
+            return;
         EXPECT_EQ(dialogues.messages()[0].titre, QStringLiteral("Orvane V3"));
         EXPECT_TRUE(memesmesures(mesures(), *avant));
         EXPECT_EQ(c().hscrtemperature->value(), 30);

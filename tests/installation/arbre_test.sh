@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a throwaway prefix and checks what a desktop sees of it: the files
 # in their places, the desktop entry and the AppStream file validated, and a .orv file known
-# as application/x-orvane, opened by default with the program's entry.
+# as application/x-orvane, opened by default with the program's entry; a .orvx file likewise as
+# application/x-orvane-enigme.
 # Usage: arbre_test.sh BUILD_DIR. Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 construction=$1
@@ -47,4 +48,13 @@ type=$(mimetype --brief --magic-only "$racine/sans-nom")
 [ "$type" = application/x-orvane ] || { echo "a file without extension is '$type'"; echec=1; }
 defaut=$(xdg-mime query default application/x-orvane)
 [ "$defaut" = fr.orvane.Orvane.desktop ] || { echo "opened by default with '$defaut'"; echec=1; }
+# A mystery file: its extension, its magic bytes alone, and the same program.
+printf 'ORVX\001\000\000\000\000' > "$racine/x.orvx"
+printf 'ORVX\001\000\000\000\000' > "$racine/enigme-sans-nom"
+type=$(xdg-mime query filetype "$racine/x.orvx")
+[ "$type" = application/x-orvane-enigme ] || { echo "x.orvx is known as '$type'"; echec=1; }
+type=$(mimetype --brief --magic-only "$racine/enigme-sans-nom")
+[ "$type" = application/x-orvane-enigme ] || { echo "a mystery without extension is '$type'"; echec=1; }
+defaut=$(xdg-mime query default application/x-orvane-enigme)
+[ "$defaut" = fr.orvane.Orvane.desktop ] || { echo "mysteries open with '$defaut'"; echec=1; }
 exit $echec

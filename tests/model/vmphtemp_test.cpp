@@ -215,6 +215,21 @@ TEST_F(VmphtempTest, CustomEnzyme) {
     }
 }
 
+// A mystery's draw swaps which list entry is the competitive inhibitor; "Aucune" stays none.
+TEST_F(VmphtempTest, SwappedCustomInhibitorsSwapTheirEffects) {
+    reglages.enzymecreee = true;
+    reglages.inhibiteursinverses = true;
+    const EtatModele premier = calcule({0, 0, 0, inhibiteurnoncompetitif, 70, 37, 5, 10});
+    EXPECT_NEAR(premier.Km, 23, 1e-12);
+    EXPECT_NEAR(premier.Vm, fB(37), 1e-6);
+    const EtatModele second = calcule({0, 0, 0, inhibiteurcompetitif, 70, 37, 5, 3});
+    EXPECT_NEAR(second.Km, 10, 1e-12);
+    EXPECT_NEAR(second.Vm, fB(37) - 0.2, 1e-6);
+    const EtatModele aucun = calcule({0, 0, 0, 0, 70, 37, 5, 10});
+    EXPECT_NEAR(aucun.Km, 10, 1e-12);
+    EXPECT_NEAR(aucun.Vm, fB(37), 1e-6);
+}
+
 TEST_F(VmphtempTest, CustomEnzymeUsesProfileA) {
     reglages.enzymecreee = true;
     EXPECT_GT(calcule({0, 0, 0, 0, 70, 63, 5, 0}).Vm, 0);

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/commandesenigme.h"
+
+#include "files/ecritureatomique.h"
+#include "files/feuilleenigme.h"
+#include "files/variantesenigme.h"
+#include "windows/dlgenigme.h"
+#include "windows/feuilleprofesseur.h"
+
+namespace orvane {
+
+void commandeenigme(QWidget& parent, Dialogues& dialogues, const TablesPh& tableph,
+                    const Enigme& base, bool feuille) {
+    DlgEnigme choix(&parent);
+    if (choix.exec() != QDialog::Accepted)
+        return;
+    Enigme e = base;
+    e.nomaffiche = choix.nomaffiche();
+    const std::vector<Enigme> liste = variantes(e, choix.plages());
+    bool ecrit = true;
+    if (feuille) {
+        const auto chemin = dialogues.fichierenregistrer(QStringLiteral("Feuille du professeur"),
+                                                         QStringLiteral("Document PDF|*.pdf"),
+                                                         QStringLiteral("*.pdf"));
+        if (!chemin)
+            return;
+        std::vector<ValeursVraies> valeurs;
+        for (const Enigme& v : liste)
+            valeurs.push_back(valeursvraies(v, tableph));
+        ecrit = ecritatomique(*chemin, pdffeuilleprofesseur(e.nomaffiche, valeurs));
+    } else {
+        const auto chemin = dialogues.fichierenregistrer(QStringLiteral("Enregistrer comme énigme"),
+                                                         QStringLiteral("Énigme Orvane|*.orvx"),
+                                                         QStringLiteral("*.orvx"));
+        if (!chemin)
+            return;
+        QString racine = *chemin;
+        if (racine.endsWith(QStringLiteral(".orvx"), Qt::CaseInsensitive))
+            racine.chop(5);
+        for (const Enigme& v : liste)
+            ecrit =
+                ecritatomique(racine + u'-' + v.code + QStringLiteral(".orvx"), ecritenigme(v)) &&
+                ecrit;
+    }
+    if (!ecrit)
+        dialogues.message(QStringLiteral("Impossible de sauvegarder le fichier"));
+}
+
+} // namespace orvane
