@@ -4,8 +4,8 @@
 // its worksheet and teacher's page, whose expected results are read from those experiments
 // and from the model. Usage: orvane_pratiques TEMPLATES_FOLDER OUTPUT_FOLDER
 #include "analysis/sourcesinhibition.h"
-#include "analysis/textesinhibition.h"
 #include "analysis/textesbalayages.h"
+#include "analysis/textesinhibition.h"
 #include "fenetrehorsecran.h"
 #include "model/catalogue.h"
 #include "model/formats.h"

@@ -15,7 +15,6 @@ class QLabel;
 
 namespace orvane {
 
-
 // One row of a fit's results: the parameter, its value, standard error and 95 % interval.
 struct LigneResultat {
     QLabel* nom = nullptr;
