@@ -81,7 +81,7 @@ DlgEnigme::DlgEnigme(QWidget* parent) : QDialog(parent) {
     forme->addRow(QStringLiteral("&Vm"), plage(this, vmmin, vmmax));
     forme->addRow(QStringLiteral("&Température de dénaturation (°C)"),
                   plage(this, tdenatmin, tdenatmax));
-    forme->addRow(QStringLiteral("N&ombre de variantes"), nombre);
+    forme->addRow(QStringLiteral("No&mbre de variantes"), nombre);
     forme->addRow(QStringLiteral("&Graine"), graine);
     auto* boutons = new QDialogButtonBox(this);
     boutons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);

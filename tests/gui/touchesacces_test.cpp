@@ -4,6 +4,7 @@
 #include "support/touchesacces.h"
 #include "windows/bufferimpression.h"
 #include "windows/dlgcourbes.h"
+#include "windows/dlgenigme.h"
 #include "windows/dlgrapport.h"
 #include "windows/fenetreanalyse.h"
 #include "windows/fenetrereglages.h"
@@ -78,6 +79,11 @@ TEST_F(TouchesAccesTest, NoTwoCommandsOfADialogShareAnAccessKey) {
     verifiedialogue<Schemas>(m().mnuschemas, "diagrams");
     verifiedialogue<FrmAbout>(m().mnuapropos, "about");
     verifiedialogue<DlgRapport>(m().mnucompterendu, "report");
+    // The teacher's variants, opened from the settings dialog.
+    DlgEnigme variantes(fenetre.get());
+    variantes.show();
+    QCoreApplication::processEvents();
+    verifie(variantes, "mystery variants");
 }
 
 // The guide is reached by F1 or the mouse: its menu bar entry takes no letter of another.
