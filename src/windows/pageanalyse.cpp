@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolTip>
 
 namespace orvane {
 
@@ -57,6 +58,27 @@ std::function<void()> PageAnalyse::relie(QRadioButton* experiences,
     });
     connect(saisie, &TableauSaisie::vide, this, [this] { recalcule(); });
     return choisitexperiences;
+}
+
+void PageAnalyse::placegraphiques(int haut, int hauteur, int hautlecture, const QString& nom,
+                                  std::function<QString(const PointTrace&)> lecture) {
+    const int largeur = largeurpage - gauchedroite - 120;
+    zone = new ZoneAnalyse(this);
+    zone->setGeometry(rectwips(gauchedroite, haut, largeur, hauteur));
+    zone->setAccessibleName(nom);
+    lblpoint = etiquette(this, QString(), rectwips(gauchedroite, hautlecture, largeur, 300));
+    lblpoint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(zone, &ZoneAnalyse::survol, this,
+            [this, lecture = std::move(lecture)](std::optional<PointTrace> p, QPoint global) {
+                const QString texte = p ? lecture(*p) : QString();
+                if (texte.isEmpty()) {
+                    lblpoint->clear();
+                    QToolTip::hideText();
+                    return;
+                }
+                lblpoint->setText(texte);
+                QToolTip::showText(global, texte, zone);
+            });
 }
 
 void PageAnalyse::enregistrecsv(const QByteArray& octets) {

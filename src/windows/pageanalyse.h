@@ -5,6 +5,7 @@
 #include "platform/suitechelle.h"
 #include "printing/sectionrapport.h"
 #include "state/modes.h"
+#include "windows/zoneanalyse.h"
 
 #include <QByteArray>
 #include <QRect>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -19,7 +21,6 @@ class QSpinBox;
 namespace orvane {
 
 class TableauSaisie;
-class ZoneAnalyse;
 
 // One page of the analysis window: its data, results and plots, laid out in twips within
 // `taillepage`. The window's buttons export what the page in front shows.
@@ -50,6 +51,9 @@ class PageAnalyse : public QWidget, public SuitEchelle {
     virtual std::optional<SectionRapport> section() const { return std::nullopt; }
     void definirechelle(double) override {}
 
+    ZoneAnalyse* zone = nullptr;
+    QLabel* lblpoint = nullptr; // the hovered point's read-out
+
   protected:
     // Computes the page anew from its data.
     virtual void recalcule() = 0;
@@ -69,6 +73,11 @@ class PageAnalyse : public QWidget, public SuitEchelle {
 
     // Asks for a CSV file and writes `octets` into it.
     void enregistrecsv(const QByteArray& octets);
+    // The plots in the right column, from `haut` twips and `hauteur` high, named `nom` for
+    // screen readers, and the line under them from `hautlecture` that reads out the point under
+    // the mouse, in a tooltip too: `lecture` says what a point shows, empty for nothing.
+    void placegraphiques(int haut, int hauteur, int hautlecture, const QString& nom,
+                         std::function<QString(const PointTrace&)> lecture);
     // Asks for a PNG, SVG or PDF file and draws the plots of `zone` into it at scale 1.
     void enregistregraphiques(const ZoneAnalyse& zone, const QString& titre);
 

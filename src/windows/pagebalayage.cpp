@@ -20,8 +20,7 @@ namespace orvane {
 
 namespace {
 
-// Laid out in twips, 15 to a pixel, as the substrate page.
-constexpr int largeur = PageAnalyse::largeurpage;
+// Laid out in twips, 15 to a pixel, within the columns every page shares.
 constexpr int hauteurligne = 240;
 constexpr int hautresultats = 4380;
 
@@ -94,13 +93,10 @@ QWidget* PageBalayage::premiercontrole() {
 }
 
 void PageBalayage::construitgraphiques() {
-    zone = new ZoneAnalyse(this);
-    zone->setGeometry(rectwips(gauchedroite, 120, largeur - gauchedroite - 120, 8280));
-    zone->setAccessibleName(QStringLiteral("Graphiques de l'analyse"));
-    connect(zone, &ZoneAnalyse::survol, this, &PageBalayage::montresurvol);
-    lblpoint =
-        etiquette(this, QString(), rectwips(gauchedroite, 8430, largeur - gauchedroite - 120, 300));
-    lblpoint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    placegraphiques(120, 8280, 8430, QStringLiteral("Graphiques de l'analyse"),
+                    [this](const PointTrace& p) {
+                        return textepointbalayage(mode_, pointtrace(p), localeaffichage());
+                    });
 }
 
 QLabel* PageBalayage::ajouteligne(int lignes) {
@@ -142,17 +138,6 @@ void PageBalayage::recalcule() {
     std::vector<PointBalayage> p = points();
     vide_ = p.empty();
     analyse(std::move(p));
-}
-
-void PageBalayage::montresurvol(std::optional<PointTrace> p, QPoint global) {
-    if (!p) {
-        lblpoint->clear();
-        QToolTip::hideText();
-        return;
-    }
-    const QString texte = textepointbalayage(mode_, pointtrace(*p), localeaffichage());
-    lblpoint->setText(texte);
-    QToolTip::showText(global, texte, zone);
 }
 
 QString PageBalayage::source() const {

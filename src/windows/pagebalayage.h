@@ -35,8 +35,6 @@ class PageBalayage : public PageAnalyse {
     CadreDonnees* donnees = nullptr;
     QLabel* lblpoints = nullptr;
     QGroupBox* resultats = nullptr;
-    ZoneAnalyse* zone = nullptr;
-    QLabel* lblpoint = nullptr;
 
   protected:
     // Builds the data frame and the plots; the page then adds its results and calls `recalcule`.
@@ -57,7 +55,6 @@ class PageBalayage : public PageAnalyse {
 
   private:
     void construitgraphiques();
-    void montresurvol(std::optional<PointTrace> p, QPoint global);
 
     const Mesures& m_;
     ModeRepresentation mode_;

@@ -30,8 +30,7 @@ namespace orvane {
 
 namespace {
 
-// Laid out in twips, 15 to a pixel, like the single-curve page.
-constexpr int largeur = PageAnalyse::largeurpage;
+// Laid out in twips, 15 to a pixel, within the columns every page shares.
 constexpr int hauteurligne = 270;
 
 // A read-only table of results, its rows of two lines.
@@ -162,15 +161,10 @@ void PageInhibition::construitresultats() {
 }
 
 void PageInhibition::construitgraphiques() {
-    zone = new ZoneAnalyse(this);
-    zone->setGeometry(rectwips(gauchedroite, 60, largeur - gauchedroite - 120, 8940));
-    zone->setAccessibleName(QStringLiteral("Graphiques de l'inhibition"));
+    placegraphiques(60, 8940, 9060, QStringLiteral("Graphiques de l'inhibition"),
+                    [this](const PointTrace& p) { return lecture(p); });
     zone->setAccessibleDescription(QStringLiteral(
         "Lineweaver-Burk, Dixon, Cornish-Bowden, Km et Vm apparents selon l'inhibiteur"));
-    connect(zone, &ZoneAnalyse::survol, this, &PageInhibition::montresurvol);
-    lblpoint =
-        etiquette(this, QString(), rectwips(gauchedroite, 9060, largeur - gauchedroite - 120, 300));
-    lblpoint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 std::vector<int> PageInhibition::experiencescochees() const {
@@ -239,25 +233,19 @@ void PageInhibition::montre() {
     lblmauvais->setText(textetousmauvais(e));
 }
 
-void PageInhibition::montresurvol(std::optional<PointTrace> p, QPoint global) {
+QString PageInhibition::lecture(const PointTrace& p) const {
     // The replots' points are each quantity's fit; the other plots' tubes are series.
     const int premier = int(TraceInhibition::km);
-    if (!p || p->trace < premier) {
-        lblpoint->clear();
-        QToolTip::hideText();
-        return;
-    }
-    const Replot& r = p->trace == premier ? etude_.km : etude_.vm;
-    const Estimation& v = r.valeurs[size_t(p->point)];
+    if (p.trace < premier)
+        return {};
+    const Replot& r = p.trace == premier ? etude_.km : etude_.vm;
+    const Estimation& v = r.valeurs[size_t(p.point)];
     const QLocale locale = localeaffichage();
     const TextesEstimation t = textesestimation(v, locale);
-    const QString texte = QStringLiteral("I = %1 : %2 = %3 (IC 95 % : %4)")
-                              .arg(textenombre(r.quantites[size_t(p->point)], 4, locale),
-                                   p->trace == premier ? QStringLiteral("Km apparent")
-                                                       : QStringLiteral("Vm apparente"),
-                                   t.valeur, t.intervalle);
-    lblpoint->setText(texte);
-    QToolTip::showText(global, texte, zone);
+    return QStringLiteral("I = %1 : %2 = %3 (IC 95 % : %4)")
+        .arg(textenombre(r.quantites[size_t(p.point)], 4, locale),
+             p.trace == premier ? QStringLiteral("Km apparent") : QStringLiteral("Vm apparente"),
+             t.valeur, t.intervalle);
 }
 
 void PageInhibition::colle(const QString& texte) {

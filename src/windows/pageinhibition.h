@@ -57,8 +57,6 @@ class PageInhibition : public PageAnalyse {
     QLabel* lblpentekm = nullptr;
     QLabel* lblpentevm = nullptr;
     QTableWidget* tblmodeles = nullptr;
-    ZoneAnalyse* zone = nullptr;
-    QLabel* lblpoint = nullptr;
 
   private:
     void construitdonnees();
@@ -68,7 +66,8 @@ class PageInhibition : public PageAnalyse {
     std::vector<PointInhibition> points();
     void recalcule() override;
     void montre();
-    void montresurvol(std::optional<PointTrace> p, QPoint global);
+    // What hovering point `p` of the plots reads out: a replot point's fit, nothing elsewhere.
+    QString lecture(const PointTrace& p) const;
 
     const Mesures& m_;
     std::vector<int> experiences_;

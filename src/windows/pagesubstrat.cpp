@@ -21,8 +21,6 @@ namespace orvane {
 
 namespace {
 
-// Laid out in twips, 15 to a pixel.
-constexpr int largeur = PageAnalyse::largeurpage;
 // The columns of a fit's results, within its frame: parameter, value, standard error, interval.
 constexpr std::array<int, 4> colonnes{150, 1020, 2160, 3060};
 constexpr int finlignes = PageAnalyse::largeurgauche - 150;
@@ -142,15 +140,13 @@ void PageSubstrat::construitresultats() {
 }
 
 void PageSubstrat::construitgraphiques() {
-    zone = new ZoneAnalyse(this);
-    zone->setGeometry(rectwips(gauchedroite, 120, largeur - gauchedroite - 120, 8280));
-    zone->setAccessibleName(QStringLiteral("Graphiques de l'analyse"));
+    placegraphiques(
+        120, 8280, 8430, QStringLiteral("Graphiques de l'analyse"), [this](const PointTrace& p) {
+            return textepoint(TypeTrace(p.trace), analyse_.retenus.points[size_t(p.point)],
+                              localeaffichage());
+        });
     zone->setAccessibleDescription(
         QStringLiteral("Michaelis-Menten, Lineweaver-Burk, Eadie-Hofstee et Hanes-Woolf"));
-    connect(zone, &ZoneAnalyse::survol, this, &PageSubstrat::montresurvol);
-    lblpoint =
-        etiquette(this, QString(), rectwips(gauchedroite, 8430, largeur - gauchedroite - 120, 300));
-    lblpoint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 std::vector<PointVitesse> PageSubstrat::points() {
@@ -189,18 +185,6 @@ void PageSubstrat::montre(const TextesAnalyse& t) {
     }
     montreajustement(hill, t.hill);
     lblsigmoide->setText(t.sigmoide);
-}
-
-void PageSubstrat::montresurvol(std::optional<PointTrace> p, QPoint global) {
-    if (!p) {
-        lblpoint->clear();
-        QToolTip::hideText();
-        return;
-    }
-    const PointVitesse& mesure = analyse_.retenus.points[size_t(p->point)];
-    const QString texte = textepoint(TypeTrace(p->trace), mesure, localeaffichage());
-    lblpoint->setText(texte);
-    QToolTip::showText(global, texte, zone);
 }
 
 void PageSubstrat::colle(const QString& texte) {

@@ -65,8 +65,6 @@ class PageSubstrat : public PageAnalyse {
     std::array<QLabel*, 3> lblvmlineaire{};
     ResultatsAjustement hill; // nH, K0,5, Vm
     QLabel* lblsigmoide = nullptr;
-    ZoneAnalyse* zone = nullptr;
-    QLabel* lblpoint = nullptr;
 
   private:
     void construitdonnees();
@@ -74,7 +72,6 @@ class PageSubstrat : public PageAnalyse {
     void construitgraphiques();
     std::vector<PointVitesse> points();
     void recalcule() override;
-    void montresurvol(std::optional<PointTrace> p, QPoint global);
 
     const Mesures& m_;
     std::vector<int> experiences_;
