@@ -2,13 +2,16 @@
 #include "platform/affichage.h"
 #include "platform/dialoguesqt.h"
 #include "platform/horloge.h"
+#include "platform/langue.h"
 #include "platform/lignecommande.h"
+#include "platform/nomprogramme.h"
 #include "platform/prepareapplication.h"
 #include "state/programme.h"
 #include "windows/fprinc800.h"
 #include "windows/frmsplash.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
@@ -27,14 +30,18 @@ QStringList argumentsde(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     using orvane::LigneCommande;
-    // The help and the version answer on the terminal, with no display needed.
+    // The help and the version answer on the terminal, with no display needed, in the language
+    // the program would start in.
     const LigneCommande demande = orvane::analyselignecommande(argumentsde(argc, argv));
-    if (demande.action == LigneCommande::Action::aide) {
-        std::fputs(qPrintable(orvane::texteaide()), stdout);
-        return 0;
-    }
-    if (demande.action == LigneCommande::Action::version) {
-        std::printf("%s\n", qPrintable(orvane::texteversionlongue()));
+    if (demande.action == LigneCommande::Action::aide ||
+        demande.action == LigneCommande::Action::version) {
+        QCoreApplication noyau(argc, argv);
+        orvane::nommeprogramme();
+        orvane::appliquelangue(orvane::languededemarrage(demande.langue));
+        if (demande.action == LigneCommande::Action::aide)
+            std::fputs(qPrintable(orvane::texteaide()), stdout);
+        else
+            std::printf("%s\n", qPrintable(orvane::texteversionlongue()));
         return 0;
     }
     const QString raison = orvane::raisonsansaffichage();
@@ -43,14 +50,18 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication application(argc, argv);
+    orvane::nommeprogramme();
     // Without the toolkit's own options, which the application has taken.
-    const LigneCommande ligne = orvane::analyselignecommande(application.arguments().mid(1));
+    const QStringList arguments = application.arguments().mid(1);
+    orvane::prepareapplication(
+        application, orvane::languededemarrage(orvane::analyselignecommande(arguments).langue));
+    // Read again once the language is in place, so that an error reads in it.
+    const LigneCommande ligne = orvane::analyselignecommande(arguments);
     if (ligne.action == LigneCommande::Action::erreur) {
-        std::fprintf(stderr, "orvane : %s\nEssayez « orvane --help ».\n",
-                     qPrintable(ligne.message));
+        std::fprintf(stderr, "orvane : %s\n%s\n", qPrintable(ligne.message),
+                     qPrintable(QCoreApplication::translate("main", "Essayez « orvane --help ».")));
         return 2;
     }
-    orvane::prepareapplication(application);
     // The splash shows before anything else is built: the main window is built behind it, and
     // its loading waits, at the splash's place in it, until the splash has closed.
     auto splash = std::make_unique<orvane::FrmSplash>();

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORVANE_ECRAN_BANC);
     QApplication application(argc, argv);
-    orvane::prepareapplication(application);
+    orvane::prepareapplication(application, orvane::languedelenvironnement());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

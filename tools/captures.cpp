@@ -292,7 +292,7 @@ class Captures : FenetreHorsEcran {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    orvane::prepareapplication(application);
+    orvane::prepareapplication(application, orvane::languedelenvironnement());
     // The guide is French: its pictures show French number formats whatever the build's locale.
     QLocale::setDefault(QLocale(QLocale::French));
     if (application.arguments().size() != 2) {

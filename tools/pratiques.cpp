@@ -293,7 +293,7 @@ class Generateur : FenetreHorsEcran {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    orvane::prepareapplication(application);
+    orvane::prepareapplication(application, orvane::languedelenvironnement());
     const QStringList arguments = application.arguments();
     if (arguments.size() != 3) {
         std::fprintf(stderr, "usage: orvane_pratiques TEMPLATES_FOLDER OUTPUT_FOLDER\n");

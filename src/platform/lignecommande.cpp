@@ -3,6 +3,8 @@
 
 #include "versionprogramme.h"
 
+#include <QCoreApplication>
+
 namespace orvane {
 
 namespace {
@@ -15,6 +17,12 @@ bool estversion(const QString& a) {
     return a == QStringLiteral("--version") || a == QStringLiteral("-v");
 }
 
+LigneCommande erreur(const QString& message) {
+    return {LigneCommande::Action::erreur, {}, message, {}};
+}
+
+const QString optionlangue = QStringLiteral("--lang");
+
 } // namespace
 
 bool demandeaideouversion(const QStringList& arguments) {
@@ -25,20 +33,28 @@ bool demandeaideouversion(const QStringList& arguments) {
 LigneCommande analyselignecommande(const QStringList& arguments) {
     LigneCommande l;
     bool finoptions = false;
-    for (const QString& a : arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
         if (!finoptions && a == QStringLiteral("--")) {
             finoptions = true;
         } else if (!finoptions && estaide(a)) {
-            return {LigneCommande::Action::aide, {}, {}};
+            return {LigneCommande::Action::aide, {}, {}, l.langue};
         } else if (!finoptions && estversion(a)) {
-            return {LigneCommande::Action::version, {}, {}};
+            return {LigneCommande::Action::version, {}, {}, l.langue};
+        } else if (!finoptions && (a == optionlangue || a.startsWith(optionlangue + '='))) {
+            const QString code =
+                a == optionlangue ? arguments.value(++i) : a.mid(optionlangue.size() + 1);
+            l.langue = languedecode(code);
+            if (!l.langue)
+                return erreur(QCoreApplication::translate("lignecommande",
+                                                          "langue inconnue « %1 » : fr ou en")
+                                  .arg(code));
         } else if (!finoptions && a.startsWith(QLatin1Char('-')) && a != QStringLiteral("-")) {
-            return {
-                LigneCommande::Action::erreur, {}, QStringLiteral("option inconnue « %1 »").arg(a)};
+            return erreur(
+                QCoreApplication::translate("lignecommande", "option inconnue « %1 »").arg(a));
         } else if (!l.fichier.isEmpty()) {
-            return {LigneCommande::Action::erreur,
-                    {},
-                    QStringLiteral("un seul fichier d'expériences peut être ouvert")};
+            return erreur(QCoreApplication::translate(
+                "lignecommande", "un seul fichier d'expériences peut être ouvert"));
         } else {
             l.fichier = a;
         }
@@ -47,13 +63,15 @@ LigneCommande analyselignecommande(const QStringList& arguments) {
 }
 
 QString texteaide() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "lignecommande",
         "Utilisation : orvane [FICHIER.orv]\n"
         "Simulateur de cinétique enzymatique pour l'enseignement.\n"
         "\n"
         "  FICHIER.orv     ouvre ce fichier d'expériences une fois le programme démarré\n"
         "  -h, --help      affiche cette aide et s'arrête\n"
-        "  -v, --version   affiche la version et s'arrête\n");
+        "  -v, --version   affiche la version et s'arrête\n"
+        "  --lang fr|en    choisit la langue de l'interface pour ce lancement\n");
 }
 
 QString texteversionlongue() {

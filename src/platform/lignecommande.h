@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/langue.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace orvane {
 
@@ -11,12 +14,13 @@ namespace orvane {
 struct LigneCommande {
     enum class Action { lance, aide, version, erreur };
     Action action = Action::lance;
-    QString fichier; // an experiment file to open once started, or empty
-    QString message; // the error, for Action::erreur
+    QString fichier;              // an experiment file to open once started, or empty
+    QString message;              // the error, for Action::erreur
+    std::optional<Langue> langue; // "--lang fr|en": this run's language, not remembered
 };
 
-// Arguments without the program's name: "--help" or "-h", "--version" or "-v", or at most one
-// experiment file.
+// Arguments without the program's name: "--help" or "-h", "--version" or "-v", "--lang CODE"
+// or "--lang=CODE", and at most one experiment file. The messages are in the current language.
 LigneCommande analyselignecommande(const QStringList& arguments);
 
 // Whether the arguments ask only for the help or the version, which need no display.

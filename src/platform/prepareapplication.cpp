@@ -2,20 +2,19 @@
 #include "platform/prepareapplication.h"
 
 #include "platform/listederoulante.h"
+#include "platform/nomprogramme.h"
 #include "platform/policeapplication.h"
 #include "platform/styleorvane.h"
-#include "platform/traductions.h"
 
 #include <QApplication>
 
 namespace orvane {
 
-void prepareapplication(QApplication& application) {
-    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+void prepareapplication(QApplication& application, Langue langue) {
+    nommeprogramme();
     QApplication::setStyle(new StyleOrvane);
     installepoliceapplication(application);
-    chargetraductions(application);
+    appliquelangue(langue);
     installeaccessibilitelistes();
 }
 

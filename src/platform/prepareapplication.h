@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/langue.h"
+
 class QApplication;
 
 namespace orvane {
 
 // What every run of the program sets before its first window, tests included: the program's
 // names (where the toolkit keeps its preferences), its widget style, the application font,
-// the toolkit's French texts and what screen readers are told of its lists.
-void prepareapplication(QApplication& application);
+// the language's catalogues and what screen readers are told of its lists.
+void prepareapplication(QApplication& application, Langue langue);
 
 } // namespace orvane

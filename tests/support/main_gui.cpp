@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", plateforme.isEmpty() ? QByteArray("offscreen") : plateforme);
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
-    orvane::prepareapplication(application);
+    orvane::prepareapplication(application, orvane::languedelenvironnement());
     ::testing::InitGoogleTest(&argc, argv);
     orvane::test::installegardien(orvane::test::dureemaximaletest);
     // While a modal window waits for an answer the event loop still runs: it names the window

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/langue.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QSettings>
+#include <QTranslator>
+#include <memory>
+#include <vector>
+
+namespace orvane {
+
+namespace {
+
+const QString clelangue = QStringLiteral("langue");
+
+struct Catalogues {
+    Langue langue = Langue::francais;
+    std::vector<std::unique_ptr<QTranslator>> installes;
+};
+
+Catalogues& catalogues() {
+    static Catalogues c;
+    return c;
+}
+
+void installe(const QString& fichier, const QString& dossier) {
+    auto traducteur = std::make_unique<QTranslator>();
+    if (traducteur->load(fichier, dossier) && QCoreApplication::installTranslator(traducteur.get()))
+        catalogues().installes.push_back(std::move(traducteur));
+}
+
+} // namespace
+
+void appliquelangue(Langue langue) {
+    Catalogues& c = catalogues();
+    for (const auto& t : c.installes)
+        QCoreApplication::removeTranslator(t.get());
+    c.installes.clear();
+    c.langue = langue;
+    if (langue == Langue::francais) {
+        installe(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        // Installed last, so searched first: it only holds what the toolkit's catalogue lacks.
+        installe(QStringLiteral("qt_complement_fr"), QStringLiteral(":/traductions"));
+        return;
+    }
+    // The English catalogue may come in several files (one per part of the program); the
+    // toolkit's own texts are English already.
+    const QDir dossier(QStringLiteral(":/i18n"));
+    for (const QString& fichier : dossier.entryList({QStringLiteral("orvane_en*.qm")}, QDir::Files))
+        installe(fichier, dossier.path());
+}
+
+Langue languecourante() {
+    return catalogues().langue;
+}
+
+Langue languememorisee() {
+    return languedecode(QSettings().value(clelangue).toString()).value_or(Langue::francais);
+}
+
+void memoriselangue(Langue langue) {
+    QSettings().setValue(clelangue, codelangue(langue));
+}
+
+Langue languededemarrage(std::optional<Langue> lignecommande) {
+    if (lignecommande)
+        return *lignecommande;
+    if (const auto l = languedecode(qEnvironmentVariable("ORVANE_LANGUE")))
+        return *l;
+    return languememorisee();
+}
+
+Langue languedelenvironnement() {
+    return languedecode(qEnvironmentVariable("ORVANE_LANGUE")).value_or(Langue::francais);
+}
+
+std::optional<Langue> languedecode(const QString& code) {
+    if (code == QLatin1String("fr"))
+        return Langue::francais;
+    if (code == QLatin1String("en"))
+        return Langue::anglais;
+    return std::nullopt;
+}
+
+QString codelangue(Langue langue) {
+    return langue == Langue::anglais ? QStringLiteral("en") : QStringLiteral("fr");
+}
+
+QStringList cataloguescharges() {
+    QStringList noms;
+    for (const auto& t : catalogues().installes)
+        noms << QFileInfo(t->filePath()).completeBaseName();
+    return noms;
+}
+
+} // namespace orvane
