@@ -40,6 +40,8 @@ TEST_F(LangueTest, EachLanguageLoadsItsCataloguesAndTellsTheWidgets) {
     EXPECT_EQ(QCoreApplication::translate("lignecommande", source),
               QStringLiteral("unknown option “%1”"));
     EXPECT_FALSE(cataloguescharges().contains(QStringLiteral("qtbase_fr")));
+    // The toolkit's own dialogs read English, their source language.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     EXPECT_GT(temoin.changements, 0);
 
     const int avant = temoin.changements;
@@ -49,6 +51,7 @@ TEST_F(LangueTest, EachLanguageLoadsItsCataloguesAndTellsTheWidgets) {
     EXPECT_EQ(QCoreApplication::translate("lignecommande", source), QString::fromUtf8(source));
     EXPECT_EQ(cataloguescharges(),
               QStringList({QStringLiteral("qtbase_fr"), QStringLiteral("qt_complement_fr")}));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
     EXPECT_GT(temoin.changements, avant);
 }
 
