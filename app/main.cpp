@@ -30,24 +30,25 @@ QStringList argumentsde(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     using orvane::LigneCommande;
-    // The help and the version answer on the terminal, with no display needed, in the language
-    // the program would start in.
+    // The help, the version and the want of a display answer on the terminal, with no display
+    // needed, in the language the program would start in.
     const LigneCommande demande = orvane::analyselignecommande(argumentsde(argc, argv));
-    if (demande.action == LigneCommande::Action::aide ||
-        demande.action == LigneCommande::Action::version) {
+    const bool surterminal = demande.action == LigneCommande::Action::aide ||
+                             demande.action == LigneCommande::Action::version ||
+                             !orvane::raisonsansaffichage().isEmpty();
+    if (surterminal) {
         QCoreApplication noyau(argc, argv);
         orvane::nommeprogramme();
         orvane::appliquelangue(orvane::languededemarrage(demande.langue));
-        if (demande.action == LigneCommande::Action::aide)
+        if (demande.action == LigneCommande::Action::aide) {
             std::fputs(qPrintable(orvane::texteaide()), stdout);
-        else
+        } else if (demande.action == LigneCommande::Action::version) {
             std::printf("%s\n", qPrintable(orvane::texteversionlongue()));
+        } else {
+            std::fprintf(stderr, "orvane : %s\n", qPrintable(orvane::raisonsansaffichage()));
+            return 1;
+        }
         return 0;
-    }
-    const QString raison = orvane::raisonsansaffichage();
-    if (!raison.isEmpty()) {
-        std::fprintf(stderr, "orvane : %s\n", qPrintable(raison));
-        return 1;
     }
     QApplication application(argc, argv);
     orvane::nommeprogramme();
