@@ -4,6 +4,7 @@
 #include "model/formats.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -11,7 +12,8 @@
 namespace orvane {
 
 QString messagelimite() {
-    return QStringLiteral("Le logiciel ne peut afficher plus de 10 expériences.");
+    return QCoreApplication::translate("controleurrun",
+                                       "Le logiciel ne peut afficher plus de 10 expériences.");
 }
 
 ControleurRun::ControleurRun(MoteurRun& moteur, const ControlesPrincipaux& c,
@@ -27,6 +29,11 @@ ControleurRun::ControleurRun(MoteurRun& moteur, const ControlesPrincipaux& c,
             [this](int k) { c_.lblnumexp->setText(QString::number(k + 1)); });
     connect(&moteur, &MoteurRun::echantillonmesure, this, &ControleurRun::montreechantillon);
     connect(&moteur, &MoteurRun::experiencecalculee, this, [this] { graphique_.tracecourbes(); });
+    retraduit();
+}
+
+void ControleurRun::retraduit() {
+    c_.btnstart->setText(moteur_.enmarche() ? tr("A&rrêter") : tr("&Démarrer"));
 }
 
 // In the order of the engine's speeds.
@@ -40,7 +47,7 @@ void ControleurRun::presse() {
         dialogues_.message(messagelimite(), QStringLiteral("Orvane"));
         return;
     case IssuePresse::vuevaleurs:
-        dialogues_.message(QStringLiteral("Sélectionner substrat=f(temps) dans le menu Graphique"));
+        dialogues_.message(tr("Sélectionner substrat=f(temps) dans le menu Graphique"));
         return;
     case IssuePresse::demarre:
     case IssuePresse::arrete:
@@ -64,13 +71,13 @@ void ControleurRun::montrevitesse() {
 
 void ControleurRun::entreenmarche() {
     c_.hscsubstrat->setEnabled(false);
-    c_.btnstart->setText(QStringLiteral("A&rrêter"));
+    retraduit();
     if (menusautorises)
         menusautorises(false);
 }
 
 void ControleurRun::arrete() {
-    c_.btnstart->setText(QStringLiteral("&Démarrer"));
+    retraduit();
     c_.hscsubstrat->setEnabled(true);
     if (menusautorises)
         menusautorises(true);

@@ -26,6 +26,9 @@ class ControleurRun : public QObject {
     void presse();
     // traitetemps: the checked speed item is the engine's speed.
     void traitetemps();
+    // The start button's text, "&Démarrer" or "A&rrêter" as the run stands, in the interface's
+    // language.
+    void retraduit();
 
   private:
     void montrevitesse();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runner/modesrepresentation.h"
 
-#include "graph/lectures.h"
+#include "runner/textestraduits.h"
 
 #include <QAction>
 #include <QLabel>
@@ -25,10 +25,11 @@ void ModesRepresentation::montremode() {
     pointeur_.choisislabelpointeur();
     cm_.mnumodes[size_t(codemode(mode))]->setChecked(true);
     const DescriptionMode& d = description(mode);
-    graphique_.lblaxetemps()->setText(QString::fromUtf8(d.legendex));
-    graphique_.lblordonnees()->setText(QString::fromUtf8(d.legendey));
+    textetraduit(graphique_.lblaxetemps(), "modes", d.legendex);
+    textetraduit(graphique_.lblordonnees(), "modes", d.legendey);
     if (mode == ModeRepresentation::substrattemps)
-        titrelecture(cm_.titrelabelXencours, cm_.lblptrxencours, QStringLiteral("temps"));
+        titretraduit(cm_.titrelabelXencours, cm_.lblptrxencours, "modesrepresentation",
+                     QT_TRANSLATE_NOOP("modesrepresentation", "temps"));
     else
         cm_.lblptrxencours->setText(QString());
     grisedegriseparametres();

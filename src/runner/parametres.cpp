@@ -3,6 +3,7 @@
 
 #include "model/catalogue.h"
 #include "model/formats.h"
+#include "runner/textestraduits.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -50,8 +51,8 @@ Parametres::Parametres(MoteurRun& moteur, const ControlesPrincipaux& c, QObject*
     // The custom inhibitors' names written into their list are the engine's names.
     connect(c.cbocreerautre->model(), &QAbstractItemModel::dataChanged, this, [this] {
         if (!montre_)
-            moteur_.nommeinhibiteurscrees(c_.cbocreerautre->itemText(inhibiteurnoncompetitif),
-                                          c_.cbocreerautre->itemText(inhibiteurcompetitif));
+            moteur_.nommeinhibiteurscrees(textefrancais(c_.cbocreerautre, inhibiteurnoncompetitif),
+                                          textefrancais(c_.cbocreerautre, inhibiteurcompetitif));
     });
     connect(&moteur, &MoteurRun::curseurchange, this, &Parametres::montrecurseur);
     connect(&moteur, &MoteurRun::listeschangees, this, &Parametres::montrelistes);
@@ -110,7 +111,7 @@ void Parametres::montrelistes() {
     montre_ = true;
     QComboBox* substrats = c_.cbosubstrat;
     if (threonineliste && substrats->count() <= threonine)
-        substrats->addItem(QString::fromUtf8(textessubstrats[threonine]));
+        ajouteentree(substrats, QString::fromUtf8(textessubstrats[threonine]));
     c_.cboenzyme->setCurrentIndex(k.enzyme);
     substrats->setCurrentIndex(k.substrat);
     c_.cboautremol->setCurrentIndex(k.autremol);
@@ -120,7 +121,14 @@ void Parametres::montrelistes() {
         substrats->removeItem(threonine);
     threopossible_ = threonineliste;
     for (int i = inhibiteurnoncompetitif; i <= inhibiteurcompetitif; ++i)
-        c_.cbocreerautre->setItemText(i, k.textesinhibiteurscrees[size_t(i)]);
+        nommeentree(c_.cbocreerautre, i, k.textesinhibiteurscrees[size_t(i)]);
+    montre_ = false;
+}
+
+void Parametres::retraduit() {
+    montre_ = true;
+    for (QComboBox* liste : {c_.cboenzyme, c_.cbosubstrat, c_.cboautremol, c_.cbocreerautre})
+        retraduitentrees(liste);
     montre_ = false;
 }
 

@@ -19,6 +19,9 @@ class Parametres : public QObject {
     // threopossible: "Thréonine" is the substrate list's tenth entry (substrate sweep only).
     bool threopossible() const { return threopossible_; }
 
+    // Shows the lists' entries in the interface's language again.
+    void retraduit();
+
   private:
     void montrecurseur(Curseur c);
     void montrelistes();

@@ -23,8 +23,8 @@ inline constexpr int nbmodes = 5;
 struct DescriptionMode {
     int16_t xmin, xmax, ymin, ymax; // the plot bounds it starts with
     int16_t dernierindex;           // the last sample a sweep writes (0 in mode 0: no sweep)
-    const char* legendex;           // x-axis caption lblaxetemps (UTF-8)
-    const char* legendey;           // y-axis caption lblordonnees (UTF-8)
+    const char* legendex;           // x-axis caption lblaxetemps (UTF-8, context "modes")
+    const char* legendey;           // y-axis caption lblordonnees (UTF-8, context "modes")
     std::optional<Curseur> balaye;  // the slider a press sweeps, whose group is disabled
 };
 

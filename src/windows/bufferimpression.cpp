@@ -30,11 +30,16 @@ struct TitresAxes {
 
 TitresAxes titresaxes(ModeRepresentation mode) {
     static constexpr TitresAxes titres[] = {
-        {"temps", "substrat (g/l)"},
-        {"température (°C)", "vitesse initiale (g/l/s)"},
-        {"pH", "vitesse initiale (g/l/s)"},
-        {"enzyme", "vitesse initiale (g/l/s)"},
-        {"substrat (g/l)", "vitesse initiale (g/l/s)"},
+        {QT_TRANSLATE_NOOP("orvane::Bufferimpression", "temps"),
+         QT_TRANSLATE_NOOP("orvane::Bufferimpression", "substrat (g/l)")},
+        {QT_TRANSLATE_NOOP("orvane::Bufferimpression", "température (°C)"),
+         QT_TRANSLATE_NOOP("orvane::Bufferimpression", "vitesse initiale (g/l/s)")},
+        {QT_TRANSLATE_NOOP("orvane::Bufferimpression", "pH"),
+         QT_TRANSLATE_NOOP("orvane::Bufferimpression", "vitesse initiale (g/l/s)")},
+        {QT_TRANSLATE_NOOP("orvane::Bufferimpression", "enzyme"),
+         QT_TRANSLATE_NOOP("orvane::Bufferimpression", "vitesse initiale (g/l/s)")},
+        {QT_TRANSLATE_NOOP("orvane::Bufferimpression", "substrat (g/l)"),
+         QT_TRANSLATE_NOOP("orvane::Bufferimpression", "vitesse initiale (g/l/s)")},
     };
     return titres[size_t(codemode(mode))];
 }
@@ -67,16 +72,16 @@ Bufferimpression::Bufferimpression(const Mesures& mesures,
     titre = etiquette(this, QStringLiteral("Orvane"), rectwips(2040, 120, 7695, 375));
     titre->setFont(policearial(12, true));
     construitgraphique();
-    conditions = etiquette(this, QStringLiteral("Conditions au début de l'expérience :"),
+    conditions = etiquette(this, tr("Conditions au début de l'expérience :"),
                            rectwips(960, 6240, 3135, 210));
-    vitesseinit = etiquette(this, QStringLiteral("Vit. init :"), rectwips(5040, 6240, 615, 210));
+    vitesseinit = etiquette(this, tr("Vit. init :"), rectwips(5040, 6240, 615, 210));
     vitesseinit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     vitesseinit->hide();
     for (int k = 0; k < nbexperiences; ++k)
         construitrangee(k);
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1 = new QPushButton(tr("&OK"), this);
     Command1->setGeometry(rectwips(10440, 600, 855, 375));
-    Command2 = new QPushButton(QStringLiteral("&Annuler"), this);
+    Command2 = new QPushButton(tr("&Annuler"), this);
     Command2->setGeometry(rectwips(10440, 1080, 855, 375));
     connect(Command1, &QPushButton::clicked, this, &Bufferimpression::ok);
     connect(Command2, &QPushButton::clicked, this, &Bufferimpression::reject);
@@ -91,13 +96,13 @@ void Bufferimpression::construitgraphique() {
                  lignetwips(0, 4560, 8880, 4560),
                  lignetwips(7560, 4560, 7440, 4440),
                  lignetwips(120, 120, 0, 0)});
-    pctzonegraphique->setAccessibleName(QStringLiteral("Graphique des expériences"));
+    pctzonegraphique->setAccessibleName(tr("Graphique des expériences"));
     pctoxygene = surface(this, "pctoxygene", rectwips(1440, 600, 615, 4575), fenetre,
                          {lignetwips(480, 120, 600, 0)});
-    pctoxygene->setAccessibleName(QStringLiteral("Axe des ordonnées"));
+    pctoxygene->setAccessibleName(tr("Axe des ordonnées"));
     pctaxetemps = surface(this, "pctaxetemps", rectwips(2040, 5160, 7575, 735), fenetre,
                           {lignetwips(7440, 120, 7560, 0)});
-    pctaxetemps->setAccessibleName(QStringLiteral("Axe des abscisses"));
+    pctaxetemps->setAccessibleName(tr("Axe des abscisses"));
     const ZonesGraphique zones{pctzonegraphique, pctaxetemps, pctoxygene};
     relievectoriel(zones, [this](const SurfacesGraphique& s) { dessin_.dessine(s); });
     for (ZoneDessin* z : {pctzonegraphique, pctoxygene, pctaxetemps})
@@ -121,7 +126,7 @@ void Bufferimpression::construitrangee(int k) {
     lblexp[s] = r.legende;
     vi[s] = lecture(this, rectwips(5160 + (k >= 5 ? 5640 : 0), 6480 + 240 * (k % 5), 495, 255));
     vi[s]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    vi[s]->setAccessibleName(QStringLiteral("Vitesse initiale de l'expérience %1").arg(k + 1));
+    vi[s]->setAccessibleName(tr("Vitesse initiale de l'expérience %1").arg(k + 1));
     vi[s]->hide();
 }
 
@@ -129,8 +134,8 @@ void Bufferimpression::chargement() {
     centrefenetre(*this);
     const ModeRepresentation mode = m_.moderepresentation;
     const bool temps = mode == ModeRepresentation::substrattemps;
-    lblabscisse->setText(QString::fromUtf8(titresaxes(mode).abscisse));
-    lblordonnee->setText(QString::fromUtf8(titresaxes(mode).ordonnee));
+    lblabscisse->setText(tr(titresaxes(mode).abscisse));
+    lblordonnee->setText(tr(titresaxes(mode).ordonnee));
     dessine();
     for (int k = 0; k <= std::min<int>(m_.numexp, nbexperiences - 1); ++k) {
         ecritlegende(lblexp[size_t(k)], k, textelegende(m_, k));
@@ -144,7 +149,7 @@ void Bufferimpression::chargement() {
             vitesseinit->show();
         }
         if (m_.courbeaffichee[size_t(k)])
-            chkaffiche[size_t(k)]->setToolTip(QStringLiteral("la courbe est affichée"));
+            chkaffiche[size_t(k)]->setToolTip(tr("la courbe est affichée"));
         else
             chkaffiche[size_t(k)]->setChecked(false);
     }

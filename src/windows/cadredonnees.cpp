@@ -52,41 +52,41 @@ QString textecellule(const QTableWidget* t, int rangee, int colonne) {
 
 CadreDonnees::CadreDonnees(QWidget* parent, QRect place, const FormeDonnees& forme,
                            const QStringList& experiences)
-    : QGroupBox(QStringLiteral("Données"), parent) {
+    : QGroupBox(tr("Données"), parent) {
     setGeometry(place);
     const int interieur = int(place.width() * twipsparpixel) - 300; // a line across the frame
-    optexperience = new QRadioButton(QStringLiteral("&Expérience du graphique :"), this);
+    optexperience = new QRadioButton(tr("&Expérience du graphique :"), this);
     optexperience->setGeometry(rectwips(150, 270, interieur, 300));
     cboexperience = new ListeDeroulante(this);
     cboexperience->setGeometry(rectwips(150, 600, interieur, 330));
-    cboexperience->setAccessibleName(QStringLiteral("Expérience analysée"));
+    cboexperience->setAccessibleName(tr("Expérience analysée"));
     cboexperience->addItems(experiences);
     cboexperience->setCurrentIndex(cboexperience->count() - 1);
 
     // One point every so many units of the sweep, as a practical would measure tubes.
-    etiquette(this, QStringLiteral("un point tous les"), rectwips(420, 1050, 1290, 300));
+    etiquette(this, tr("un point tous les"), rectwips(420, 1050, 1290, 300));
     spnpas = compteur(this, rectwips(1710, 1000, 870, 330), forme, forme.pas, forme.pasmin,
                       forme.nompas);
-    etiquette(this, forme.unite + QStringLiteral(" à partir de"), rectwips(2640, 1050, 1140, 300));
+    etiquette(this, tr("%1 à partir de").arg(forme.unite), rectwips(2640, 1050, 1140, 300));
     spndebut =
         compteur(this, rectwips(3780, 1000, 870, 330), forme, forme.debut, 0, forme.nomdebut);
     etiquette(this, forme.unite, rectwips(4710, 1050, 450, 300));
 
-    optsaisie = new QRadioButton(QStringLiteral("Points &saisis ou collés :"), this);
+    optsaisie = new QRadioButton(tr("Points &saisis ou collés :"), this);
     optsaisie->setGeometry(rectwips(150, 1470, interieur, 300));
     tblpoints = new QTableWidget(lignesdepart, 2, this);
     tblpoints->setGeometry(rectwips(150, 1800, 3600, 1980));
-    tblpoints->setHorizontalHeaderLabels({forme.colonne, QStringLiteral("Vitesse (g/l/s)")});
+    tblpoints->setHorizontalHeaderLabels({forme.colonne, tr("Vitesse (g/l/s)")});
     definirechelle(1);
     tblpoints->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tblpoints->setAccessibleName(QStringLiteral("Points saisis"));
-    tblpoints->horizontalHeader()->setAccessibleName(QStringLiteral("Colonnes des points"));
-    tblpoints->verticalHeader()->setAccessibleName(QStringLiteral("Numéros des points"));
+    tblpoints->setAccessibleName(tr("Points saisis"));
+    tblpoints->horizontalHeader()->setAccessibleName(tr("Colonnes des points"));
+    tblpoints->verticalHeader()->setAccessibleName(tr("Numéros des points"));
     if (auto* coin = tblpoints->findChild<QAbstractButton*>())
-        coin->setAccessibleName(QStringLiteral("Sélectionner tous les points"));
+        coin->setAccessibleName(tr("Sélectionner tous les points"));
     tblpoints->installEventFilter(this);
-    btncoller = boutonanalyse(this, QStringLiteral("&Coller"), rectwips(3870, 1800, 1080, 375));
-    btnvider = boutonanalyse(this, QStringLiteral("&Vider"), rectwips(3870, 2250, 1080, 375));
+    btncoller = boutonanalyse(this, tr("&Coller"), rectwips(3870, 1800, 1080, 375));
+    btnvider = boutonanalyse(this, tr("&Vider"), rectwips(3870, 2250, 1080, 375));
 
     const bool experience = !experiences.isEmpty();
     optexperience->setEnabled(experience);

@@ -2,10 +2,10 @@
 #include "windows/cadresprincipaux.h"
 
 #include "graph/cadregraphique.h"
-#include "graph/lectures.h"
 #include "model/catalogue.h"
 #include "platform/listederoulante.h"
 #include "platform/twips.h"
+#include "runner/textestraduits.h"
 #include "windows/elements.h"
 
 #include <QComboBox>
@@ -18,10 +18,25 @@ namespace orvane {
 
 namespace {
 
-QPushButton* bouton(QWidget* parent, const QString& texte, int rang) {
-    auto* b = new QPushButton(texte, parent);
+constexpr char contexte[] = "cadresprincipaux";
+
+QPushButton* bouton(QWidget* parent, const char* texte, int rang) {
+    auto* b = new QPushButton(parent);
+    textetraduit(b, contexte, texte);
     b->setGeometry(rectwips(120, 240 + 315 * rang, 1935, 300));
     return b;
+}
+
+QGroupBox* cadretraduit(QWidget* parent, const char* legende, QRect place) {
+    QGroupBox* c = cadre(parent, QString(), place);
+    textetraduit(c, contexte, legende);
+    return c;
+}
+
+QLabel* legendetraduite(QWidget* parent, const char* texte, QRect place, QWidget* controle) {
+    QLabel* l = legendede(parent, QString(), place, controle);
+    textetraduit(l, contexte, texte);
+    return l;
 }
 
 // The lists are 150 twips wider than the layout's 1935, taken from the frame's margins, so that
@@ -35,45 +50,48 @@ QComboBox* liste(QWidget* parent, int haut, const auto& textes, int nombre) {
     auto* l = new ListeDeroulante(parent);
     l->setGeometry(placeliste(haut));
     for (int i = 0; i < nombre; ++i)
-        l->addItem(QString::fromUtf8(textes[i]));
+        ajouteentree(l, QString::fromUtf8(textes[i]));
     return l;
 }
 
-void lecturesdeux(QGroupBox* c, const QString& titrex, const QString& titrey, QLabel*& tx,
-                  QLabel*& ty, QLabel*& lx, QLabel*& ly) {
+void lecturesdeux(QGroupBox* c, const char* titrex, const char* titrey, QLabel*& tx, QLabel*& ty,
+                  QLabel*& lx, QLabel*& ly) {
     tx = etiquette(c, QString(), rectwips(120, 360, 1095, 300));
     ty = etiquette(c, QString(), rectwips(120, 720, 1095, 255));
     lx = lecture(c, rectwips(1200, 360, 855, 300));
     ly = lecture(c, rectwips(1200, 720, 855, 300));
-    titrelecture(tx, lx, titrex);
-    titrelecture(ty, ly, titrey);
+    titretraduit(tx, lx, contexte, titrex);
+    titretraduit(ty, ly, contexte, titrey);
 }
 
 void construitmolecules(CadresPrincipaux& f, ControlesPrincipaux& c, QWidget* parent) {
-    f.frmolecules = cadre(parent, QStringLiteral("Molécules"), rectwips(9600, 4080, 2175, 2115));
+    f.frmolecules = cadretraduit(parent, QT_TRANSLATE_NOOP("cadresprincipaux", "Molécules"),
+                                 rectwips(9600, 4080, 2175, 2115));
     c.cboenzyme = liste(f.frmolecules, 480, textesenzymes, 7);
     c.cbosubstrat = liste(f.frmolecules, 1080, textessubstrats, nbsubstratspermanents);
     c.cboautremol = liste(f.frmolecules, 1680, textesautresmolecules, 7);
     c.cbocreerautre = liste(f.frmolecules, 1680, textesinhibiteurscrees, 3);
     c.cbocreerautre->hide();
-    f.label8 = legendede(f.frmolecules, QStringLiteral("Enzyme"), rectwips(120, 240, 1935, 255),
-                         c.cboenzyme);
-    legendede(f.frmolecules, QStringLiteral("Substrat"), rectwips(120, 840, 1935, 255),
-              c.cbosubstrat);
-    f.legendeautremol = legendede(f.frmolecules, QStringLiteral("Autre molécule"),
-                                  rectwips(120, 1440, 1935, 255), c.cboautremol);
+    const char* enzyme = QT_TRANSLATE_NOOP("cadresprincipaux", "Enzyme");
+    const char* substrat = QT_TRANSLATE_NOOP("cadresprincipaux", "Substrat");
+    const char* autremol = QT_TRANSLATE_NOOP("cadresprincipaux", "Autre molécule");
+    f.label8 = legendetraduite(f.frmolecules, enzyme, rectwips(120, 240, 1935, 255), c.cboenzyme);
+    legendetraduite(f.frmolecules, substrat, rectwips(120, 840, 1935, 255), c.cbosubstrat);
+    f.legendeautremol =
+        legendetraduite(f.frmolecules, autremol, rectwips(120, 1440, 1935, 255), c.cboautremol);
     // The custom enzyme's controls take the places, and the names, of the lists they replace.
-    c.cbocreerautre->setAccessibleName(QStringLiteral("Autre molécule"));
+    nomtraduit(c.cbocreerautre, contexte, autremol);
     f.lblcreerenzyme = lecture(f.frmolecules, placeliste(480));
-    f.lblcreerenzyme->setAccessibleName(QStringLiteral("Enzyme"));
+    nomtraduit(f.lblcreerenzyme, contexte, enzyme);
     f.lblcreersubstrat = lecture(f.frmolecules, placeliste(1080));
-    f.lblcreersubstrat->setAccessibleName(QStringLiteral("Substrat"));
+    nomtraduit(f.lblcreersubstrat, contexte, substrat);
     f.lblcreerenzyme->hide();
     f.lblcreersubstrat->hide();
 }
 
 void construitparametres(CadresPrincipaux& f, ControlesPrincipaux& c, QWidget* parent) {
-    f.frparametres = cadre(parent, QStringLiteral("Paramètres"), rectwips(120, 6240, 11655, 1635));
+    f.frparametres = cadretraduit(parent, QT_TRANSLATE_NOOP("cadresprincipaux", "Paramètres"),
+                                  rectwips(120, 6240, 11655, 1635));
     struct Curseur {
         const char* legende;
         int min, max, valeur, graduation;
@@ -81,19 +99,22 @@ void construitparametres(CadresPrincipaux& f, ControlesPrincipaux& c, QWidget* p
         QLabel** valeurlbl;
     };
     const Curseur curseurs[] = {
-        {"Température (°C)", 0, 90, 37, 5, &c.hscrtemperature, &c.lbltemperature},
-        {"pH", 0, 140, 70, 10, &c.hscrph, &c.lblph},
-        {"Enzyme", 0, 10, 5, 1, &c.hscrenzyme, &c.lblenzyme},
-        {"Substrat (g/l)", 0, 100, 50, 10, &c.hscsubstrat, &c.lblsubstrat},
-        {"Autre molécule", 0, 10, 0, 1, &c.sldautremol, &c.lblautremol},
+        {QT_TRANSLATE_NOOP("cadresprincipaux", "Température (°C)"), 0, 90, 37, 5,
+         &c.hscrtemperature, &c.lbltemperature},
+        {QT_TRANSLATE_NOOP("cadresprincipaux", "pH"), 0, 140, 70, 10, &c.hscrph, &c.lblph},
+        {QT_TRANSLATE_NOOP("cadresprincipaux", "Enzyme"), 0, 10, 5, 1, &c.hscrenzyme, &c.lblenzyme},
+        {QT_TRANSLATE_NOOP("cadresprincipaux", "Substrat (g/l)"), 0, 100, 50, 10, &c.hscsubstrat,
+         &c.lblsubstrat},
+        {QT_TRANSLATE_NOOP("cadresprincipaux", "Autre molécule"), 0, 10, 0, 1, &c.sldautremol,
+         &c.lblautremol},
     };
     const int colonne = 11655 / 5;
     for (int i = 0; i < 5; ++i) {
         const Curseur& d = curseurs[i];
         const int gauche = 120 + i * colonne;
         auto* s = new QSlider(Qt::Horizontal, f.frparametres);
-        QLabel* legende = legendede(f.frparametres, QString::fromUtf8(d.legende),
-                                    rectwips(gauche, 240, colonne - 240, 255), s);
+        QLabel* legende = legendetraduite(f.frparametres, d.legende,
+                                          rectwips(gauche, 240, colonne - 240, 255), s);
         legende->setAlignment(Qt::AlignHCenter);
         if (i < 4)
             f.legendesparametres[size_t(i)] = legende;
@@ -109,7 +130,7 @@ void construitparametres(CadresPrincipaux& f, ControlesPrincipaux& c, QWidget* p
             lecture(f.frparametres, rectwips(gauche + (colonne - 240) / 2 - 360, 1140, 720, 300));
         v->setAlignment(Qt::AlignCenter);
         v->setText(QString::number(i == 1 ? d.valeur / 10 : d.valeur));
-        v->setAccessibleName(legende->text());
+        nomtraduit(v, contexte, d.legende);
         *d.valeurlbl = v;
     }
 }
@@ -127,16 +148,18 @@ QLabel* grandelecture(QWidget* parent, QRect place, bool gras) {
 }
 
 void construitvaleurs(CadresPrincipaux& f, ControlesPrincipaux& c, QWidget* parent) {
-    f.frvaleurs = cadre(parent, QStringLiteral("Valeurs numériques"), rectwips(120, 0, 9375, 6195));
+    f.frvaleurs = cadretraduit(parent, QT_TRANSLATE_NOOP("cadresprincipaux", "Valeurs numériques"),
+                               rectwips(120, 0, 9375, 6195));
     c.lblnumexp = grandelecture(f.frvaleurs, rectwips(600, 1000, 3000, 800), false);
-    titrelecture(etiquette(f.frvaleurs, QString(), rectwips(600, 600, 3000, 375)), c.lblnumexp,
-                 QStringLiteral("Expérience"));
+    titretraduit(etiquette(f.frvaleurs, QString(), rectwips(600, 600, 3000, 375)), c.lblnumexp,
+                 contexte, QT_TRANSLATE_NOOP("cadresprincipaux", "Expérience"));
     c.lbltemps = grandelecture(f.frvaleurs, rectwips(600, 2600, 3000, 800), true);
-    titrelecture(etiquette(f.frvaleurs, QString(), rectwips(600, 2200, 3000, 375)), c.lbltemps,
-                 QStringLiteral("Temps"));
+    titretraduit(etiquette(f.frvaleurs, QString(), rectwips(600, 2200, 3000, 375)), c.lbltemps,
+                 contexte, QT_TRANSLATE_NOOP("cadresprincipaux", "Temps"));
     c.lblIPinterpolee = grandelecture(f.frvaleurs, rectwips(600, 4200, 3000, 800), false);
-    titrelecture(etiquette(f.frvaleurs, QString(), rectwips(600, 3800, 3000, 375)),
-                 c.lblIPinterpolee, QStringLiteral("Quantité de substrat"));
+    titretraduit(etiquette(f.frvaleurs, QString(), rectwips(600, 3800, 3000, 375)),
+                 c.lblIPinterpolee, contexte,
+                 QT_TRANSLATE_NOOP("cadresprincipaux", "Quantité de substrat"));
     etiquette(f.frvaleurs, QStringLiteral("g/l"), rectwips(3700, 4500, 1000, 375));
 }
 
@@ -147,27 +170,32 @@ CadresPrincipaux construitcadres(QWidget* parent, ControlesPrincipaux& c) {
     construitvaleurs(f, c, parent);
 
     f.frame1 = cadre(parent, QString(), rectwips(9600, 30, 2175, 1545));
-    c.btnstart = bouton(f.frame1, QStringLiteral("&Démarrer"), 0);
-    f.btnRAZ = bouton(f.frame1, QStringLiteral("Effa&cer"), 1);
-    f.btnimprimer = bouton(f.frame1, QStringLiteral("&Imprimer"), 2);
-    f.btnExperiences = bouton(f.frame1, QStringLiteral("&Légendes"), 3);
+    // The start button's text is the run controller's: it reads "A&rrêter" during a run.
+    c.btnstart = new QPushButton(f.frame1);
+    c.btnstart->setGeometry(rectwips(120, 240, 1935, 300));
+    f.btnRAZ = bouton(f.frame1, QT_TRANSLATE_NOOP("cadresprincipaux", "Effa&cer"), 1);
+    f.btnimprimer = bouton(f.frame1, QT_TRANSLATE_NOOP("cadresprincipaux", "&Imprimer"), 2);
+    f.btnExperiences = bouton(f.frame1, QT_TRANSLATE_NOOP("cadresprincipaux", "&Légendes"), 3);
 
-    f.frvaffich =
-        cadre(parent, QStringLiteral("Mesure en cours"), rectwips(9600, 1680, 2175, 1215));
-    lecturesdeux(f.frvaffich, QStringLiteral("Temps"), QStringLiteral("Substrat"),
-                 f.titrelabelXencours, f.titrelabelYencours, f.lblptrxencours, f.lblptryencours);
+    f.frvaffich = cadretraduit(parent, QT_TRANSLATE_NOOP("cadresprincipaux", "Mesure en cours"),
+                               rectwips(9600, 1680, 2175, 1215));
+    lecturesdeux(f.frvaffich, QT_TRANSLATE_NOOP("cadresprincipaux", "Temps"),
+                 QT_TRANSLATE_NOOP("cadresprincipaux", "Substrat"), f.titrelabelXencours,
+                 f.titrelabelYencours, f.lblptrxencours, f.lblptryencours);
 
-    f.frpointeur = cadre(parent, QStringLiteral("Pointeur"), rectwips(9600, 2880, 2175, 1215));
-    lecturesdeux(f.frpointeur, QStringLiteral("Temps"), QStringLiteral("substrat"),
-                 f.titrelabelXpointeur, f.titrelabelYpointeur, f.lblptrx, f.lblptry);
+    f.frpointeur = cadretraduit(parent, QT_TRANSLATE_NOOP("cadresprincipaux", "Pointeur"),
+                                rectwips(9600, 2880, 2175, 1215));
+    lecturesdeux(f.frpointeur, QT_TRANSLATE_NOOP("cadresprincipaux", "Temps"),
+                 QT_TRANSLATE_NOOP("cadresprincipaux", "substrat"), f.titrelabelXpointeur,
+                 f.titrelabelYpointeur, f.lblptrx, f.lblptry);
 
     construitmolecules(f, c, parent);
     construitparametres(f, c, parent);
 
     // The layout puts the table's frame 360 twips above the working area, where its caption is
     // cut off; it starts at the top of the area instead, with the same bottom edge.
-    f.frtableau =
-        cadre(parent, QStringLiteral("Tableau des données"), rectwips(120, 0, 11655, 7875));
+    f.frtableau = cadretraduit(parent, QT_TRANSLATE_NOOP("cadresprincipaux", "Tableau des données"),
+                               rectwips(120, 0, 11655, 7875));
     f.frtableau->hide();
     return f;
 }

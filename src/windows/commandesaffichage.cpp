@@ -8,6 +8,7 @@
 #include "windows/fenetrereglages.h"
 #include "windows/miseaechelle.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -68,7 +69,8 @@ void CommandesAffichage::couleur() {
     case ChoixCouleur::Etat::annulee:
         return;
     case ChoixCouleur::Etat::echec:
-        dialogues_.message(QStringLiteral("Impossible d'affecter la couleur choisie"));
+        dialogues_.message(QCoreApplication::translate("commandesaffichage",
+                                                       "Impossible d'affecter la couleur choisie"));
         return;
     case ChoixCouleur::Etat::choisie:
         dernierecouleur_ = choix.couleur;

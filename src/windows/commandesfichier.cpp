@@ -10,21 +10,31 @@
 #include "graph/couleurs.h"
 #include "model/denaturation.h"
 #include "printing/exportimage.h"
+#include "runner/textestraduits.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 namespace orvane {
 
 namespace {
 
-const QString filtreorvane = QStringLiteral("Orvane|*.orv");
-const QString filtreenigme = QStringLiteral("Énigme Orvane|*.orvx");
+QString traduit(const char* texte) {
+    return QCoreApplication::translate("commandesfichier", texte);
+}
+
+QString filtreorvane() {
+    return traduit(QT_TRANSLATE_NOOP("commandesfichier", "Orvane|*.orv"));
+}
+QString filtreenigme() {
+    return traduit(QT_TRANSLATE_NOOP("commandesfichier", "Énigme Orvane|*.orvx"));
+}
 
 QString messagesauvegarde() {
-    return QStringLiteral("Impossible de sauvegarder le fichier");
+    return traduit(QT_TRANSLATE_NOOP("commandesfichier", "Impossible de sauvegarder le fichier"));
 }
 QString messagechargement() {
-    return QStringLiteral("Impossible de charger le fichier");
+    return traduit(QT_TRANSLATE_NOOP("commandesfichier", "Impossible de charger le fichier"));
 }
 
 // An experiment file, or a protected one (a mystery, or an experiment saved with one active).
@@ -32,6 +42,11 @@ struct Lecture {
     std::unique_ptr<ContenuFichier> contenu;
     std::optional<LectureEnigme> enigme;
 };
+
+// The list's selected entry as the file holds it: its French text.
+QString courant(const QComboBox* liste) {
+    return textefrancais(liste, liste->currentIndex());
+}
 
 std::optional<Lecture> charge(const QString& chemin) {
     // The protected form may hold a whole experiment file and its own few hundred bytes.
@@ -75,24 +90,26 @@ void CommandesFichier::ecrit(const QString& titre, const QString& filtre, const 
 // definition: the settings it holds are the hidden values.
 void CommandesFichier::enregistrer() {
     const bool enigme = !p_.enigme.isEmpty();
-    ecrit(QStringLiteral("Enregistrer"), enigme ? filtreenigme : filtreorvane,
+    ecrit(traduit(QT_TRANSLATE_NOOP("commandesfichier", "Enregistrer")),
+          enigme ? filtreenigme() : filtreorvane(),
           enigme ? QStringLiteral("*.orvx") : QStringLiteral("*.orv"), [this, enigme](auto&) {
-              const QByteArray fichier =
-                  ecritfichier(p_.reglages, p_.mesures,
-                               {c_.cboenzyme->currentText(), c_.cbosubstrat->currentText(),
-                                c_.cboautremol->currentText()});
+              const QByteArray fichier = ecritfichier(
+                  p_.reglages, p_.mesures,
+                  {courant(c_.cboenzyme), courant(c_.cbosubstrat), courant(c_.cboautremol)});
               return enigme ? ecritexperienceenigme(p_.enigme, fichier) : fichier;
           });
 }
 
 void CommandesFichier::exportercsv() {
-    ecrit(QStringLiteral("Exporter CSV"), QStringLiteral("Format CSV|*.csv"),
+    ecrit(traduit(QT_TRANSLATE_NOOP("commandesfichier", "Exporter CSV")),
+          traduit(QT_TRANSLATE_NOOP("commandesfichier", "Format CSV|*.csv")),
           QStringLiteral("*.csv"), [this](auto&) { return ecritcsv(p_.mesures); });
 }
 
 void CommandesFichier::exportergraphique() {
-    ecrit(QStringLiteral("Exporter le graphique"),
-          QStringLiteral("Image PNG|*.png|Image SVG|*.svg|Document PDF|*.pdf"),
+    ecrit(traduit(QT_TRANSLATE_NOOP("commandesfichier", "Exporter le graphique")),
+          traduit(QT_TRANSLATE_NOOP("commandesfichier",
+                                    "Image PNG|*.png|Image SVG|*.svg|Document PDF|*.pdf")),
           QStringLiteral("*.png"), [this](const QString& chemin) {
               // A name the dialog did not complete keeps the type the user wrote, or is a PNG.
               const FormatExport format = formatexport(chemin).value_or(FormatExport::png);
@@ -103,14 +120,15 @@ void CommandesFichier::exportergraphique() {
 }
 
 void CommandesFichier::selectionne(QComboBox* liste, const QString& texte) {
-    const int index = liste->findText(texte);
+    const int index = indexfrancais(liste, texte);
     if (index >= 0)
         liste->setCurrentIndex(index);
 }
 
 void CommandesFichier::ouvrir() {
-    const auto chemin = dialogues_.fichierouvrir(
-        QStringLiteral("Ouvrir"), filtreorvane + u'|' + filtreenigme, QStringLiteral("*.orv"));
+    const auto chemin =
+        dialogues_.fichierouvrir(traduit(QT_TRANSLATE_NOOP("commandesfichier", "Ouvrir")),
+                                 filtreorvane() + u'|' + filtreenigme(), QStringLiteral("*.orv"));
     if (chemin)
         ouvrefichier(*chemin);
 }

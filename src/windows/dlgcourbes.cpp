@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -18,8 +19,8 @@ namespace orvane {
 namespace {
 
 QString infobulle(bool coche) {
-    return coche ? QStringLiteral("la courbe est affichée")
-                 : QStringLiteral("la courbe est masquée");
+    return coche ? QCoreApplication::translate("orvane::Dlgcourbes", "la courbe est affichée")
+                 : QCoreApplication::translate("orvane::Dlgcourbes", "la courbe est masquée");
 }
 
 } // namespace
@@ -33,7 +34,7 @@ Dlgcourbes::Dlgcourbes(Mesures& mesures, const std::array<QColor, nbexperiences>
     setFixedSize(rectwips(0, 0, 11625, 1470).size());
     for (int k = 0; k < nbexperiences; ++k)
         construitrangee(k);
-    Command2 = new QPushButton(QStringLiteral("&OK"), this);
+    Command2 = new QPushButton(tr("&OK"), this);
     Command2->setGeometry(rectwips(10800, 120, 735, 375));
     Command2->setDefault(true);
     connect(Command2, &QPushButton::clicked, this, [this] {
@@ -62,12 +63,12 @@ void Dlgcourbes::construitrangee(int k) {
     lb1[s] = r.couleur;
     chkaffiche[s] = r.affichee;
     lblexp[s] = r.legende;
-    legendes_[s] = QStringLiteral("affichée");
+    legendes_[s] = tr("affichée");
 }
 
 void Dlgcourbes::clicaffiche(int k, bool coche) {
     const auto s = size_t(k);
-    legendes_[s] = coche ? QStringLiteral("affichée") : QStringLiteral("masquée");
+    legendes_[s] = coche ? tr("affichée") : tr("masquée");
     chkaffiche[s]->setAccessibleName(legendes_[s]);
     chkaffiche[s]->setToolTip(infobulle(coche));
     m_.courbeaffichee[s] = coche;

@@ -73,18 +73,18 @@ FenetreReglages::FenetreReglages(Programme& p,
                                  std::function<void(QWidget&)> imprime, QWidget* parent)
     : QDialog(parent), p_(p), surok_(std::move(surok)), imprime_(std::move(imprime)) {
     setObjectName(QStringLiteral("reglages"));
-    setWindowTitle(QStringLiteral("Réglages de la simulation"));
+    setWindowTitle(tr("Réglages de la simulation"));
     setFixedSize(rectwips(0, 0, largeur, hauteur).size());
     construitcreer();
     construitnoms();
     construitbas();
-    btnok = bouton(this, QStringLiteral("&OK"), 0);
-    btnannuler = bouton(this, QStringLiteral("&Annuler"), 1);
-    btnreinitialisation = bouton(this, QStringLiteral("&Réinitialisation"), 2);
-    btnimprimer = bouton(this, QStringLiteral("&Imprimer"), 3);
-    btnenigme = new QPushButton(QStringLiteral("Enregistrer comme énigme..."), this);
+    btnok = bouton(this, tr("&OK"), 0);
+    btnannuler = bouton(this, tr("&Annuler"), 1);
+    btnreinitialisation = bouton(this, tr("&Réinitialisation"), 2);
+    btnimprimer = bouton(this, tr("&Imprimer"), 3);
+    btnenigme = new QPushButton(tr("Enregistrer comme énigme..."), this);
     btnenigme->setGeometry(rectwips(120, 6420, 2940, 420));
-    btnfeuille = new QPushButton(QStringLiteral("Feuille du professeur..."), this);
+    btnfeuille = new QPushButton(tr("Feuille du professeur..."), this);
     btnfeuille->setGeometry(rectwips(3180, 6420, 2940, 420));
     for (QPushButton* b : {btnenigme, btnfeuille})
         connect(b, &QPushButton::clicked, this, [this, b] {
@@ -104,7 +104,7 @@ FenetreReglages::FenetreReglages(Programme& p,
 
 void FenetreReglages::construitcreer() {
     QGroupBox* g = groupe(this, {}, rectwips(120, 60, largeurgroupe, 3660));
-    chkcreer = new QCheckBox(QStringLiteral("Créér une enzyme"), g);
+    chkcreer = new QCheckBox(tr("Créér une enzyme"), g);
     chkcreer->setGeometry(rectwips(120, 120, 4200, 300));
     struct Ligne {
         const char* legende;
@@ -113,19 +113,24 @@ void FenetreReglages::construitcreer() {
         QString (*format)(int);
     };
     const Ligne lignes[] = {
-        {"Km", &hscroll1, kmcreemin, kmcreemax, 5, entier},
-        {"Vm", &hscroll2, 0, vmcreedixiemesmax, 5, dixiemes},
-        {"Température dénaturation iréversible", &Slider2, tdenatcreemin, tdenatcreemax, 2, entier},
-        {"Action température", &hscroll4, actionmin, actionmax, 5, entier},
-        {"pH optimal", &Slider1, phoptimalmin, phoptimalmax, 1, entier},
-        {"Action pH", &hscroll3, actionmin, actionmax, 5, entier},
+        {QT_TRANSLATE_NOOP("orvane::FenetreReglages", "Km"), &hscroll1, kmcreemin, kmcreemax, 5,
+         entier},
+        {QT_TRANSLATE_NOOP("orvane::FenetreReglages", "Vm"), &hscroll2, 0, vmcreedixiemesmax, 5,
+         dixiemes},
+        {QT_TRANSLATE_NOOP("orvane::FenetreReglages", "Température dénaturation iréversible"),
+         &Slider2, tdenatcreemin, tdenatcreemax, 2, entier},
+        {QT_TRANSLATE_NOOP("orvane::FenetreReglages", "Action température"), &hscroll4, actionmin,
+         actionmax, 5, entier},
+        {QT_TRANSLATE_NOOP("orvane::FenetreReglages", "pH optimal"), &Slider1, phoptimalmin,
+         phoptimalmax, 1, entier},
+        {QT_TRANSLATE_NOOP("orvane::FenetreReglages", "Action pH"), &hscroll3, actionmin, actionmax,
+         5, entier},
     };
     for (size_t i = 0; i < std::size(lignes); ++i) {
         const Ligne& l = lignes[i];
         const int haut = 540 + 510 * int(i);
         *l.curseur = curseur(g, rectwips(2400, haut + 30, 1500, 420), l.min, l.max, l.graduation);
-        QLabel* legende =
-            legendede(g, QString::fromUtf8(l.legende), rectwips(120, haut, 2220, 480), *l.curseur);
+        QLabel* legende = legendede(g, tr(l.legende), rectwips(120, haut, 2220, 480), *l.curseur);
         legende->setWordWrap(true);
         QLabel* valeur = etiquette(g, QString(), rectwips(3960, haut + 90, 480, 300));
         valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -139,10 +144,10 @@ void FenetreReglages::construitcreer() {
 void FenetreReglages::construitnoms() {
     QGroupBox* g = groupe(this, {}, rectwips(gauchedroite, 60, largeurgroupe, 3660));
     const std::pair<const char*, QLineEdit**> noms[] = {
-        {"Enzyme", &txtenzyme},
-        {"Substrat", &txtsubstrat},
-        {"Inhibiteur non compétitif", &txtinc},
-        {"Inhibiteur compétitif", &txtic},
+        {QT_TRANSLATE_NOOP("orvane::FenetreReglages", "Enzyme"), &txtenzyme},
+        {QT_TRANSLATE_NOOP("orvane::FenetreReglages", "Substrat"), &txtsubstrat},
+        {QT_TRANSLATE_NOOP("orvane::FenetreReglages", "Inhibiteur non compétitif"), &txtinc},
+        {QT_TRANSLATE_NOOP("orvane::FenetreReglages", "Inhibiteur compétitif"), &txtic},
     };
     for (size_t i = 0; i < std::size(noms); ++i) {
         const int haut = 180 + 600 * int(i);
@@ -150,14 +155,13 @@ void FenetreReglages::construitnoms() {
         texte->setGeometry(rectwips(120, haut + 255, 4320, 315));
         texte->setMaxLength(longueurmaxnom);
         *noms[i].second = texte;
-        QLabel* legende =
-            legendede(g, QString::fromUtf8(noms[i].first), rectwips(120, haut, 4320, 255), texte);
+        QLabel* legende = legendede(g, tr(noms[i].first), rectwips(120, haut, 4320, 255), texte);
         groupecreer_.insert(groupecreer_.end(), {legende, texte});
     }
-    frph = groupe(g, QStringLiteral("pH"), rectwips(120, 2700, 4320, 780));
-    Opttype[0] = new QRadioButton(QStringLiteral("peu sensible"), frph);
+    frph = groupe(g, tr("pH"), rectwips(120, 2700, 4320, 780));
+    Opttype[0] = new QRadioButton(tr("peu sensible"), frph);
     Opttype[0]->setGeometry(rectwips(240, 360, 1920, 300));
-    Opttype[1] = new QRadioButton(QStringLiteral("très sensible "), frph);
+    Opttype[1] = new QRadioButton(tr("très sensible "), frph);
     Opttype[1]->setGeometry(rectwips(2280, 360, 1920, 300));
     for (QRadioButton* option : Opttype)
         connect(option, &QRadioButton::toggled, this,
@@ -170,20 +174,24 @@ void FenetreReglages::construitbas() {
                             const char* legendetexte, QSlider*& s, int min, int max,
                             QLabel*& valeur) {
         QGroupBox* g = groupe(this, {}, rectwips(gauche, hautbas, largeurgroupe, 1860));
-        case_ = new QCheckBox(QString::fromUtf8(texte), g);
+        case_ = new QCheckBox(tr(texte), g);
         case_->setGeometry(rectwips(120, 240, 4320, 300));
         s = curseur(g, rectwips(1680, 900, 2160, 420), min, max, 1);
-        legende = legendede(g, QString::fromUtf8(legendetexte), rectwips(120, 960, 1500, 300), s);
+        legende = legendede(g, tr(legendetexte), rectwips(120, 960, 1500, 300), s);
         valeur = etiquette(g, QString(), rectwips(3960, 960, 480, 300));
         valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         valeur->setAccessibleName(legende->text().trimmed());
         affichevaleur(s, valeur, entier);
     };
-    bas(120, chkalea, "Simuler des incertitudes de mesures", lblamplitudealea, " Amplitude (%)",
-        hscralea, amplitudealeapourcentmin, amplitudealeapourcentmax, lblamplalea);
-    bas(gauchedroite, Check1, "La température de dénaturation irréversible peut varier",
-        lblamplitudetdenat, " Amplitude (°C)", Slider3, amplitudetdenatmin, amplitudetdenatmax,
-        Label14);
+    bas(120, chkalea,
+        QT_TRANSLATE_NOOP("orvane::FenetreReglages", "Simuler des incertitudes de mesures"),
+        lblamplitudealea, QT_TRANSLATE_NOOP("orvane::FenetreReglages", " Amplitude (%)"), hscralea,
+        amplitudealeapourcentmin, amplitudealeapourcentmax, lblamplalea);
+    bas(gauchedroite, Check1,
+        QT_TRANSLATE_NOOP("orvane::FenetreReglages",
+                          "La température de dénaturation irréversible peut varier"),
+        lblamplitudetdenat, QT_TRANSLATE_NOOP("orvane::FenetreReglages", " Amplitude (°C)"),
+        Slider3, amplitudetdenatmin, amplitudetdenatmax, Label14);
     connect(chkcreer, &QCheckBox::toggled, this, &FenetreReglages::cliccreer);
     connect(chkalea, &QCheckBox::toggled, this, &FenetreReglages::clicalea);
     connect(Check1, &QCheckBox::toggled, this, &FenetreReglages::clictdenat);

@@ -3,7 +3,9 @@
 
 #include "graph/couleurs.h"
 #include "platform/centrefenetre.h"
+#include "platform/langue.h"
 #include "platform/twips.h"
+#include "runner/textestraduits.h"
 #include "windows/fenetreaide.h"
 #include "windows/fenetreanalyse.h"
 #include "windows/filtresouris.h"
@@ -57,6 +59,30 @@ Fprinc800::Fprinc800(Programme& programme, Dialogues& dialogues, const Horloge& 
     echelle_ = new MiseAEchelle(*centre, *contenu_, menuBar(), this);
     echelle_->surechelle = [this](double s) { tableau_->appliqueechelle(s); };
     echelle_->enregistre();
+    retraduit();
+}
+
+// Every text the window sets itself, in the interface's language: at construction and when the
+// language changes. What the modules set as the run goes (the pointer's titles, the legends)
+// they set again themselves.
+void Fprinc800::retraduit() {
+    textesmenus(m_);
+    (languecourante() == Langue::anglais ? m_.mnuanglais : m_.mnufrancais)->setChecked(true);
+    retraduittextes(this);
+    controleur_->retraduit();
+    parametres_->retraduit();
+}
+
+void Fprinc800::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retraduit();
+    QMainWindow::changeEvent(event);
+}
+
+void Fprinc800::choisitlangue(Langue langue) {
+    memoriselangue(langue);
+    if (langue != languecourante())
+        appliquelangue(langue);
 }
 
 // The legends stand 120 and 7020 twips from the window's corner at scale 1: the same point of
@@ -184,6 +210,8 @@ void Fprinc800::relieactions() {
         apropos.exec();
     });
     connect(m_.mnuaide, &QAction::triggered, this, &Fprinc800::aide);
+    connect(m_.mnufrancais, &QAction::triggered, this, [this] { choisitlangue(Langue::francais); });
+    connect(m_.mnuanglais, &QAction::triggered, this, [this] { choisitlangue(Langue::anglais); });
     connect(m_.mnuquitter, &QAction::triggered, this, [this] {
         if (confirmequitter()) {
             quitteconfirme_ = true;
@@ -284,7 +312,7 @@ void Fprinc800::aide() {
     if (!aide_) {
         const QString guide = fichierguide();
         if (guide.isEmpty()) {
-            dialogues_.message(QStringLiteral("Le guide de l'utilisateur est introuvable."));
+            dialogues_.message(tr("Le guide de l'utilisateur est introuvable."));
             return;
         }
         aide_ = new FenetreAide(guide, this);
@@ -323,8 +351,7 @@ void Fprinc800::dropEvent(QDropEvent* event) {
 }
 
 bool Fprinc800::confirmequitter() {
-    return dialogues_.message(QStringLiteral("Voulez vous vraîment quitter?"),
-                              QStringLiteral("Orvane"),
+    return dialogues_.message(tr("Voulez vous vraîment quitter?"), QStringLiteral("Orvane"),
                               BoutonsMessage::ouinon) == ReponseMessage::oui;
 }
 

@@ -5,6 +5,7 @@
 #include "graph/pointeur.h"
 #include "platform/dialogues.h"
 #include "platform/horloge.h"
+#include "platform/langue.h"
 #include "printing/commandesimpression.h"
 #include "runner/controles.h"
 #include "runner/controleurrun.h"
@@ -73,13 +74,18 @@ class Fprinc800 : public QMainWindow {
     // "Aide" and F1: the user guide.
     void aide();
     FenetreAide* fenetreaide() const { return aide_; }
+    // The "Langue / Language" items: the language applies at once to every open window and is
+    // remembered for the next start.
+    void choisitlangue(Langue langue);
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
   private:
+    void retraduit();
     void construitmodules();
     void relieactions();
     void reliepointeur();

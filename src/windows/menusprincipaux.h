@@ -50,6 +50,9 @@ struct MenusPrincipaux {
     QAction* mnuinstantane = nullptr; // "Instantané" (Ctrl+F5)
     QAction* mnumodele = nullptr;     // "Modèle": the settings dialog
     QAction* mnucouleur = nullptr;    // "Couleur": the plot's background
+    QMenu* mnulangue = nullptr;       // "Langue / Language": the interface's language
+    QAction* mnufrancais = nullptr;   // "Français"
+    QAction* mnuanglais = nullptr;    // "English"
 
     // Menu titles without items that open a window when clicked.
     QAction* mnuschemas = nullptr; // "&Schémas"
@@ -61,6 +64,9 @@ struct MenusPrincipaux {
 };
 
 MenusPrincipaux construitmenus(QMenuBar* barre);
+// Sets every menu's and item's text in the interface's language, at construction and again
+// when the language changes.
+void textesmenus(const MenusPrincipaux& m);
 
 // Enables or disables a top-level menu together with every item under it, so that the items'
 // shortcut keys are blocked too.

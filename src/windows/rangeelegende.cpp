@@ -7,6 +7,7 @@
 #include "windows/elements.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace orvane {
@@ -23,10 +24,11 @@ RangeeLegende construitrangeelegende(QWidget* parent, int k, int haut, int colon
     QPalette palette = r.couleur->palette();
     palette.setColor(QPalette::Window, couleur);
     r.couleur->setPalette(palette);
-    r.couleur->setAccessibleName(QStringLiteral("Couleur de l'expérience %1").arg(k + 1));
+    r.couleur->setAccessibleName(
+        QCoreApplication::translate("rangeelegende", "Couleur de l'expérience %1").arg(k + 1));
     r.affichee = new QCheckBox(parent);
     r.affichee->setGeometry(rectwips(600 + d, y, 240, 255));
-    r.affichee->setAccessibleName(QStringLiteral("affichée"));
+    r.affichee->setAccessibleName(QCoreApplication::translate("rangeelegende", "affichée"));
     r.legende = lecture(parent, rectwips(840 + d, y, 4455, 255));
     // Conditions run long with custom names: the narrow cut, a little smaller, holds them.
     r.legende->setFont(policeetroite(7.5));
@@ -36,9 +38,12 @@ RangeeLegende construitrangeelegende(QWidget* parent, int k, int haut, int colon
 
 void ecritlegende(QLabel* legende, int k, const QString& texte) {
     legende->setText(texte);
-    const QString experience = QStringLiteral("Expérience %1").arg(k + 1);
-    legende->setAccessibleName(texte.isEmpty() ? experience
-                                               : QStringLiteral("%1 : %2").arg(experience, texte));
+    const QString experience =
+        QCoreApplication::translate("rangeelegende", "Expérience %1").arg(k + 1);
+    legende->setAccessibleName(
+        texte.isEmpty()
+            ? experience
+            : QCoreApplication::translate("rangeelegende", "%1 : %2").arg(experience, texte));
 }
 
 } // namespace orvane

@@ -37,16 +37,15 @@ TableauSaisie::TableauSaisie(QWidget* parent, QRect place, QPoint boutons,
     table->setHorizontalHeaderLabels(colonnes);
     definirechelle(1);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->setAccessibleName(QStringLiteral("Points saisis"));
-    table->horizontalHeader()->setAccessibleName(QStringLiteral("Colonnes des points"));
-    table->verticalHeader()->setAccessibleName(QStringLiteral("Numéros des points"));
+    table->setAccessibleName(tr("Points saisis"));
+    table->horizontalHeader()->setAccessibleName(tr("Colonnes des points"));
+    table->verticalHeader()->setAccessibleName(tr("Numéros des points"));
     if (auto* coin = table->findChild<QAbstractButton*>())
-        coin->setAccessibleName(QStringLiteral("Sélectionner tous les points"));
+        coin->setAccessibleName(tr("Sélectionner tous les points"));
     table->installEventFilter(this);
     const QSize bouton = rectwips(0, 0, 1080, 375).size();
-    coller = boutonanalyse(parent, QStringLiteral("&Coller"), QRect(boutons, bouton));
-    vider = boutonanalyse(parent, QStringLiteral("&Vider"),
-                          QRect(boutons + QPoint(0, pixels(450)), bouton));
+    coller = boutonanalyse(parent, tr("&Coller"), QRect(boutons, bouton));
+    vider = boutonanalyse(parent, tr("&Vider"), QRect(boutons + QPoint(0, pixels(450)), bouton));
 
     connect(table, &QTableWidget::itemChanged, this, &TableauSaisie::saisi);
     connect(coller, &QPushButton::clicked, this,

@@ -3,10 +3,12 @@
 
 #include "versionprogramme.h"
 
+#include <QCoreApplication>
+
 namespace orvane {
 
 QString texteversion() {
-    return QStringLiteral("Version %1.%2.%3")
+    return QCoreApplication::translate("version", "Version %1.%2.%3")
         .arg(versionmajeure)
         .arg(versionmineure)
         .arg(versionrevision);
