@@ -120,8 +120,13 @@ void Parametres::montrelistes() {
     if (!threonineliste && threopossible_)
         substrats->removeItem(threonine);
     threopossible_ = threonineliste;
-    for (int i = inhibiteurnoncompetitif; i <= inhibiteurcompetitif; ++i)
-        nommeentree(c_.cbocreerautre, i, k.textesinhibiteurscrees[size_t(i)]);
+    // The inhibitors' names are typed in the settings dialog, shown as typed; only the names
+    // they start with are the program's, shown in the interface's language.
+    const Conditions depart;
+    for (int i = inhibiteurnoncompetitif; i <= inhibiteurcompetitif; ++i) {
+        const QString& nom = k.textesinhibiteurscrees[size_t(i)];
+        nommeentree(c_.cbocreerautre, i, nom, nom == depart.textesinhibiteurscrees[size_t(i)]);
+    }
     montre_ = false;
 }
 

@@ -109,17 +109,19 @@ void retraduittextes(QWidget* racine) {
 // other code is that code's, kept as it is.
 constexpr int rolefrancais = Qt::UserRole;
 constexpr int rolemontre = Qt::UserRole + 1;
+constexpr int rolecatalogue = Qt::UserRole + 2;
 
-void nommeentree(QComboBox* liste, int index, const QString& francais) {
-    const QString nom = nomcatalogue(francais);
+void nommeentree(QComboBox* liste, int index, const QString& francais, bool catalogue) {
+    const QString nom = catalogue ? nomcatalogue(francais) : francais;
     liste->setItemData(index, francais, rolefrancais);
     liste->setItemData(index, nom, rolemontre);
+    liste->setItemData(index, catalogue, rolecatalogue);
     liste->setItemText(index, nom);
 }
 
 void ajouteentree(QComboBox* liste, const QString& francais) {
     liste->addItem(QString());
-    nommeentree(liste, liste->count() - 1, francais);
+    nommeentree(liste, liste->count() - 1, francais, true);
 }
 
 QString textefrancais(const QComboBox* liste, int index) {
@@ -138,8 +140,9 @@ int indexfrancais(const QComboBox* liste, const QString& francais) {
 
 void retraduitentrees(QComboBox* liste) {
     for (int i = 0; i < liste->count(); ++i)
-        if (liste->itemData(i, rolemontre).toString() == liste->itemText(i))
-            nommeentree(liste, i, liste->itemData(i, rolefrancais).toString());
+        if (liste->itemData(i, rolecatalogue).toBool() &&
+            liste->itemData(i, rolemontre).toString() == liste->itemText(i))
+            nommeentree(liste, i, liste->itemData(i, rolefrancais).toString(), true);
 }
 
 } // namespace orvane

@@ -26,8 +26,9 @@ void retraduittextes(QWidget* racine);
 // entry's name in the interface's language and keep its French text, which the store and the
 // files use, as the entry's data.
 void ajouteentree(QComboBox* liste, const QString& francais);
-// Names entry `index` from its French text `francais`.
-void nommeentree(QComboBox* liste, int index, const QString& francais);
+// Names entry `index` from its French text `francais`: its catalogue name, or the text itself
+// when it is a name the user typed (`catalogue` false), never translated.
+void nommeentree(QComboBox* liste, int index, const QString& francais, bool catalogue);
 // An entry's French text: its data while it shows that data's name, else the text it shows (a
 // name the program or the user wrote into the list).
 QString textefrancais(const QComboBox* liste, int index);

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/nomscatalogue.h"
+#include "platform/langue.h"
+#include "runner/textestraduits.h"
+#include "support/fenetrefichiers.h"
+#include "support/modal.h"
+#include "support/textesaffiches.h"
+#include "windows/fenetrereglages.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QSettings>
+
+namespace orvane {
+namespace {
+
+class LangueFenetresTest : public test::FenetreFichiersTest {
+  protected:
+    void SetUp() override {
+        test::FenetreFichiersTest::SetUp();
+        choisit(m().mnufrancais);
+    }
+    void TearDown() override {
+        test::FenetreFichiersTest::TearDown();
+        QSettings().remove(QStringLiteral("langue"));
+        appliquelangue(languedelenvironnement());
+    }
+
+    // The language chosen in the "Langue / Language" menu, as a user would.
+    void choisit(QAction* langue) {
+        langue->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    // A new program with its main window, as a new start would give.
+    void redemarre() {
+        fenetre.reset();
+        p = std::make_unique<Programme>();
+        fenetre = std::make_unique<Fprinc800>(*p, dialogues, horloge);
+        fenetre->chargement();
+        fenetre->show();
+        QCoreApplication::processEvents();
+    }
+
+    // A few experiments with catalogue molecules, then with a custom enzyme whose typed names
+    // are catalogue words; saved and exported to `nom`.orv and `nom`.csv.
+    void session(const char* nom) {
+        for (const auto& [enzyme, substrat, autremol] :
+             {std::tuple{1, 3, 2}, std::tuple{0, 0, 0}, std::tuple{4, 8, 5}}) {
+            c().cboenzyme->setCurrentIndex(enzyme);
+            c().cbosubstrat->setCurrentIndex(substrat);
+            c().cboautremol->setCurrentIndex(autremol);
+            demarre();
+        }
+        EXPECT_TRUE(test::ouvrepar<FenetreReglages>(m().mnumodele, [](FenetreReglages* d) {
+            d->chkcreer->click();
+            d->txtenzyme->setText(QStringLiteral("Amidon"));
+            d->txtsubstrat->setText(QStringLiteral("Maltose"));
+            d->txtinc->setText(QStringLiteral("Aucune"));
+            d->txtic->setText(QStringLiteral("Glycérol"));
+            d->btnok->click();
+        }));
+        for (int inhibiteur : {inhibiteurnoncompetitif, inhibiteurcompetitif}) {
+            c().cbocreerautre->setCurrentIndex(inhibiteur);
+            demarre();
+        }
+        enregistre(chemin(nom) + QStringLiteral(".orv"));
+        dialogues.fichiers.push_back(chemin(nom) + QStringLiteral(".csv"));
+        m().mnuexporter->trigger();
+        EXPECT_TRUE(dialogues.messages().empty()) << nom;
+    }
+};
+
+// Every text of the window comes back exactly in French; in between the window reads English,
+// the choice is remembered and every other open window follows.
+TEST_F(LangueFenetresTest, EnglishAndBackGivesBackEveryFrenchTextAndEveryWindowFollows) {
+    m().mnuviph->trigger();
+    demarre();
+    vitesse(m().mnutempsreel);
+    const QStringList francais = test::textesaffiches(*fenetre);
+    Programme autreprogramme;
+    Fprinc800 autre(autreprogramme, dialogues, horloge);
+
+    choisit(m().mnuanglais);
+    EXPECT_EQ(languecourante(), Langue::anglais);
+    EXPECT_EQ(languememorisee(), Langue::anglais);
+    EXPECT_TRUE(m().mnuanglais->isChecked());
+    EXPECT_FALSE(m().mnufrancais->isChecked());
+    const std::pair<QString, const char*> anglais[] = {
+        {m().mnufichier->title(), "&File"},
+        {m().mnuparametrages->title(), "&Settings"},
+        {m().mnurepresentation->title(), "&Graph"},
+        {m().mnuvisubstrat->text(), "Initial velocity=f(Substrate)"},
+        {m().mnutempsreel->text(), "Real time"},
+        {m().mnulangue->title(), "Langue / Language"},
+        {c().btnstart->text(), "&Run"},
+        {f().frmolecules->title(), "Molecules"},
+        {f().legendeautremol->text(), "Other molecule"},
+        {f().frvaleurs->title(), "Numerical values"},
+        {fenetre->cadregraphique()->lblordonnees()->text(), "initial velocity"},
+        {fenetre->cadregraphique()->lblaxetemps()->text(), "pH"},
+        {c().cboenzyme->itemText(1), "Pepsin"},
+        {c().cbosubstrat->itemText(0), "Starch"},
+        {c().cboautremol->itemText(0), "None"},
+        {autre.menus().mnufichier->title(), "&File"},
+        {autre.cadres().frparametres->title(), "Parameters"},
+    };
+    for (const auto& [lu, attendu] : anglais)
+        EXPECT_EQ(lu, QString::fromUtf8(attendu));
+    EXPECT_TRUE(autre.menus().mnuanglais->isChecked()) << "the other window's check mark";
+    {
+        Fprinc800 nouvelle(autreprogramme, dialogues, horloge);
+        EXPECT_TRUE(nouvelle.menus().mnuanglais->isChecked()) << "a window opened in English";
+        EXPECT_EQ(nouvelle.menus().mnuedition->title(), QStringLiteral("&Edit"));
+    }
+
+    choisit(m().mnufrancais);
+    EXPECT_EQ(languememorisee(), Langue::francais);
+    EXPECT_EQ(test::textesaffiches(*fenetre), francais);
+    EXPECT_EQ(autre.menus().mnufichier->title(), QStringLiteral("&Fichier"));
+    EXPECT_TRUE(autre.menus().mnufrancais->isChecked());
+}
+
+// The start button reads as the run stands, in the language of the moment.
+TEST_F(LangueFenetresTest, TheStartButtonFollowsBothTheRunAndTheLanguage) {
+    vitesse(m().mnutempsreel);
+    demarre();
+    ASSERT_EQ(c().btnstart->text(), QStringLiteral("A&rrêter"));
+    choisit(m().mnuanglais);
+    EXPECT_EQ(c().btnstart->text(), QStringLiteral("S&top"));
+    demarre();
+    EXPECT_EQ(c().btnstart->text(), QStringLiteral("&Run"));
+    choisit(m().mnufrancais);
+    EXPECT_EQ(c().btnstart->text(), QStringLiteral("&Démarrer"));
+}
+
+// The same session saved in each language gives the same experiment file and the same CSV,
+// which hold the French names, the typed ones as typed.
+TEST_F(LangueFenetresTest, TheSameSessionSavesTheSameBytesInBothLanguages) {
+    session("francais");
+    redemarre();
+    choisit(m().mnuanglais);
+    session("anglais");
+    for (const char* extension : {".orv", ".csv"}) {
+        SCOPED_TRACE(extension);
+        const QByteArray francais = lit(chemin("francais") + QString::fromLatin1(extension));
+        ASSERT_FALSE(francais.isEmpty());
+        EXPECT_EQ(lit(chemin("anglais") + QString::fromLatin1(extension)), francais);
+        for (const char* nom : {"Pepsine", "Amidon", "Aucune", "Glyc"})
+            EXPECT_TRUE(francais.contains(nom)) << nom;
+    }
+}
+
+// An entry's French text is what the files read, whatever the list shows.
+TEST_F(LangueFenetresTest, TheListsKeepTheirFrenchTextsForTheFiles) {
+    choisit(m().mnuanglais);
+    QComboBox* substrats = c().cbosubstrat;
+    EXPECT_EQ(indexfrancais(substrats, QStringLiteral("Amidon")), 0);
+    EXPECT_EQ(textefrancais(substrats, 0), QStringLiteral("Amidon"));
+    EXPECT_EQ(indexfrancais(substrats, QStringLiteral("Starch")), -1)
+        << "a name shown is not a French text";
+    // A name the program writes into the list over an entry is that name, in any language.
+    c().cbocreerautre->setItemText(1, QStringLiteral("Amidon"));
+    EXPECT_EQ(textefrancais(c().cbocreerautre, 1), QStringLiteral("Amidon"));
+    choisit(m().mnufrancais);
+    EXPECT_EQ(c().cbocreerautre->itemText(1), QStringLiteral("Amidon"));
+}
+
+} // namespace
+} // namespace orvane
