@@ -409,7 +409,7 @@
         </message>
         <message>
             <source>Points &amp;saisis ou collés :</source>
-            <translation>Points &amp;typed or pasted:</translation>
+            <translation>Points t&amp;yped or pasted:</translation>
         </message>
         <message>
             <source>Vitesse (g/l/s)</source>
@@ -433,7 +433,7 @@
         </message>
         <message>
             <source>&amp;Coller</source>
-            <translation>&amp;Paste</translation>
+            <translation>Pa&amp;ste</translation>
         </message>
         <message>
             <source>&amp;Vider</source>
@@ -612,7 +612,7 @@
         </message>
         <message>
             <source>&amp;Coller</source>
-            <translation>&amp;Paste</translation>
+            <translation>Pa&amp;ste</translation>
         </message>
         <message>
             <source>&amp;Vider</source>
