@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/nomscatalogue.h"
+#include "files/fixtures.h"
 #include "platform/langue.h"
 #include "runner/textestraduits.h"
 #include "support/fenetrefichiers.h"
 #include "support/modal.h"
 #include "support/textesaffiches.h"
+#include "windows/dlgcourbes.h"
 #include "windows/fenetrereglages.h"
 
 #include <QComboBox>
@@ -150,6 +151,40 @@ TEST_F(LangueFenetresTest, TheSameSessionSavesTheSameBytesInBothLanguages) {
         for (const char* nom : {"Pepsine", "Amidon", "Aucune", "Glyc"})
             EXPECT_TRUE(francais.contains(nom)) << nom;
     }
+}
+
+// A French file opened in English: the lists and the legends name the catalogue's molecules in
+// English, and the names typed for the custom enzyme as typed, even a catalogue word.
+TEST_F(LangueFenetresTest, AFrenchFileShowsEnglishNamesAndTypedNamesAsTyped) {
+    test::FichierMain fichier;
+    fichier.ligne1 = "#FALSE#,10,1,72,0,0,7,\"Amidon\",\"Maltose\",\"IC\",\"INC\",#FALSE#";
+    fichier.ligne3 = "#FALSE#,0,360,0,50,0,0,\"Pepsine\",\"Ovalbumine\",\"Glycérol\"";
+    fichier.numexp = "1";
+    fichier.etiquettes[0] = "\"Pepsine\",\"Ovalbumine\",\"Glycérol\"";
+    fichier.etiquettes[1] = "\"Amidon\",\"Maltose\",\"Aucune\"";
+    QByteArray octets = fichier.octets();
+    octets.replace("Glycérol", QByteArray("Glyc\xe9rol")); // the file's own encoding
+    ecrit(chemin("francais.orv"), octets);
+    choisit(m().mnuanglais);
+    ouvre(chemin("francais.orv"));
+    ASSERT_TRUE(dialogues.messages().empty());
+    EXPECT_EQ(c().cboenzyme->currentText(), QStringLiteral("Pepsin"));
+    EXPECT_EQ(c().cbosubstrat->currentText(), QStringLiteral("Ovalbumin"));
+    EXPECT_EQ(c().cboautremol->currentText(), QStringLiteral("Glycerol"));
+    EXPECT_TRUE(test::ouvrepar<Dlgcourbes>(m().mnulegendes, [](Dlgcourbes* d) {
+        const QString catalogue = d->lblexp[0]->text();
+        EXPECT_TRUE(catalogue.startsWith(QStringLiteral("Pepsin ("))) << catalogue.toStdString();
+        EXPECT_TRUE(catalogue.contains(QStringLiteral("Ovalbumin ("))) << catalogue.toStdString();
+        const QString saisie = d->lblexp[1]->text();
+        EXPECT_TRUE(saisie.startsWith(QStringLiteral("Amidon ("))) << saisie.toStdString();
+        EXPECT_TRUE(saisie.contains(QStringLiteral("Maltose ("))) << saisie.toStdString();
+    }));
+    // Saved again, the file holds the French names it came with.
+    enregistre(chemin("encore.orv"));
+    const QByteArray encore = lit(chemin("encore.orv"));
+    for (const char* nom : {"\"Pepsine\"", "\"Ovalbumine\"", "\"Glyc\xe9rol\"", "\"Amidon\""})
+        EXPECT_EQ(encore.count(nom), 2) << nom; // the lists' line and the slot's
+    EXPECT_FALSE(encore.contains("Pepsin\""));
 }
 
 // An entry's French text is what the files read, whatever the list shows.
