@@ -8,8 +8,10 @@
 #include "windows/dlgcourbes.h"
 #include "windows/fenetrereglages.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
 
