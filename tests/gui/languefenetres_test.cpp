@@ -125,12 +125,17 @@ TEST_F(LangueFenetresTest, EnglishAndBackGivesBackEveryFrenchTextAndEveryWindowF
     EXPECT_TRUE(autre.menus().mnufrancais->isChecked());
 }
 
-// The start button reads as the run stands, in the language of the moment.
+// The start button reads as the run stands, in the language of the moment. The run leaves the
+// menus out of use: the language comes from another window's choice.
 TEST_F(LangueFenetresTest, TheStartButtonFollowsBothTheRunAndTheLanguage) {
     vitesse(m().mnutempsreel);
     demarre();
     ASSERT_EQ(c().btnstart->text(), QStringLiteral("A&rrêter"));
-    choisit(m().mnuanglais);
+    EXPECT_FALSE(m().mnuanglais->isEnabled());
+    Programme autreprogramme;
+    Fprinc800 autre(autreprogramme, dialogues, horloge);
+    autre.choisitlangue(Langue::anglais);
+    QCoreApplication::processEvents();
     EXPECT_EQ(c().btnstart->text(), QStringLiteral("S&top"));
     demarre();
     EXPECT_EQ(c().btnstart->text(), QStringLiteral("&Run"));
