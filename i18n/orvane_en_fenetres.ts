@@ -292,7 +292,7 @@
         </message>
         <message>
             <source>Substrat (g/l)</source>
-            <translation>Substrate (g/l)</translation>
+            <translation>[S] (g/l)</translation>
         </message>
         <message>
             <source>température (°C)</source>
