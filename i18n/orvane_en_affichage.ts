@@ -54,10 +54,6 @@
             <translation>Raise the x maximum</translation>
         </message>
         <message>
-            <source>substrat (g/l)</source>
-            <translation>substrate (g/l)</translation>
-        </message>
-        <message>
             <source>temps</source>
             <translation>time</translation>
         </message>
@@ -92,6 +88,11 @@
         <message>
             <source>%1 en fonction de %2 : %3</source>
             <translation>%1 against %2: %3</translation>
+        </message>
+        <message>
+            <source>substrat (g/l)</source>
+            <comment>y-axis title</comment>
+            <translation>[S] (g/l)</translation>
         </message>
     </context>
     <context>
@@ -177,6 +178,11 @@
             <source>Température (°C)</source>
             <translation>Temperature (°C)</translation>
         </message>
+        <message>
+            <source>Substrat (g/l)</source>
+            <comment>y-axis title</comment>
+            <translation>[S] (g/l)</translation>
+        </message>
     </context>
     <context>
         <name>textestableau</name>
@@ -190,11 +196,11 @@
         </message>
         <message>
             <source>Substrat initial (g/l)</source>
-            <translation>Initial substrate (g/l)</translation>
+            <translation>Initial [S] (g/l)</translation>
         </message>
         <message>
             <source>Autre molécule (ua)</source>
-            <translation>Other molecule (a.u.)</translation>
+            <translation>Other mol. (a.u.)</translation>
         </message>
         <message>
             <source>vit. (g/l/s)</source>
@@ -206,7 +212,7 @@
         </message>
         <message>
             <source>Substrat (g/l)</source>
-            <translation>Substrate (g/l)</translation>
+            <translation>[S] (g/l)</translation>
         </message>
         <message>
             <source>%1 : %2</source>

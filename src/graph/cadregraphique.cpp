@@ -119,7 +119,7 @@ CadreGraphique::CadreGraphique(Mesures& mesures, QWidget* parent)
         this->*b.membre =
             boutonborne(b.axey ? conteneury_ : this, b.gauche, b.haut, b.signe, b.action);
 
-    lblordonnees_ = new QLabel(tr("substrat (g/l)"), this);
+    lblordonnees_ = new QLabel(tr("substrat (g/l)", "y-axis title"), this);
     lblordonnees_->setObjectName(QStringLiteral("lblordonnees"));
     // Wider than the 585 twips of the layout by the least that holds "Substrat" in the
     // application font, into the free space before the button column.

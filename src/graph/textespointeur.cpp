@@ -20,7 +20,10 @@ std::optional<TitresPointeur> titrespointeur(ModeRepresentation mode) {
     using M = ModeRepresentation;
     switch (mode) {
     case M::substrattemps:
-        return TitresPointeur{temps, substrat, substrat, temps};
+        // The y-axis title has the room of one short word a line.
+        return TitresPointeur{
+            temps, substrat,
+            QCoreApplication::translate("textespointeur", "Substrat (g/l)", "y-axis title"), temps};
     case M::vitessetemperature:
         return TitresPointeur{QCoreApplication::translate("textespointeur", "Temp. (°C)"), vitesse,
                               vitesseinitiale,
