@@ -8,6 +8,7 @@
 #include "platform/surfaceqt.h"
 #include "platform/twips.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <algorithm>
 #include <utility>

@@ -6,6 +6,7 @@
 #include "platform/surfaceqt.h"
 #include "platform/twips.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTabWidget>
