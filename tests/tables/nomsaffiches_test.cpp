@@ -87,7 +87,7 @@ TEST_F(NomsAffichesTest, HeadingsAndPointerTitlesInEnglishFillTheSamePlaces) {
             EXPECT_EQ(anglais[c].isEmpty(), francais[c].isEmpty()) << c;
             // A heading keeps its trailing blank, which spaces the printout's columns.
             EXPECT_EQ(anglais[c].endsWith(u' '), francais[c].endsWith(u' ')) << c;
-            if (francais[c].trimmed() != QStringLiteral("pH"))
+            if (!francais[c].isEmpty() && francais[c].trimmed() != QStringLiteral("pH"))
                 EXPECT_NE(anglais[c], francais[c]) << francais[c].toStdString();
         }
         for (const auto membre : {&TitresPointeur::x, &TitresPointeur::y,
