@@ -8,6 +8,7 @@
 #include "platform/surfaceqt.h"
 #include "platform/twips.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <algorithm>
 #include <utility>
@@ -36,6 +37,38 @@ ZoneDessin* bandeaxe(QWidget* parent, QRect place) {
     return bande;
 }
 
+// The eight bound buttons: where each sits and what it moves.
+struct Bouton {
+    QToolButton* CadreGraphique::*membre;
+    bool axey; // in the y button column, else in the frame
+    int gauche, haut;
+    Signe signe;
+    const char* nom; // the tooltip and accessible name, translated when set
+    bool (*action)(Mesures&);
+};
+constexpr Bouton boutons[] = {
+    {&CadreGraphique::btnmaxplusconco2, true, 0, 0, Signe::plus,
+     QT_TRANSLATE_NOOP("orvane::CadreGraphique", "Augmenter le maximum des ordonnées"),
+     augmenteymax},
+    {&CadreGraphique::btnmaxmoinsconco2, true, 0, 240, Signe::moins,
+     QT_TRANSLATE_NOOP("orvane::CadreGraphique", "Diminuer le maximum des ordonnées"), diminueymax},
+    {&CadreGraphique::btnminplusconco2, true, 0, 4080, Signe::plus,
+     QT_TRANSLATE_NOOP("orvane::CadreGraphique", "Augmenter le minimum des ordonnées"),
+     augmenteymin},
+    {&CadreGraphique::btnminmoinsconco2, true, 0, 4320, Signe::moins,
+     QT_TRANSLATE_NOOP("orvane::CadreGraphique", "Diminuer le minimum des ordonnées"), diminueymin},
+    {&CadreGraphique::btnminmoinstemps, false, 1320, 5400, Signe::moins,
+     QT_TRANSLATE_NOOP("orvane::CadreGraphique", "Diminuer le minimum des abscisses"), diminuexmin},
+    {&CadreGraphique::btnminplustemps, false, 1560, 5400, Signe::plus,
+     QT_TRANSLATE_NOOP("orvane::CadreGraphique", "Augmenter le minimum des abscisses"),
+     augmentexmin},
+    {&CadreGraphique::btnmaxmoinstemps, false, 8400, 5400, Signe::moins,
+     QT_TRANSLATE_NOOP("orvane::CadreGraphique", "Diminuer le maximum des abscisses"), diminuexmax},
+    {&CadreGraphique::btnmaxplustemps, false, 8640, 5400, Signe::plus,
+     QT_TRANSLATE_NOOP("orvane::CadreGraphique", "Augmenter le maximum des abscisses"),
+     augmentexmax},
+};
+
 } // namespace
 
 void legendebleue(QGroupBox* cadre) {
@@ -45,8 +78,7 @@ void legendebleue(QGroupBox* cadre) {
 }
 
 CadreGraphique::CadreGraphique(Mesures& mesures, QWidget* parent)
-    : QGroupBox(QStringLiteral("Représentation graphique"), parent), m_(mesures),
-      graphique_(mesures, etat_.couleurcourbe) {
+    : QGroupBox(parent), m_(mesures), graphique_(mesures, etat_.couleurcourbe) {
     legendebleue(this);
     resize(rectwips(0, 0, 9375, 6195).size());
 
@@ -54,7 +86,6 @@ CadreGraphique::CadreGraphique(Mesures& mesures, QWidget* parent)
     zone_->setObjectName(QStringLiteral("pctzonegraphique"));
     zone_->setGeometry(rectwips(1320, 360, 7575, 4575));
     zone_->setCursor(Qt::CrossCursor);
-    zone_->setAccessibleName(QStringLiteral("Graphique des expériences"));
     zone_->surface().definircouleurfond(blanc);
     zone_->surface().definirlargeur(2);
     zone_->definirlignesfixes({lignetwips(15, 0, 15, 4560), lignetwips(0, 4560, 7560, 4560),
@@ -62,11 +93,9 @@ CadreGraphique::CadreGraphique(Mesures& mesures, QWidget* parent)
 
     axex_ = bandeaxe(this, rectwips(1320, 4920, 7575, 375));
     axex_->setObjectName(QStringLiteral("pctaxetemps"));
-    axex_->setAccessibleName(QStringLiteral("Axe des abscisses"));
     axex_->definirlignesfixes({lignetwips(7440, 120, 7560, 0)});
     axey_ = bandeaxe(this, rectwips(960, 360, 375, 4575));
     axey_->setObjectName(QStringLiteral("pctoxygene"));
-    axey_->setAccessibleName(QStringLiteral("Axe des ordonnées"));
     axey_->definirlignesfixes({lignetwips(240, 120, 360, 0)});
 
     graphique_.definirsurfaces({&zone_->surface(), &axex_->surface(), &axey_->surface()});
@@ -87,55 +116,50 @@ CadreGraphique::CadreGraphique(Mesures& mesures, QWidget* parent)
     conteneury_ = new QWidget(this);
     conteneury_->setObjectName(QStringLiteral("pctconteneurbtnoxygene"));
     conteneury_->setGeometry(rectwips(720, 360, 255, 4575));
-    struct Bouton {
-        QToolButton* CadreGraphique::*membre;
-        bool axey; // in the y button column, else in the frame
-        int gauche, haut;
-        Signe signe;
-        const char* nom;
-        bool (*action)(Mesures&);
-    };
-    static constexpr Bouton boutons[] = {
-        {&CadreGraphique::btnmaxplusconco2, true, 0, 0, Signe::plus,
-         "Augmenter le maximum des ordonnées", augmenteymax},
-        {&CadreGraphique::btnmaxmoinsconco2, true, 0, 240, Signe::moins,
-         "Diminuer le maximum des ordonnées", diminueymax},
-        {&CadreGraphique::btnminplusconco2, true, 0, 4080, Signe::plus,
-         "Augmenter le minimum des ordonnées", augmenteymin},
-        {&CadreGraphique::btnminmoinsconco2, true, 0, 4320, Signe::moins,
-         "Diminuer le minimum des ordonnées", diminueymin},
-        {&CadreGraphique::btnminmoinstemps, false, 1320, 5400, Signe::moins,
-         "Diminuer le minimum des abscisses", diminuexmin},
-        {&CadreGraphique::btnminplustemps, false, 1560, 5400, Signe::plus,
-         "Augmenter le minimum des abscisses", augmentexmin},
-        {&CadreGraphique::btnmaxmoinstemps, false, 8400, 5400, Signe::moins,
-         "Diminuer le maximum des abscisses", diminuexmax},
-        {&CadreGraphique::btnmaxplustemps, false, 8640, 5400, Signe::plus,
-         "Augmenter le maximum des abscisses", augmentexmax},
-    };
     for (const Bouton& b : boutons)
-        this->*b.membre = boutonborne(b.axey ? conteneury_ : this, b.gauche, b.haut, b.signe,
-                                      QString::fromUtf8(b.nom), b.action);
+        this->*b.membre =
+            boutonborne(b.axey ? conteneury_ : this, b.gauche, b.haut, b.signe, b.action);
 
-    lblordonnees_ = new QLabel(QStringLiteral("substrat (g/l)"), this);
+    lblordonnees_ = new QLabel(tr("substrat (g/l)", "y-axis title"), this);
     lblordonnees_->setObjectName(QStringLiteral("lblordonnees"));
     // Wider than the 585 twips of the layout by the least that holds "Substrat" in the
     // application font, into the free space before the button column.
     lblordonnees_->setGeometry(rectwips(30, 360, 615, 975));
     lblordonnees_->setWordWrap(true);
     lblordonnees_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblaxetemps_ = new QLabel(QStringLiteral("temps"), this);
+    lblaxetemps_ = new QLabel(tr("temps"), this);
     lblaxetemps_->setObjectName(QStringLiteral("lblaxetemps"));
     lblaxetemps_->setGeometry(rectwips(6840, 5760, 2055, 375));
     lblaxetemps_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    retraduit();
+}
+
+// The fixed texts; the axis titles are the representation mode's and the pointer's to set.
+void CadreGraphique::retraduit() {
+    setTitle(tr("Représentation graphique"));
+    zone_->setAccessibleName(tr("Graphique des expériences"));
+    axex_->setAccessibleName(tr("Axe des abscisses"));
+    axey_->setAccessibleName(tr("Axe des ordonnées"));
+    for (const Bouton& b : boutons) {
+        QToolButton* bouton = this->*b.membre;
+        bouton->setAccessibleName(tr(b.nom));
+        bouton->setToolTip(tr(b.nom));
+    }
+}
+
+void CadreGraphique::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retraduit();
+        // The plot itself holds no words; what a screen reader says of it does.
+        decritgraphique();
+    }
+    QGroupBox::changeEvent(event);
 }
 
 QToolButton* CadreGraphique::boutonborne(QWidget* parent, int gauche, int haut, Signe signe,
-                                         const QString& nom, bool (*action)(Mesures&)) {
+                                         bool (*action)(Mesures&)) {
     auto* bouton = new BoutonBorne(signe, parent);
     bouton->setGeometry(rectwips(gauche, haut, 195, 195));
-    bouton->setAccessibleName(nom);
-    bouton->setToolTip(nom);
     bouton->setAutoRaise(false);
     connect(bouton, &QToolButton::clicked, this, [this, action] {
         if (action(m_))
@@ -207,12 +231,11 @@ void CadreGraphique::dessineexport(QPainter& p) {
 // What a screen reader says of the plot: what is drawn against what, and how many curves.
 void CadreGraphique::decritgraphique() {
     const int affichees = courbesaffichees(m_);
-    const QString courbes = affichees == 0 ? QStringLiteral("aucune courbe affichée")
-                            : affichees == 1
-                                ? QStringLiteral("1 courbe affichée")
-                                : QStringLiteral("%1 courbes affichées").arg(affichees);
-    zone_->setAccessibleDescription(QStringLiteral("%1 en fonction de %2 : %3")
-                                        .arg(lblordonnees_->text(), lblaxetemps_->text(), courbes));
+    const QString courbes = affichees == 0   ? tr("aucune courbe affichée")
+                            : affichees == 1 ? tr("1 courbe affichée")
+                                             : tr("%1 courbes affichées").arg(affichees);
+    zone_->setAccessibleDescription(
+        tr("%1 en fonction de %2 : %3").arg(lblordonnees_->text(), lblaxetemps_->text(), courbes));
 }
 
 } // namespace orvane

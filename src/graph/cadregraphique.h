@@ -50,9 +50,14 @@ class CadreGraphique : public QGroupBox {
     void redessine_fait();
 
   private:
-    QToolButton* boutonborne(QWidget* parent, int gauche, int haut, Signe signe, const QString& nom,
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    QToolButton* boutonborne(QWidget* parent, int gauche, int haut, Signe signe,
                              bool (*action)(Mesures&));
     void decritgraphique();
+    void retraduit();
 
     Mesures& m_;
     EtatGraphique etat_;

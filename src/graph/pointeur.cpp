@@ -44,7 +44,19 @@ void Pointeur::choisislabelpointeur() {
 bool Pointeur::eventFilter(QObject* objet, QEvent* event) {
     if (objet == &zone_ && event->type() == QEvent::MouseMove)
         shift_ = static_cast<QMouseEvent*>(event)->modifiers().testFlag(Qt::ShiftModifier);
+    // The plot hears of a new language with every widget; the titles follow it.
+    if (objet == &zone_ && event->type() == QEvent::LanguageChange)
+        retraduit();
     return false;
+}
+
+void Pointeur::retraduit() {
+    if (e_.sourisdn)
+        titrespente();
+    else
+        choisislabelpointeur();
+    if (accroche_ && l_.cadre)
+        l_.cadre->setTitle(tr("Exp. %1").arg(accroche_->k + 1));
 }
 
 std::optional<Echantillon> Pointeur::echantillonproche(double x, double y) const {
@@ -86,7 +98,7 @@ bool Pointeur::accroche(double x, double y) {
     accroche_ = e;
     zone_.definirrepere(zone_.surface().verslogique({double(e->i), valeur}));
     if (l_.cadre)
-        l_.cadre->setTitle(QStringLiteral("Exp. %1").arg(e->k + 1));
+        l_.cadre->setTitle(tr("Exp. %1").arg(e->k + 1));
     return true;
 }
 
@@ -96,7 +108,7 @@ void Pointeur::oublieaccroche() {
     accroche_.reset();
     zone_.definirrepere(std::nullopt);
     if (l_.cadre)
-        l_.cadre->setTitle(QStringLiteral("Pointeur"));
+        l_.cadre->setTitle(tr("Pointeur"));
 }
 
 void Pointeur::enfonce(int, double x, double y) {
@@ -113,6 +125,11 @@ void Pointeur::enfonce(int, double x, double y) {
     e.reservestyle = int16_t(s.style());
     s.definirlargeur(1);
     s.definirstyle(StyleTrait::plein);
+}
+
+void Pointeur::titrespente() {
+    titrelecture(l_.titrex, l_.lblptrx, tr("Pente "));
+    titrelecture(l_.titrey, l_.lblptry, tr("Ord. origine"));
 }
 
 void Pointeur::ligneelastique() {
@@ -132,8 +149,7 @@ void Pointeur::deplace(int, double x, double y, bool accroche) {
         l_.lblptrx->setText(textexpointeur(mode, x));
         return;
     }
-    titrelecture(l_.titrex, l_.lblptrx, QStringLiteral("Pente "));
-    titrelecture(l_.titrey, l_.lblptry, QStringLiteral("Ord. origine"));
+    titrespente();
     ligneelastique(); // in invert mode this takes away the line of the previous move
     e.gardememoireX = float(x);
     e.gardememoireY = float(y);

@@ -52,6 +52,8 @@ class Pointeur : public QObject {
     void effacelectures();
     // Back from a snapped read-out: no mark, the frame's own caption.
     void oublieaccroche();
+    // The titles and the snapped curve's caption again, in the language now installed.
+    void retraduit();
     // The sample of a shown curve drawn nearest to a user-unit point of the plot, among those
     // within the visible bounds.
     std::optional<Echantillon> echantillonproche(double x, double y) const;
@@ -61,6 +63,7 @@ class Pointeur : public QObject {
 
   private:
     void ligneelastique();
+    void titrespente();
     bool accroche(double x, double y);
 
     const Mesures& m_;

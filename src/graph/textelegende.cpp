@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph/textelegende.h"
 
+#include "state/nomsexperience.h"
+
 namespace orvane {
 
 namespace {
@@ -15,10 +17,13 @@ QString n(double v) {
 
 QString textelegende(const Mesures& m, int k) {
     const auto s = size_t(k);
-    return m.nomenzyme[s] + QStringLiteral(" (") + n(m.tabenzyme[0][s]) + QStringLiteral(") ") +
-           m.nomsubstrat[s] + QStringLiteral(" (") + n(m.tabsubstrat[0][s]) + QStringLiteral(") ") +
-           m.nomautremol[s] + QStringLiteral(" (") + n(m.tabautremol[0][s]) + QStringLiteral(")") +
-           n(m.tabtemperature[0][s]) + QStringLiteral("°C pH:") + n(double(m.tabph[0][s]));
+    // Catalogue names in the interface's language of the moment, typed ones as typed.
+    return nomaffiche(m, k, NomExperience::enzyme) + QStringLiteral(" (") + n(m.tabenzyme[0][s]) +
+           QStringLiteral(") ") + nomaffiche(m, k, NomExperience::substrat) + QStringLiteral(" (") +
+           n(m.tabsubstrat[0][s]) + QStringLiteral(") ") +
+           nomaffiche(m, k, NomExperience::autremol) + QStringLiteral(" (") +
+           n(m.tabautremol[0][s]) + QStringLiteral(")") + n(m.tabtemperature[0][s]) +
+           QStringLiteral("°C pH:") + n(double(m.tabph[0][s]));
 }
 
 } // namespace orvane

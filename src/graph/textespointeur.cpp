@@ -3,29 +3,37 @@
 
 #include "model/formats.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace orvane {
 
 std::optional<TitresPointeur> titrespointeur(ModeRepresentation mode) {
-    const QString vitesse = QStringLiteral("Vit. init. (g/l/s)");
-    const QString vitesseinitiale = QStringLiteral("Vitesse initiale (g/l/s)");
+    // Read at each call: the titles follow the interface's language of the moment.
+    const QString vitesse = QCoreApplication::translate("textespointeur", "Vit. init. (g/l/s)");
+    const QString vitesseinitiale =
+        QCoreApplication::translate("textespointeur", "Vitesse initiale (g/l/s)");
+    const QString temps = QCoreApplication::translate("textespointeur", "Temps (s)");
+    const QString substrat = QCoreApplication::translate("textespointeur", "Substrat (g/l)");
+    const QString enzyme = QCoreApplication::translate("textespointeur", "Enzyme (ua)");
+    const QString ph = QStringLiteral("pH");
     using M = ModeRepresentation;
     switch (mode) {
     case M::substrattemps:
-        return TitresPointeur{QStringLiteral("Temps (s)"), QStringLiteral("Substrat (g/l)"),
-                              QStringLiteral("Substrat (g/l)"), QStringLiteral("Temps (s)")};
+        // The y-axis title has the room of one short word a line.
+        return TitresPointeur{
+            temps, substrat,
+            QCoreApplication::translate("textespointeur", "Substrat (g/l)", "y-axis title"), temps};
     case M::vitessetemperature:
-        return TitresPointeur{QStringLiteral("Temp. (°C)"), vitesse, vitesseinitiale,
-                              QStringLiteral("Température (°C)")};
+        return TitresPointeur{QCoreApplication::translate("textespointeur", "Temp. (°C)"), vitesse,
+                              vitesseinitiale,
+                              QCoreApplication::translate("textespointeur", "Température (°C)")};
     case M::vitesseph:
-        return TitresPointeur{QStringLiteral("pH"), vitesse, vitesseinitiale, QStringLiteral("pH")};
+        return TitresPointeur{ph, vitesse, vitesseinitiale, ph};
     case M::vitesseenzyme:
-        return TitresPointeur{QStringLiteral("Enzyme (ua)"), vitesse, vitesseinitiale,
-                              QStringLiteral("Enzyme (ua)")};
+        return TitresPointeur{enzyme, vitesse, vitesseinitiale, enzyme};
     case M::vitessesubstrat:
-        return TitresPointeur{QStringLiteral("Substrat (g/l)"), vitesse, vitesseinitiale,
-                              QStringLiteral("Substrat (g/l)")};
+        return TitresPointeur{substrat, vitesse, vitesseinitiale, substrat};
     }
     // A code no mode has.
     return std::nullopt;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/affichage.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -29,10 +30,12 @@ QString raisonsansaffichage() {
     if (!wayland.isEmpty() && !plateforme.startsWith(QStringLiteral("xcb")))
         return {};
     if (display.isEmpty())
-        return QStringLiteral("aucun affichage : définissez DISPLAY (X11) ou WAYLAND_DISPLAY, "
-                              "ou lancez le programme sous xvfb-run");
+        return QCoreApplication::translate(
+            "affichage", "aucun affichage : définissez DISPLAY (X11) ou WAYLAND_DISPLAY, "
+                         "ou lancez le programme sous xvfb-run");
     if (affichagexlocalabsent(display))
-        return QStringLiteral("impossible de joindre l'affichage %1 : aucun serveur X n'y écoute")
+        return QCoreApplication::translate(
+                   "affichage", "impossible de joindre l'affichage %1 : aucun serveur X n'y écoute")
             .arg(display);
     return {};
 }

@@ -176,7 +176,7 @@ bool DialoguesQt::configurerimprimante(QPrinter& imprimante) {
     imprimante.setPageLayout(mise);
     QPrintDialog dialogue(&imprimante, parent_);
     agrandit(dialogue, echelle());
-    dialogue.setWindowTitle(QStringLiteral("Imprimer"));
+    dialogue.setWindowTitle(QCoreApplication::translate("dialoguesqt", "Imprimer"));
     // Set-up only: the choices are kept for later prints, nothing is printed now.
     dialogue.setOptions(QAbstractPrintDialog::PrintToFile |
                         QAbstractPrintDialog::PrintShowPageSize);

@@ -43,13 +43,13 @@ bool CommandesImpression::envoie(const std::function<bool(QPrinter&)>& dessin) {
 bool CommandesImpression::imprime(QWidget& fenetre, double hauteur) {
     if (envoie([&](QPrinter& imprimante) { return imprimefenetre(fenetre, imprimante, hauteur); }))
         return true;
-    dialogues_.message(QStringLiteral("Impossible d'imprimer"), QStringLiteral("Impression..."));
+    dialogues_.message(tr("Impossible d'imprimer"), tr("Impression..."));
     return false;
 }
 
 void CommandesImpression::imprimetableau(const Mesures& m, int k) {
     if (!envoie([&](QPrinter& imprimante) { return orvane::imprimetableau(m, k, imprimante); }))
-        dialogues_.message(QStringLiteral("Impossible d'imprimer..."), QStringLiteral("Orvane"));
+        dialogues_.message(tr("Impossible d'imprimer..."), QStringLiteral("Orvane"));
 }
 
 } // namespace orvane

@@ -6,6 +6,7 @@
 #include "platform/surfaceqt.h"
 #include "platform/twips.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTabWidget>
@@ -32,17 +33,40 @@ TableauDonnees::TableauDonnees(const Mesures& mesures, QWidget* parent)
         // The grid holds text to read: no selection colour hides the heading row's own.
         vue->setSelectionMode(QAbstractItemView::NoSelection);
         vue->setFocusPolicy(Qt::NoFocus);
-        vue->setAccessibleName(QStringLiteral("Expérience %1").arg(k + 1));
         vues_[size_t(k)] = vue;
-        sstab1_->addTab(page, QStringLiteral("Exp. %1").arg(k + 1));
+        sstab1_->addTab(page, QString());
     }
     // Ten tabs on one row, all in view: no scroll arrows, no shortened captions.
     sstab1_->setUsesScrollButtons(false);
     sstab1_->setElideMode(Qt::ElideNone);
-    btnimprtableau = new QPushButton(QStringLiteral("&Imprimer"), this);
+    btnimprtableau = new QPushButton(this);
     btnimprtableau->setGeometry(rectwips(9720, 360, 1695, 495));
-    btneffacerbis = new QPushButton(QStringLiteral("&Effacer"), this);
+    btneffacerbis = new QPushButton(this);
     btneffacerbis->setGeometry(rectwips(9720, 960, 1695, 495));
+    retraduit();
+}
+
+void TableauDonnees::retraduit() {
+    for (int k = 0; k < nbexperiences; ++k) {
+        vues_[size_t(k)]->setAccessibleName(tr("Expérience %1").arg(k + 1));
+        sstab1_->setTabText(k, tr("Exp. %1").arg(k + 1));
+    }
+    btnimprtableau->setText(tr("&Imprimer"));
+    btneffacerbis->setText(tr("&Effacer"));
+}
+
+void TableauDonnees::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retraduit();
+        // The headings shown are put at once in it; the rows' names come with the next filling.
+        const LigneTableau entetes = entetestableau(m_.moderepresentation);
+        for (GrilleTexte* g : grilles_)
+            if (!g->texte(0, 1).isEmpty()) {
+                g->definirligne(0, entetes);
+                g->signalemodification(0, 0);
+            }
+    }
+    QWidget::changeEvent(event);
 }
 
 void TableauDonnees::initialisetableau() {

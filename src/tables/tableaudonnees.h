@@ -31,8 +31,12 @@ class TableauDonnees : public QWidget {
     QPushButton* btnimprtableau = nullptr; // "&Imprimer": the shown experiment's printout
     QPushButton* btneffacerbis = nullptr;  // "&Effacer": the table's own clear
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void largeurscolonnes(int k);
+    void retraduit();
 
     const Mesures& m_;
     double echelle_ = 1;
