@@ -128,6 +128,11 @@ TEST_F(GuideLangueTest, F1ShowsTheGuideOfTheLanguageAndTheOpenGuideFollowsASwitc
     EXPECT_FALSE(aide->isVisible());
     m().mnuaide->trigger();
     montre(*aide, Langue::anglais, "Orvane Help", "Quick start");
+    // A switch while the guide is closed shows when it opens again.
+    aide->btnfermer->click();
+    LangueTemporaire::choisit(Langue::francais);
+    touche(Qt::Key_F1);
+    montre(*aide, Langue::francais, "Aide d'Orvane", "Démarrage rapide");
 }
 
 // A language without a guide of its own falls back on the French one rather than on none.
