@@ -55,6 +55,16 @@ FenetreAide::FenetreAide(const QString& guide, QWidget* parent) : QDialog(parent
 }
 
 void FenetreAide::montreguide(const QString& guide) {
+    // Another guide gets a document of its own: the pictures a document keeps are known by
+    // their relative names, the same in every guide.
+    // The browser deletes the document it made itself; one made here is deleted here.
+    if (!guide_.isEmpty()) {
+        QTextDocument* ancien = texte->document();
+        const bool dici = ancien->parent() == texte;
+        texte->setDocument(new QTextDocument(texte));
+        if (dici)
+            delete ancien;
+    }
     guide_ = guide;
     texte->setSearchPaths({QFileInfo(guide).absolutePath()});
     texte->setSource(QUrl::fromLocalFile(guide), QTextDocument::MarkdownResource);

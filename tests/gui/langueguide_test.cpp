@@ -100,11 +100,17 @@ class GuideLangueTest : public test::FenetreTest {
         EXPECT_EQ(aide.windowTitle(), QString::fromUtf8(titre));
         const QTextDocument* document = aide.texte->document();
         EXPECT_TRUE(document->toPlainText().contains(QString::fromUtf8(section)));
-        EXPECT_FALSE(document
-                         ->resource(QTextDocument::ImageResource,
-                                    QUrl(QStringLiteral("images/fenetre-principale.png")))
-                         .value<QImage>()
-                         .isNull());
+        // The picture of this guide's own folder, not one kept from the other guide.
+        const QImage image = document
+                                 ->resource(QTextDocument::ImageResource,
+                                            QUrl(QStringLiteral("images/fenetre-principale.png")))
+                                 .value<QImage>();
+        EXPECT_FALSE(image.isNull());
+        EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32),
+                  QImage(QFileInfo(fichierguide(langue))
+                             .dir()
+                             .filePath(QStringLiteral("images/fenetre-principale.png")))
+                      .convertToFormat(QImage::Format_RGB32));
         EXPECT_EQ(test::textescoupes(aide), QStringList());
     }
 };
