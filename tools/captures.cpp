@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the user guide's pictures from the real windows, off-screen, so that they show the
-// program as it is built. Usage: orvane_captures OUTPUT_FOLDER
+// program as it is built, in the language ORVANE_LANGUE chooses (French when unset).
+// Usage: orvane_captures OUTPUT_FOLDER
 #include "fenetrehorsecran.h"
 #include "model/catalogue.h"
 #include "platform/horloge.h"
+#include "platform/langue.h"
 #include "platform/prepareapplication.h"
 #include "printing/documentrapport.h"
 #include "state/programme.h"
@@ -73,6 +75,9 @@ class Captures : FenetreHorsEcran {
         Programme& p_;
         const Reglages avant_;
     };
+
+    // What a user types (names, a class, a title) is typed in the guide's language.
+    static bool francais() { return languecourante() == Langue::francais; }
 
     void sauve(QWidget& w, const char* nom) {
         QCoreApplication::processEvents();
@@ -147,8 +152,10 @@ class Captures : FenetreHorsEcran {
         const Reglages avant = p.reglages;
         FenetreReglages dialogue(p, {}, {}, &fenetre_);
         dialogue.chkcreer->setChecked(true);
-        dialogue.txtenzyme->setText(QStringLiteral("Enzyme mystère"));
-        dialogue.txtsubstrat->setText(QStringLiteral("Substrat X"));
+        dialogue.txtenzyme->setText(francais() ? QStringLiteral("Enzyme mystère")
+                                               : QStringLiteral("Mystery enzyme"));
+        dialogue.txtsubstrat->setText(francais() ? QStringLiteral("Substrat X")
+                                                 : QStringLiteral("Substrate X"));
         dialogue.chkalea->setChecked(true);
         dialogue.hscralea->setValue(5);
         dialogue.show();
@@ -253,10 +260,12 @@ class Captures : FenetreHorsEcran {
         Programme& programme = fenetre_.programme();
         const BruitMaximal bruit(programme);
         ChoixRapport choix;
-        choix.noms = QStringLiteral("Alice Martin, Bruno Petit");
-        choix.classe = QStringLiteral("1re S2");
+        choix.noms = francais() ? QStringLiteral("Alice Martin, Bruno Petit")
+                                : QStringLiteral("Alice Martin, Ben Taylor");
+        choix.classe = francais() ? QStringLiteral("1re S2") : QStringLiteral("Year 12 Biology");
         choix.date = QDate(2026, 9, 14);
-        choix.titre = QStringLiteral("Km de l'amylase");
+        choix.titre =
+            francais() ? QStringLiteral("Km de l'amylase") : QStringLiteral("Km of amylase");
         DlgRapport dialogue(programme.mesures, choix, true, &fenetre_);
         dialogue.show();
         sauve(dialogue, "compte-rendu");
@@ -293,8 +302,10 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     orvane::prepareapplication(application, orvane::languedelenvironnement());
-    // The guide is French: its pictures show French number formats whatever the build's locale.
-    QLocale::setDefault(QLocale(QLocale::French));
+    // Each guide's pictures show its own language's number formats, whatever the build's locale.
+    QLocale::setDefault(orvane::languecourante() == orvane::Langue::francais
+                            ? QLocale(QLocale::French)
+                            : QLocale(QLocale::English, QLocale::UnitedKingdom));
     if (application.arguments().size() != 2) {
         std::fprintf(stderr, "usage: orvane_captures OUTPUT_FOLDER\n");
         return 2;

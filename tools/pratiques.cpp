@@ -2,7 +2,9 @@
 // Makes the practicals of the "Exemples" folder: each one's experiment file, made by playing
 // its scenario on the real main window off-screen and saved by the program's own command, and
 // its worksheet and teacher's page, whose expected results are read from those experiments
-// and from the model. Usage: orvane_pratiques TEMPLATES_FOLDER OUTPUT_FOLDER
+// and from the model. The worksheets are written in the language ORVANE_LANGUE chooses
+// (French when unset), from that language's models; the experiment files are the same in
+// every language. Usage: orvane_pratiques TEMPLATES_FOLDER OUTPUT_FOLDER
 #include "analysis/sourcesinhibition.h"
 #include "analysis/textesbalayages.h"
 #include "analysis/textesinhibition.h"
@@ -11,6 +13,7 @@
 #include "model/formats.h"
 #include "model/vmphtemp.h"
 #include "platform/horloge.h"
+#include "platform/langue.h"
 #include "platform/policeapplication.h"
 #include "platform/prepareapplication.h"
 #include "state/calcul.h"
@@ -36,8 +39,15 @@ namespace {
 
 using Valeurs = std::map<QString, QString>;
 
+// The worksheets' numbers are written as their language writes them, whatever the build's
+// locale.
+QLocale localefeuilles() {
+    return languecourante() == Langue::francais ? QLocale(QLocale::French)
+                                                : QLocale(QLocale::English, QLocale::UnitedKingdom);
+}
+
 QString nombre(double v, int decimales) {
-    return textefixe(v, decimales, QLocale(QLocale::French));
+    return textefixe(v, decimales, localefeuilles());
 }
 
 class Generateur : FenetreHorsEcran {
@@ -169,11 +179,10 @@ class Generateur : FenetreHorsEcran {
         v["vmax"] = nombre(mesures().tabvaleur[size_t(optimum)][0], 2);
         v["nulle"] = QString::number(nulle);
         // What the analysis window's "Température" page writes of the same sweep.
-        const QLocale francais(QLocale::French);
         const TextesTemperature t =
             textestemperature(analysetemperature(pointsbalayage(
                                   mesures(), ModeRepresentation::vitessetemperature, 0)),
-                              0, 0, francais);
+                              0, 0, localefeuilles());
         v["analyseoptimum"] = t.pic.echec.isEmpty() ? t.pic.optimum : t.pic.echec;
         v["analyseplage"] = t.plage;
         v["analyseea"] = t.Ea;
@@ -196,13 +205,13 @@ class Generateur : FenetreHorsEcran {
                 if (mesures().tabvaleur[size_t(i)][size_t(k)] >
                     mesures().tabvaleur[size_t(meilleur)][size_t(k)])
                     meilleur = i;
-            v[QStringLiteral("ph%1").arg(k + 1)] = textedecimal(meilleur / 10.0, QLocale::French);
+            v[QStringLiteral("ph%1").arg(k + 1)] = textedecimal(meilleur / 10.0, localefeuilles());
             v[QStringLiteral("v%1").arg(k + 1)] =
                 nombre(mesures().tabvaleur[size_t(meilleur)][size_t(k)], 2);
             // What the analysis window's "pH" page writes of each sweep.
             const TextesPh t =
                 textesph(analyseph(pointsbalayage(mesures(), ModeRepresentation::vitesseph, k)), 0,
-                         0, QLocale(QLocale::French));
+                         0, localefeuilles());
             v[QStringLiteral("analyseph%1").arg(k + 1)] =
                 t.pic.echec.isEmpty() ? t.pic.optimum : t.pic.echec;
             v[QStringLiteral("demi%1").arg(k + 1)] = t.demiactivite;

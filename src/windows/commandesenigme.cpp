@@ -7,6 +7,8 @@
 #include "windows/dlgenigme.h"
 #include "windows/feuilleprofesseur.h"
 
+#include <QCoreApplication>
+
 namespace orvane {
 
 void commandeenigme(QWidget& parent, Dialogues& dialogues, const TablesPh& tableph,
@@ -19,9 +21,10 @@ void commandeenigme(QWidget& parent, Dialogues& dialogues, const TablesPh& table
     const std::vector<Enigme> liste = variantes(e, choix.plages());
     bool ecrit = true;
     if (feuille) {
-        const auto chemin = dialogues.fichierenregistrer(QStringLiteral("Feuille du professeur"),
-                                                         QStringLiteral("Document PDF|*.pdf"),
-                                                         QStringLiteral("*.pdf"));
+        const auto chemin = dialogues.fichierenregistrer(
+            QCoreApplication::translate("commandesenigme", "Feuille du professeur"),
+            QCoreApplication::translate("commandesenigme", "Document PDF|*.pdf"),
+            QStringLiteral("*.pdf"));
         if (!chemin)
             return;
         std::vector<ValeursVraies> valeurs;
@@ -29,9 +32,10 @@ void commandeenigme(QWidget& parent, Dialogues& dialogues, const TablesPh& table
             valeurs.push_back(valeursvraies(v, tableph));
         ecrit = ecritatomique(*chemin, pdffeuilleprofesseur(e.nomaffiche, valeurs));
     } else {
-        const auto chemin = dialogues.fichierenregistrer(QStringLiteral("Enregistrer comme énigme"),
-                                                         QStringLiteral("Énigme Orvane|*.orvx"),
-                                                         QStringLiteral("*.orvx"));
+        const auto chemin = dialogues.fichierenregistrer(
+            QCoreApplication::translate("commandesenigme", "Enregistrer comme énigme"),
+            QCoreApplication::translate("commandesenigme", "Énigme Orvane|*.orvx"),
+            QStringLiteral("*.orvx"));
         if (!chemin)
             return;
         QString racine = *chemin;
@@ -43,7 +47,8 @@ void commandeenigme(QWidget& parent, Dialogues& dialogues, const TablesPh& table
                 ecrit;
     }
     if (!ecrit)
-        dialogues.message(QStringLiteral("Impossible de sauvegarder le fichier"));
+        dialogues.message(
+            QCoreApplication::translate("commandesenigme", "Impossible de sauvegarder le fichier"));
 }
 
 } // namespace orvane

@@ -38,12 +38,12 @@ QWidget* plage(QWidget* parent, QWidget* min, QWidget* max) {
     auto* w = new QWidget(parent);
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(new QLabel(QStringLiteral("de"), w));
+    l->addWidget(new QLabel(DlgEnigme::tr("de"), w));
     l->addWidget(min);
-    l->addWidget(new QLabel(QStringLiteral("à"), w));
+    l->addWidget(new QLabel(DlgEnigme::tr("à"), w));
     l->addWidget(max);
-    min->setAccessibleName(QStringLiteral("minimum"));
-    max->setAccessibleName(QStringLiteral("maximum"));
+    min->setAccessibleName(DlgEnigme::tr("minimum"));
+    max->setAccessibleName(DlgEnigme::tr("maximum"));
     return w;
 }
 
@@ -51,8 +51,10 @@ QWidget* plage(QWidget* parent, QWidget* min, QWidget* max) {
 
 DlgEnigme::DlgEnigme(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("enigme"));
-    setWindowTitle(QStringLiteral("Énigme"));
+    setWindowTitle(tr("Énigme"));
     auto* forme = new QFormLayout(this);
+    // The name the students will see, written in the mystery files as it is typed: the same
+    // in every language.
     txtnom = new QLineEdit(QStringLiteral("Enzyme X"), this);
     txtnom->setMaxLength(longueurmaxnom);
     kmmin = entier(this, kmcreemin, kmcreemax, 5);
@@ -76,16 +78,16 @@ DlgEnigme::DlgEnigme(QWidget* parent) : QDialog(parent) {
     lie(kmmin, kmmax);
     lie(vmmin, vmmax);
     lie(tdenatmin, tdenatmax);
-    forme->addRow(QStringLiteral("&Nom affiché"), txtnom);
+    forme->addRow(tr("&Nom affiché"), txtnom);
+    // The constants' symbols read the same in every language.
     forme->addRow(QStringLiteral("&Km"), plage(this, kmmin, kmmax));
     forme->addRow(QStringLiteral("&Vm"), plage(this, vmmin, vmmax));
-    forme->addRow(QStringLiteral("&Température de dénaturation (°C)"),
-                  plage(this, tdenatmin, tdenatmax));
-    forme->addRow(QStringLiteral("No&mbre de variantes"), nombre);
-    forme->addRow(QStringLiteral("&Graine"), graine);
+    forme->addRow(tr("&Température de dénaturation (°C)"), plage(this, tdenatmin, tdenatmax));
+    forme->addRow(tr("No&mbre de variantes"), nombre);
+    forme->addRow(tr("&Graine"), graine);
     auto* boutons = new QDialogButtonBox(this);
-    boutons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    boutons->addButton(QStringLiteral("&Annuler"), QDialogButtonBox::RejectRole);
+    boutons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
+    boutons->addButton(tr("&Annuler"), QDialogButtonBox::RejectRole);
     forme->addRow(boutons);
     connect(boutons, &QDialogButtonBox::accepted, this, [this] {
         if (plagesvalides(plages()) && !nomaffiche().isEmpty())

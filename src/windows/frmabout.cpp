@@ -44,20 +44,20 @@ FrmAbout::FrmAbout(Dialogues& dialogues, QWidget* parent)
     lblDescription = etiquette(this, rectwips(1650, 1125, 3885, 1170));
     lblDescription->setWordWrap(true);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setGeometry(rectwips(4245, 3000, 1260, 345));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    cmdSysInfo = new QPushButton(QStringLiteral("&Infos système..."), this);
+    cmdSysInfo = new QPushButton(tr("&Infos système..."), this);
     cmdSysInfo->setGeometry(rectwips(4260, 3435, 1245, 345));
     cmdSysInfo->setAutoDefault(false);
     connect(cmdSysInfo, &QPushButton::clicked, this, &FrmAbout::cmdsysinfoclic);
 
     centrefenetre(*this);
-    setWindowTitle(QStringLiteral("À propos de ") + dialogues_.titreapplication());
+    setWindowTitle(tr("À propos de %1").arg(dialogues_.titreapplication()));
     lblVersion->setText(texteversion());
     lblTitle->setText(QStringLiteral("Orvane"));
-    lblDescription->setText(QStringLiteral("Catalyse enzymatique"));
+    lblDescription->setText(tr("Catalyse enzymatique"));
 }
 
 // The etched separator: a grey line over a white one twice as thick.
@@ -72,8 +72,7 @@ void FrmAbout::paintEvent(QPaintEvent* event) {
 
 void FrmAbout::cmdsysinfoclic() {
     if (!lanceinfosysteme())
-        dialogues_.message(
-            QStringLiteral("Les informations système ne sont pas disponibles actuellement"));
+        dialogues_.message(tr("Les informations système ne sont pas disponibles actuellement"));
 }
 
 } // namespace orvane

@@ -14,11 +14,15 @@ namespace {
 
 constexpr int64_t dureepause = 2000; // ms
 
-const QString refussubstrat = QStringLiteral(
+// Read at the moment they show, in the language of that moment.
+const char* const refussubstrat = QT_TRANSLATE_NOOP(
+    "orvane::SchemaInteractif",
     "le site actif est occupé par l'inhibiteur compétitif. Fixation impossible du substrat");
-const QString refusic = QStringLiteral(
+const char* const refusic = QT_TRANSLATE_NOOP(
+    "orvane::SchemaInteractif",
     "le site actif est occupé par le substrat. Fixation impossible de l'inhibiteur compétitif");
-const QString genesubstrat = QStringLiteral(
+const char* const genesubstrat = QT_TRANSLATE_NOOP(
+    "orvane::SchemaInteractif",
     "L'inhibiteur non compétitif gène la fixation du substrat mais ne l'empêche pas");
 
 QLabel* etiquettecentree(QWidget* parent, const QString& texte, QRect place) {
@@ -74,13 +78,13 @@ SchemaInteractif::SchemaInteractif(const Horloge& horloge, QWidget* parent)
     inc = forme(this, Forme::inc);
     ic = forme(this, Forme::ic);
     lblexplic = etiquettecentree(this, QString(), rectwips(120, 120, 6855, 375));
-    label3 = etiquettecentree(this, QStringLiteral("Enzyme"), rectwips(4440, 6720, 2055, 375));
-    chksub = caseacocher(this, QStringLiteral("Placer le substrat"), rectwips(120, 6000, 1695, 375),
+    label3 = etiquettecentree(this, tr("Enzyme"), rectwips(4440, 6720, 2055, 375));
+    chksub = caseacocher(this, tr("Placer le substrat"), rectwips(120, 6000, 1695, 375),
                          QColor(0, 128, 0));
-    chkinc = caseacocher(this, QStringLiteral("Placer l'INC"), rectwips(120, 6360, 2775, 375),
-                         QColor(255, 0, 0));
-    chkic = caseacocher(this, QStringLiteral("Placer l'IC"), rectwips(120, 6720, 1335, 375),
-                        QColor(192, 192, 0));
+    chkinc =
+        caseacocher(this, tr("Placer l'INC"), rectwips(120, 6360, 2775, 375), QColor(255, 0, 0));
+    chkic =
+        caseacocher(this, tr("Placer l'IC"), rectwips(120, 6720, 1335, 375), QColor(192, 192, 0));
     // A box ticked or unticked by the program runs the same handling as a click.
     connect(chksub, &QCheckBox::toggled, this, &SchemaInteractif::chksubclic);
     connect(chkinc, &QCheckBox::toggled, this, &SchemaInteractif::chkincclic);
@@ -164,7 +168,7 @@ void SchemaInteractif::chksubclic() {
     }
     if (icenplace) {
         // Refused: the box unticks itself once the refusal has been read.
-        montreexplication(refussubstrat, [this] {
+        montreexplication(tr(refussubstrat), [this] {
             chksub->setChecked(false);
             geneesubstrat();
         });
@@ -177,7 +181,7 @@ void SchemaInteractif::chksubclic() {
 
 void SchemaInteractif::geneesubstrat() {
     if (incenplace)
-        montreexplication(genesubstrat + QLatin1Char(' '));
+        montreexplication(tr(genesubstrat) + QLatin1Char(' '));
 }
 
 void SchemaInteractif::chkincclic() {
@@ -186,7 +190,7 @@ void SchemaInteractif::chkincclic() {
         deplace(inc, placeforme(Forme::inc).placee);
         incenplace = true;
         if (subenplace)
-            montreexplication(genesubstrat);
+            montreexplication(tr(genesubstrat));
     } else {
         deplace(inc, placeforme(Forme::inc).retiree);
         incenplace = false;
@@ -201,7 +205,7 @@ void SchemaInteractif::chkicclic() {
         return;
     }
     if (subenplace) {
-        montreexplication(refusic, [this] { chkic->setChecked(false); });
+        montreexplication(tr(refusic), [this] { chkic->setChecked(false); });
         return;
     }
     deplace(ic, placeforme(Forme::ic).placee);

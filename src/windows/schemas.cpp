@@ -22,12 +22,16 @@ struct Tableau {
 };
 
 const Tableau tableaux[] = {
-    {"Amylase", Molecule::amylase, {1320, 720, 8835, 7365}},
-    {"Pepsine", Molecule::pepsine, {1800, 720, 8220, 7425}},
-    {"Trypsine", Molecule::trypsine, {2160, 600, 7410, 7335}},
-    {"&Thréonine déaminase", Molecule::threoninedeaminase, {1320, 960, 9165, 6060}},
-    {"Maltase", Molecule::maltase, {1800, 1080, 8745, 5835}},
-    {"Hexokinase", Molecule::hexokinase, {1200, 1200, 9030, 5340}},
+    {QT_TRANSLATE_NOOP("orvane::Schemas", "Amylase"), Molecule::amylase, {1320, 720, 8835, 7365}},
+    {QT_TRANSLATE_NOOP("orvane::Schemas", "Pepsine"), Molecule::pepsine, {1800, 720, 8220, 7425}},
+    {QT_TRANSLATE_NOOP("orvane::Schemas", "Trypsine"), Molecule::trypsine, {2160, 600, 7410, 7335}},
+    {QT_TRANSLATE_NOOP("orvane::Schemas", "&Thréonine déaminase"),
+     Molecule::threoninedeaminase,
+     {1320, 960, 9165, 6060}},
+    {QT_TRANSLATE_NOOP("orvane::Schemas", "Maltase"), Molecule::maltase, {1800, 1080, 8745, 5835}},
+    {QT_TRANSLATE_NOOP("orvane::Schemas", "Hexokinase"),
+     Molecule::hexokinase,
+     {1200, 1200, 9030, 5340}},
 };
 
 QLabel* cle(QWidget* parent, const QString& texte, const QColor& couleur) {
@@ -46,27 +50,27 @@ QString sansacces(QString texte) {
 } // namespace
 
 Schemas::Schemas(const Horloge& horloge, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Schémas et images"));
+    setWindowTitle(tr("Schémas et images"));
     setFixedSize(rectwips(0, 0, 12000, 8700).size());
     SSTab1 = new QTabWidget(this);
     SSTab1->setGeometry(rectwips(120, 120, 11655, 8055));
     SSTab1->tabBar()->setAccessibleName(windowTitle());
 
-    schema = new SchemaInteractif(horloge, onglet(QStringLiteral("Schéma")));
+    schema = new SchemaInteractif(horloge, onglet(tr("Schéma")));
     place(schema, {120, 720, 11415, 7215});
     for (const Tableau& t : tableaux) {
-        const QString legende = QString::fromUtf8(t.legende);
+        const QString legende = tr(t.legende);
         QWidget* page = onglet(legende);
         auto* image = new ImageMolecule(t.molecule, page);
         image->setAccessibleName(sansacces(legende));
         place(image, {t.place.x(), t.place.y(), t.place.width(), t.place.height()});
         if (t.molecule == Molecule::pepsine) {
-            place(cle(page, QStringLiteral("pepsine"), QColor(0, 0, 192)), {120, 1200, 0, 0});
-            place(cle(page, QStringLiteral("substrat "), QColor(0, 192, 0)), {120, 1560, 0, 0});
+            place(cle(page, tr("pepsine"), QColor(0, 0, 192)), {120, 1200, 0, 0});
+            place(cle(page, tr("substrat "), QColor(0, 192, 0)), {120, 1560, 0, 0});
         }
     }
 
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK = new QPushButton(tr("&OK"), this);
     btnOK->setGeometry(rectwips(10440, 7200, 975, 735));
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 

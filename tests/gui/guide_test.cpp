@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dossierdonnees.h"
+#include "platform/langue.h"
 #include "support/fenetretest.h"
 #include "support/verificationtextes.h"
 #include "windows/fenetreaide.h"
@@ -19,10 +20,11 @@ QString sansacces(QString texte) {
 
 class GuideTest : public test::FenetreTest {
   protected:
-    QString guide() {
-        QFile f(fichierguide());
+    static QString lit(const QString& chemin) {
+        QFile f(chemin);
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
+    QString guide() { return lit(fichierguide()); }
     // "Fichier › Ouvrir" as the menu bar has it, access keys left out.
     bool existe(const QStringList& chemin) {
         QList<QAction*> actions = fenetre->menuBar()->actions();
@@ -35,31 +37,57 @@ class GuideTest : public test::FenetreTest {
         }
         return true;
     }
+    // Every picture the guide `chemin` shows exists beside it.
+    static void imagespresentes(const QString& chemin) {
+        const QString texte = lit(chemin);
+        const QDir dossier = QFileInfo(chemin).dir();
+        static const QRegularExpression image(QStringLiteral("!\\[[^\\]]*\\]\\(([^)]+)\\)"));
+        int images = 0;
+        for (auto it = image.globalMatch(texte); it.hasNext(); ++images) {
+            const QString fichier = it.next().captured(1);
+            EXPECT_TRUE(QFileInfo(dossier.filePath(fichier)).isFile()) << fichier.toStdString();
+        }
+        EXPECT_GT(images, 5);
+    }
+    // Every menu command quoted in `texte` between `ouvrant` and `fermant` ("Fichier › Ouvrir")
+    // is one the menu bar has.
+    void menusexistent(const QString& texte, const QString& ouvrant, const QString& fermant) {
+        const QRegularExpression menu(
+            QStringLiteral("%1\\s*([^%2]+›[^%2]+?)\\s*%2").arg(ouvrant, fermant));
+        int menus = 0;
+        for (auto it = menu.globalMatch(texte); it.hasNext(); ++menus) {
+            const QString chemin = it.next().captured(1);
+            QStringList noms;
+            for (const QString& nom : chemin.split(QStringLiteral("›")))
+                noms << nom.simplified();
+            EXPECT_TRUE(existe(noms)) << chemin.toStdString();
+        }
+        EXPECT_GT(menus, 10);
+    }
 };
 
 // The guide built with the program: every picture it shows exists, every menu command it
 // names is one the program has.
 TEST_F(GuideTest, PicturesExistAndQuotedMenusAreTheProgramsOwn) {
     ASSERT_FALSE(fichierguide().isEmpty()) << "no guide in " << dossierdonnees().toStdString();
-    const QString texte = guide();
-    const QDir dossier = QFileInfo(fichierguide()).dir();
-    static const QRegularExpression image(QStringLiteral("!\\[[^\\]]*\\]\\(([^)]+)\\)"));
-    int images = 0;
-    for (auto it = image.globalMatch(texte); it.hasNext(); ++images) {
-        const QString chemin = it.next().captured(1);
-        EXPECT_TRUE(QFileInfo(dossier.filePath(chemin)).isFile()) << chemin.toStdString();
-    }
-    EXPECT_GT(images, 5);
-    static const QRegularExpression menu(QStringLiteral("«\\s*([^»]+›[^»]+?)\\s*»"));
-    int menus = 0;
-    for (auto it = menu.globalMatch(texte); it.hasNext(); ++menus) {
-        const QString chemin = it.next().captured(1);
-        QStringList noms;
-        for (const QString& nom : chemin.split(QStringLiteral("›")))
-            noms << nom.simplified();
-        EXPECT_TRUE(existe(noms)) << chemin.toStdString();
-    }
-    EXPECT_GT(menus, 10);
+    imagespresentes(fichierguide());
+    menusexistent(guide(), QStringLiteral("«"), QStringLiteral("»"));
+}
+
+// The English guide the same way, against the English menu bar.
+TEST_F(GuideTest, TheEnglishGuidesPicturesExistAndItsQuotedMenusAreTheEnglishOnes) {
+    const QString chemin = fichierguide(Langue::anglais);
+    ASSERT_NE(chemin, fichierguide(Langue::francais))
+        << "no English guide in " << dossierdonnees().toStdString();
+    imagespresentes(chemin);
+    appliquelangue(Langue::anglais);
+    QCoreApplication::processEvents();
+    const bool traduits = !existe({QStringLiteral("Fichier")});
+    if (traduits)
+        menusexistent(lit(chemin), QStringLiteral("“"), QStringLiteral("”"));
+    appliquelangue(languedelenvironnement());
+    if (!traduits)
+        GTEST_SKIP() << "the main window's menus have no English in this build";
 }
 
 // F1 and "Aide" show the guide, with its pictures, in a window of the program.

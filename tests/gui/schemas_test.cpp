@@ -122,10 +122,14 @@ TEST_F(SchemasTest, EveryTabShowsItsPictureWithTextsThatFit) {
         const char* nom;
         QRect place; // twips from the tab control's corner
     };
+    // The captions as written in French; the window shows them in the interface's language.
     const Image images[] = {
         {"Amylase", {1320, 720, 8835, 7365}},  {"Pepsine", {1800, 720, 8220, 7425}},
-        {"Trypsine", {2160, 600, 7410, 7335}}, {"Thréonine déaminase", {1320, 960, 9165, 6060}},
+        {"Trypsine", {2160, 600, 7410, 7335}}, {"&Thréonine déaminase", {1320, 960, 9165, 6060}},
         {"Maltase", {1800, 1080, 8745, 5835}}, {"Hexokinase", {1200, 1200, 9030, 5340}}};
+    const auto traduit = [](const char* contexte, const QString& francais) {
+        return QCoreApplication::translate(contexte, francais.toUtf8().constData());
+    };
     verifie("schema");
     test::sauveimage(*fenetre, QStringLiteral("schemas-onglet0"));
     for (int i = 1; i <= 6; ++i) {
@@ -135,7 +139,8 @@ TEST_F(SchemasTest, EveryTabShowsItsPictureWithTextsThatFit) {
         const auto pictures = page->findChildren<ImageMolecule*>();
         ASSERT_EQ(pictures.size(), 1);
         const Image& attendu = images[i - 1];
-        EXPECT_EQ(pictures[0]->accessibleName(), QString::fromUtf8(attendu.nom));
+        EXPECT_EQ(pictures[0]->accessibleName(),
+                  traduit("orvane::Schemas", QString::fromUtf8(attendu.nom)).remove(u'&'));
         const QRect place = rectwips(attendu.place.x(), attendu.place.y(), attendu.place.width(),
                                      attendu.place.height());
         EXPECT_EQ(QRect(pictures[0]->mapTo(fenetre->SSTab1, QPoint()), pictures[0]->size()), place);
@@ -156,10 +161,14 @@ TEST_F(SchemasTest, EveryTabShowsItsPictureWithTextsThatFit) {
     for (const QLabel* l : fenetre->SSTab1->currentWidget()->findChildren<QLabel*>())
         cles << l->text();
     cles.sort();
-    EXPECT_EQ(cles, (QStringList{"pepsine", "substrat "}));
+    EXPECT_EQ(cles, (QStringList{traduit("orvane::Schemas", QStringLiteral("pepsine")),
+                                 traduit("orvane::Schemas", QStringLiteral("substrat "))}));
 
     fenetre->SSTab1->setCurrentIndex(0);
-    for (const QString& texte : {refussubstrat, refusic, gene, geneespace}) {
+    const QString genetraduit = traduit("orvane::SchemaInteractif", gene);
+    for (const QString& texte : {traduit("orvane::SchemaInteractif", refussubstrat),
+                                 traduit("orvane::SchemaInteractif", refusic), genetraduit,
+                                 genetraduit + QLatin1Char(' ')}) {
         s().lblexplic->setText(texte);
         verifie(qPrintable(texte));
     }

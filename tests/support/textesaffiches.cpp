@@ -115,19 +115,31 @@ QStringList textesaffiches(const QWidget& fenetre) {
     return c.lignes;
 }
 
-QStringList sourcesfrancaises() {
-    QStringList sources;
+std::vector<std::pair<QString, QString>> messagescatalogue() {
+    std::vector<std::pair<QString, QString>> messages;
     const QDir dossier(QStringLiteral(ORVANE_CATALOGUES));
     for (const QString& nom : dossier.entryList({QStringLiteral("orvane_en*.ts")})) {
         QFile f(dossier.filePath(nom));
         if (!f.open(QIODevice::ReadOnly))
             continue;
         QXmlStreamReader xml(&f);
-        while (!xml.atEnd())
-            if (xml.readNext() == QXmlStreamReader::StartElement &&
-                xml.name() == QLatin1String("source"))
-                sources << xml.readElementText();
+        QString source;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("source"))
+                source = xml.readElementText();
+            else if (xml.name() == QLatin1String("translation"))
+                messages.emplace_back(source, xml.readElementText());
+        }
     }
+    return messages;
+}
+
+QStringList sourcesfrancaises() {
+    QStringList sources;
+    for (const auto& [source, anglais] : messagescatalogue())
+        sources << source;
     sources.removeDuplicates();
     return sources;
 }

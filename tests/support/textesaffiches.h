@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -22,6 +23,8 @@ struct TextePermis {
 
 // The program's French source texts, read from its catalogues.
 QStringList sourcesfrancaises();
+// Each message of the program's English catalogues: its French source and its English.
+std::vector<std::pair<QString, QString>> messagescatalogue();
 
 // Of `textes` ("widget: text" lines), those still French: the text is one of the French source
 // texts `francais` (access keys and %1-style arguments aside), or it has letters or quotes only
