@@ -5,6 +5,7 @@
 #include "model/formats.h"
 #include "windows/zoneanalyse.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QTableWidget>
@@ -17,8 +18,10 @@ BlocRapport blocajustement(const QString& titre, const TextesAjustement& t,
     if (!t.echec.isEmpty())
         b.lignes << t.echec;
     else {
-        b.tableau.entetes = QStringList{QStringLiteral("Paramètre"), QStringLiteral("Valeur"),
-                                        QStringLiteral("Erreur type"), QStringLiteral("IC 95 %")};
+        b.tableau.entetes = QStringList{QCoreApplication::translate("blocsrapport", "Paramètre"),
+                                        QCoreApplication::translate("blocsrapport", "Valeur"),
+                                        QCoreApplication::translate("blocsrapport", "Erreur type"),
+                                        QCoreApplication::translate("blocsrapport", "IC 95 %")};
         size_t i = 0;
         for (const char* nom : noms) {
             const TextesEstimation e =
