@@ -598,6 +598,10 @@ RSS </translation>
             <source>%1 ; un point tous les %2 g/l à partir de %3 g/l</source>
             <translation>%1; one point every %2 g/l from %3 g/l</translation>
         </message>
+        <message>
+            <source>K0,5 (g/l)</source>
+            <translation>K0.5 (g/l)</translation>
+        </message>
     </context>
     <context>
         <name>sourcesinhibition</name>

@@ -12,8 +12,8 @@
 
 namespace orvane {
 
-BlocRapport blocajustement(const QString& titre, const TextesAjustement& t,
-                           std::initializer_list<const char*> noms, const QString& verdict) {
+BlocRapport blocajustement(const QString& titre, const TextesAjustement& t, const QStringList& noms,
+                           const QString& verdict) {
     BlocRapport b{titre, {}, {}};
     if (!t.echec.isEmpty())
         b.lignes << t.echec;
@@ -23,10 +23,10 @@ BlocRapport blocajustement(const QString& titre, const TextesAjustement& t,
                                         QCoreApplication::translate("blocsrapport", "Erreur type"),
                                         QCoreApplication::translate("blocsrapport", "IC 95 %")};
         size_t i = 0;
-        for (const char* nom : noms) {
+        for (const QString& nom : noms) {
             const TextesEstimation e =
                 i < t.estimations.size() ? t.estimations[i] : TextesEstimation{};
-            b.tableau.lignes.push_back({QString::fromUtf8(nom), e.valeur, e.erreur, e.intervalle});
+            b.tableau.lignes.push_back({nom, e.valeur, e.erreur, e.intervalle});
             ++i;
         }
     }

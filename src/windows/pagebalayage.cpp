@@ -178,6 +178,7 @@ std::optional<SectionRapport> PageBalayage::section() const {
         return std::nullopt;
     SectionRapport s;
     s.titre = titre();
+    s.page = objectName();
     s.blocs.push_back({tr("Données"), {source()}, {}});
     s.blocs.back().lignes << textesmontres({lblpoints});
     s.blocs.push_back({tr("Résultats"), textesmontres(lignes_), {}});

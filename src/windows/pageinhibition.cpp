@@ -296,6 +296,7 @@ std::optional<SectionRapport> PageInhibition::section() const {
         return std::nullopt;
     SectionRapport s;
     s.titre = titre();
+    s.page = objectName();
     s.blocs.push_back({tr("Données"), textesmontres({lblsource}), {}});
     s.blocs.back().lignes.prepend(source());
     s.blocs.push_back({QStringLiteral("Verdict"),

@@ -57,20 +57,31 @@ ResultatsAjustement resultats(QGroupBox* cadre, std::initializer_list<const char
             const auto [x, l] = colonne(c);
             *cellules[c] = etiquette(r.grille, QString(), rectwips(x, y, l, hauteurligne));
         }
-        ligne.nom->setText(QString::fromUtf8(nom));
+        r.noms.push_back(nom);
         r.lignes.push_back(ligne);
         y += hauteurligne;
     }
     return r;
 }
 
-// `entetes` of the page's fits, in the interface's language.
+// The parameters of a fit, in the interface's language.
+QStringList nomsparametres(const ResultatsAjustement& r) {
+    QStringList noms;
+    for (const char* nom : r.noms)
+        noms << QCoreApplication::translate("pagesubstrat", nom);
+    return noms;
+}
+
+// The headings and the parameters of a fit's results, in the interface's language.
 void nommecolonnes(const ResultatsAjustement& r) {
     const std::array<QString, 3> entetes{QCoreApplication::translate("pagesubstrat", "Valeur"),
                                          QCoreApplication::translate("pagesubstrat", "Erreur type"),
                                          QCoreApplication::translate("pagesubstrat", "IC 95 %")};
     for (size_t c = 0; c < entetes.size(); ++c)
         r.entetes[c]->setText(entetes[c]);
+    const QStringList noms = nomsparametres(r);
+    for (size_t i = 0; i < r.lignes.size(); ++i)
+        r.lignes[i].nom->setText(noms[int(i)]);
 }
 
 FormeDonnees forme() {
@@ -148,7 +159,7 @@ void PageSubstrat::construitresultats() {
     }
 
     QGroupBox* h = groupe(this, QString(), rectwips(120, 7740, largeurgauche, 1650));
-    hill = resultats(h, {"nH", "K0,5 (g/l)", "Vm (g/l/s)"});
+    hill = resultats(h, {"nH", QT_TRANSLATE_NOOP("pagesubstrat", "K0,5 (g/l)"), "Vm (g/l/s)"});
     lblsigmoide = etiquette(h, QString(),
                             rectwips(150, hautentete + 4 * hauteurligne, interieur, hauteurligne));
     fixe([this, mm, droites, h] {
@@ -246,9 +257,10 @@ std::optional<SectionRapport> PageSubstrat::section() const {
         textesanalyse(analyse_, lignesignorees_, donnees->collageignore(), locale);
     SectionRapport s;
     s.titre = titre();
+    s.page = objectName();
     s.blocs.push_back({tr("Données"), {source(), t.retenus}, {}});
     s.blocs.push_back(blocajustement(tr("Michaelis-Menten (ajustement non linéaire)"), t.michaelis,
-                                     {"Km (g/l)", "Vm (g/l/s)"}, t.ecart));
+                                     nomsparametres(michaelis), t.ecart));
     BlocRapport droites{tr("Droites"), {}, {}};
     droites.tableau.entetes =
         QStringList{tr("Droite"), QStringLiteral("Km (g/l)"), QStringLiteral("Vm (g/l/s)")};
@@ -258,8 +270,8 @@ std::optional<SectionRapport> PageSubstrat::section() const {
         droites.tableau.lignes.push_back(
             {QString::fromUtf8(noms[l]), t.lineaires[l][0], t.lineaires[l][1]});
     s.blocs.push_back(droites);
-    s.blocs.push_back(blocajustement(tr("Hill (courbe sigmoïde)"), t.hill,
-                                     {"nH", "K0,5 (g/l)", "Vm (g/l/s)"}, t.sigmoide));
+    s.blocs.push_back(
+        blocajustement(tr("Hill (courbe sigmoïde)"), t.hill, nomsparametres(hill), t.sigmoide));
     s.traces = dessinrapport(*zone);
     return s;
 }

@@ -31,6 +31,7 @@ struct ResultatsAjustement {
     QWidget* grille = nullptr;
     std::array<QLabel*, 3> entetes{}; // value, standard error, interval
     std::vector<LigneResultat> lignes;
+    std::vector<const char*> noms; // the parameters', marked for translation
 };
 
 // The single-curve page: Km and Vm from a substrate sweep of the store, taken as a series of

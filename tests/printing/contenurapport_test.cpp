@@ -126,6 +126,12 @@ TEST(SectionsRapportTest, APagesNewSectionReplacesItsLastInPlace) {
     EXPECT_EQ(s.sections()[0].titre, QStringLiteral("Substrat"));
     EXPECT_EQ(s.sections()[0].blocs.at(0).titre, QStringLiteral("b"));
     EXPECT_EQ(s.sections()[1].titre, QStringLiteral("pH"));
+    // The same page after the interface turned English: its new title replaces the old one.
+    s.retiens({QStringLiteral("Substrate"), {}, {}, QStringLiteral("substrat")});
+    s.retiens({QStringLiteral("Substrat"), {}, {}, QStringLiteral("substrat")});
+    s.retiens({QStringLiteral("Substrate"), {}, {}, QStringLiteral("substrat")});
+    ASSERT_EQ(s.sections().size(), 3u);
+    EXPECT_EQ(s.sections()[2].titre, QStringLiteral("Substrate"));
 }
 
 } // namespace
