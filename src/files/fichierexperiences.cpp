@@ -3,6 +3,7 @@
 
 #include "files/encodage.h"
 #include "model/bornesreglages.h"
+#include "state/nomsexperience.h"
 
 namespace orvane {
 
@@ -116,6 +117,9 @@ std::unique_ptr<ContenuFichier> litfichier(const QByteArray& octets) {
     if (!litreglages(l, c->reglages) || !litentete(l, *c) || !litexperiences(l, c->mesures) ||
         !l.fini())
         return nullptr;
+    for (int k = 0; k <= c->mesures.numexp; ++k)
+        c->mesures.nomssaisis[size_t(k)] = nomsdelenzymecreee(
+            c->mesures, k, c->reglages.nomenzymecreee, c->reglages.nomsubstratcree);
     return c;
 }
 

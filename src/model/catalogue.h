@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 
 // The fixed catalogue: list texts in index order (UTF-8), and the index names the model uses.
-// The model addresses everything by list index, never by text.
+// The model addresses everything by list index, never by text. The texts are French wherever
+// they are stored or written; the "catalogue" translation context gives the shown names.
 namespace orvane {
 
 enum IndexEnzyme : int {
@@ -48,16 +50,28 @@ enum IndexInhibiteurCree : int {
 };
 
 inline constexpr std::array<const char*, 7> textesenzymes{
-    "Amylase", "Pepsine", "Trypsine", "Thréonine désaminase", "Invertase", "Maltase", "Hexokinase"};
+    QT_TRANSLATE_NOOP("catalogue", "Amylase"),
+    QT_TRANSLATE_NOOP("catalogue", "Pepsine"),
+    QT_TRANSLATE_NOOP("catalogue", "Trypsine"),
+    QT_TRANSLATE_NOOP("catalogue", "Thréonine désaminase"),
+    QT_TRANSLATE_NOOP("catalogue", "Invertase"),
+    QT_TRANSLATE_NOOP("catalogue", "Maltase"),
+    QT_TRANSLATE_NOOP("catalogue", "Hexokinase")};
 
 // The tenth substrate is listed only in the initial velocity = f(substrate) mode.
 inline constexpr std::array<const char*, 10> textessubstrats{
-    "Amidon",      "Gélatine", "Cellulose", "Ovalbumine", "Phénylalanine",
-    "Cholestérol", "Glucose",  "Maltose",   "Saccharose", "Thréonine"};
+    QT_TRANSLATE_NOOP("catalogue", "Amidon"),        QT_TRANSLATE_NOOP("catalogue", "Gélatine"),
+    QT_TRANSLATE_NOOP("catalogue", "Cellulose"),     QT_TRANSLATE_NOOP("catalogue", "Ovalbumine"),
+    QT_TRANSLATE_NOOP("catalogue", "Phénylalanine"), QT_TRANSLATE_NOOP("catalogue", "Cholestérol"),
+    QT_TRANSLATE_NOOP("catalogue", "Glucose"),       QT_TRANSLATE_NOOP("catalogue", "Maltose"),
+    QT_TRANSLATE_NOOP("catalogue", "Saccharose"),    QT_TRANSLATE_NOOP("catalogue", "Thréonine")};
 inline constexpr int nbsubstratspermanents = 9;
 
 inline constexpr std::array<const char*, 7> textesautresmolecules{
-    "Aucune", "TLCC", "Isoleucine", "Valine", "Glycérol", "Ribose", "Glucose 6P"};
+    QT_TRANSLATE_NOOP("catalogue", "Aucune"),     QT_TRANSLATE_NOOP("catalogue", "TLCC"),
+    QT_TRANSLATE_NOOP("catalogue", "Isoleucine"), QT_TRANSLATE_NOOP("catalogue", "Valine"),
+    QT_TRANSLATE_NOOP("catalogue", "Glycérol"),   QT_TRANSLATE_NOOP("catalogue", "Ribose"),
+    QT_TRANSLATE_NOOP("catalogue", "Glucose 6P")};
 
 inline constexpr std::array<const char*, 3> textesinhibiteurscrees{"Aucune", "INC", "IC"};
 

@@ -32,6 +32,9 @@ struct Mesures {
     std::array<QString, nbexperiences> nomsubstrat;    // label: the substrate's name
     std::array<QString, nbexperiences> nomautremol;    // label: the other molecule's name
     std::array<bool, nbexperiences> courbeaffichee{};  // whether each slot's curve is shown
+    // Whether slot k's names are the custom enzyme's, typed by the user: shown as typed in
+    // every language. Catalogue names are stored in French and shown translated.
+    std::array<bool, nbexperiences> nomssaisis{};
 
     int16_t numexp = -1; // slot of the last started experiment, -1 when empty
     ModeRepresentation moderepresentation = ModeRepresentation::substrattemps;

@@ -190,6 +190,7 @@ void MoteurRun::prendslot(const QStringList& noms) {
     m.nomenzyme[k] = noms[0];
     m.nomsubstrat[k] = noms[1];
     m.nomautremol[k] = noms[2];
+    m.nomssaisis[k] = p_.reglages.enzymecreee;
 }
 
 IssuePresse MoteurRun::pressetemps() {

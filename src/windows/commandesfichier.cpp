@@ -157,6 +157,7 @@ void CommandesFichier::chargeexperience(const ContenuFichier& contenu) {
     m.nomenzyme = lu.nomenzyme;
     m.nomsubstrat = lu.nomsubstrat;
     m.nomautremol = lu.nomautremol;
+    m.nomssaisis = lu.nomssaisis;
     m.tabvaleur = lu.tabvaleur;
     m.tabtemperature = lu.tabtemperature;
     m.tabph = lu.tabph;

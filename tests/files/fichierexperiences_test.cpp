@@ -223,6 +223,28 @@ TEST(FichierExperiences, EverySettingsDialogFractionSavesAndLoadsBack) {
     }
 }
 
+// A file does not say which slots were run with the custom enzyme: the slots named as the file's
+// custom enzyme and substrate are, and their names are then never translated.
+TEST(FichierExperiences, SlotsNamedAsTheCustomEnzymeReadAsTyped) {
+    const auto c = std::make_unique<ContenuFichier>();
+    c->reglages.nomenzymecreee = QStringLiteral("Amylase");
+    c->reglages.nomsubstratcree = QStringLiteral("Amidon cuit à point");
+    const std::array<std::array<const char*, 2>, 3> noms{{
+        {"Amylase", "Amidon cuit à"}, // the custom names, cut to 13 characters as runs store them
+        {"Amylase", "Amidon"},        // a catalogue run that shares the enzyme's name
+        {"Pepsine", "Amidon cuit à"},
+    }};
+    for (size_t k = 0; k < noms.size(); ++k) {
+        c->mesures.nomenzyme[k] = QString::fromUtf8(noms[k][0]);
+        c->mesures.nomsubstrat[k] = QString::fromUtf8(noms[k][1]);
+        c->mesures.nomautremol[k] = QStringLiteral("Aucune");
+    }
+    c->mesures.numexp = 2;
+    const auto lu = litfichier(ecritfichier(c->reglages, c->mesures, c->listes));
+    ASSERT_TRUE(lu);
+    EXPECT_EQ(lu->mesures.nomssaisis, (std::array<bool, nbexperiences>{true}));
+}
+
 TEST(FichierExperiences, HandWrittenStartUpFile) {
     FichierMain f;
     f.numexp = "0";

@@ -132,6 +132,18 @@ TEST_F(MoteurRunTest, AnInstantaneousRunIsWholeWithinThePress) {
     EXPECT_TRUE(mesures.empty());
 }
 
+// Only the custom enzyme's names are the user's; a catalogue run's names are shown translated.
+TEST_F(MoteurRunTest, ARunMarksItsNamesAsTypedOnlyWithTheCustomEnzyme) {
+    p->reglages.nomenzymecreee = QStringLiteral("Amidon");
+    ASSERT_EQ(moteur.presse(), IssuePresse::instantane);
+    p->reglages.enzymecreee = true;
+    ASSERT_EQ(moteur.presse(), IssuePresse::instantane);
+    EXPECT_EQ(p->mesures.nomenzyme[0], QStringLiteral("Amylase"));
+    EXPECT_EQ(p->mesures.nomenzyme[1], QStringLiteral("Amidon"));
+    EXPECT_FALSE(p->mesures.nomssaisis[0]);
+    EXPECT_TRUE(p->mesures.nomssaisis[1]);
+}
+
 TEST_F(MoteurRunTest, AnEleventhExperimentIsRefusedAtEverySpeedWithTheStoreUnchanged) {
     for (int i = 0; i < nbexperiences; ++i)
         ASSERT_EQ(moteur.presse(), IssuePresse::instantane);
