@@ -2,6 +2,7 @@
 #include "printing/contenurapport.h"
 
 #include "model/formats.h"
+#include "state/nomsexperience.h"
 #include "tables/textestableau.h"
 
 #include <QCoreApplication>
@@ -51,9 +52,12 @@ TableauRapport tableauconditions(const Mesures& m, const std::vector<int>& exper
         const auto s = size_t(k);
         t.lignes.push_back(
             {locale.toString(k + 1),
-             quantite(m.nomenzyme[s], m.tabenzyme[0][s], est(Curseur::enzyme), locale),
-             quantite(m.nomsubstrat[s], m.tabsubstrat[0][s], est(Curseur::substrat), locale),
-             quantite(m.nomautremol[s], m.tabautremol[0][s], est(Curseur::autremol), locale),
+             quantite(nomaffiche(m, k, NomExperience::enzyme), m.tabenzyme[0][s],
+                      est(Curseur::enzyme), locale),
+             quantite(nomaffiche(m, k, NomExperience::substrat), m.tabsubstrat[0][s],
+                      est(Curseur::substrat), locale),
+             quantite(nomaffiche(m, k, NomExperience::autremol), m.tabautremol[0][s],
+                      est(Curseur::autremol), locale),
              est(Curseur::temperature) ? QCoreApplication::translate("contenurapport", "balayée")
                                        : texteentier(m.tabtemperature[0][s], 1, locale),
              est(Curseur::ph) ? QCoreApplication::translate("contenurapport", "balayé")

@@ -119,9 +119,9 @@ TEST_F(ContenuRapportTest, SettingsLinesSayWhetherNoiseAndDenaturationVary) {
 // A page's new results replace its previous ones where they were; another page's go after.
 TEST(SectionsRapportTest, APagesNewSectionReplacesItsLastInPlace) {
     SectionsRapport s;
-    s.retiens({QStringLiteral("Substrat"), {{QStringLiteral("a"), {}, {}}}, {}});
-    s.retiens({QStringLiteral("pH"), {}, {}});
-    s.retiens({QStringLiteral("Substrat"), {{QStringLiteral("b"), {}, {}}}, {}});
+    s.retiens({QStringLiteral("Substrat"), {{QStringLiteral("a"), {}, {}}}, {}, {}});
+    s.retiens({QStringLiteral("pH"), {}, {}, {}});
+    s.retiens({QStringLiteral("Substrat"), {{QStringLiteral("b"), {}, {}}}, {}, {}});
     ASSERT_EQ(s.sections().size(), 2u);
     EXPECT_EQ(s.sections()[0].titre, QStringLiteral("Substrat"));
     EXPECT_EQ(s.sections()[0].blocs.at(0).titre, QStringLiteral("b"));
