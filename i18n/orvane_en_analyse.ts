@@ -263,7 +263,7 @@
         </message>
         <message>
             <source>&amp;Fermer</source>
-            <translation>&amp;Close</translation>
+            <translation>Cl&amp;ose</translation>
         </message>
     </context>
     <context>
@@ -956,7 +956,7 @@ RSS </translation>
         </message>
         <message>
             <source>%1 à %2</source>
-            <translation>%1 to %2</translation>
+            <translation>%1 – %2</translation>
         </message>
         <message>
             <source>Aucun point retenu.</source>

@@ -71,7 +71,7 @@ TEST_F(AnalyseAnglaisTest, TheWindowSwitchedToEnglishAndBackGivesItsTextsBack) {
         const QStringList anglais = test::textesaffiches(*f);
         EXPECT_NE(anglais, francais);
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Initial velocity analysis"));
-        EXPECT_EQ(f->btnfermer->text(), QStringLiteral("&Close"));
+        EXPECT_EQ(f->btnfermer->text(), QStringLiteral("Cl&ose"));
         EXPECT_EQ(f->onglets->tabText(f->onglets->indexOf(f->substrat)),
                   QStringLiteral("Substrate"));
         EXPECT_EQ(f->onglets->tabText(f->onglets->indexOf(f->temperature)),
@@ -118,7 +118,7 @@ TEST_F(AnalyseAnglaisTest, ResultSentencesReadEnglishWithTheLocaleNumbers) {
          "the table is not two numbers: ignored. 3 pasted lines were not two numbers."},
         {textepointsbalayage(12, 2, 0),
          "12 points taken. 2 rows of the table are not two numbers: ignored."},
-        {textesestimation({55.02, 0.31, 54.33, 55.72}, locale).intervalle, "54,33 to 55,72"},
+        {textesestimation({55.02, 0.31, 54.33, 55.72}, locale).intervalle, "54,33 – 55,72"},
         {textesestimation(ouverte, locale).intervalle, "≥ 54,33 (open)"},
         {texteetat(EtatAjustement::troppeudepoints, 3),
          "Too few points: at least 3 are needed with a positive substrate and velocity."},
@@ -127,13 +127,13 @@ TEST_F(AnalyseAnglaisTest, ResultSentencesReadEnglishWithTheLocaleNumbers) {
          "These points do not determine the parameters: the standard error of Vm exceeds its "
          "value."},
         {textespic(pic, 0.7, QStringLiteral("Optimum"), QStringLiteral(" °C"), locale).optimum,
-         "Optimum: 42,46 °C; standard error 0,35; 95% CI: 41,76 to 43,17"},
+         "Optimum: 42,46 °C; standard error 0,35; 95% CI: 41,76 – 43,17"},
         {texteechecpic(sanssommet, 0.7),
          "These points do not determine a peak: the maximum is at the edge of the points or the "
          "curve has no peak."},
         {texteverdict(e), "Type of inhibition: competitive"},
         {textechangement(e), "Apparent Km rises, Vm unchanged"},
-        {texteconstante(e, locale), "Ki = 2,50 (95% CI: 2,01 to 2,99)"},
+        {texteconstante(e, locale), "Ki = 2,50 (95% CI: 2,01 – 2,99)"},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(c.texte, QString::fromUtf8(c.anglais));
@@ -191,8 +191,8 @@ TEST_F(AnalyseAnglaisTest, AReportInEnglishHasEnglishWordsAndTheSameNumbers) {
         EXPECT_TRUE(francais.contains(QString::fromUtf8(mot))) << mot;
         EXPECT_FALSE(anglais.contains(QString::fromUtf8(mot))) << mot;
     }
-    // Every decimal number, in the user's decimal comma, in the same order.
-    const QRegularExpression nombre(QStringLiteral("\\d+,\\d+"));
+    // Every decimal number, in the user's decimal comma, in the same order; "K0,5" is a name.
+    const QRegularExpression nombre(QStringLiteral("(?<!\\w)\\d+,\\d+"));
     const auto nombres = [&](const QString& t) {
         QStringList n;
         for (auto i = nombre.globalMatch(t); i.hasNext();)
