@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/analyse.h"
 
+#include "analysis/lecteur.h"
+
 #include <algorithm>
 
 namespace orvane {
@@ -30,21 +32,30 @@ Analyse analyse(std::vector<PointVitesse> points) {
 
 namespace {
 
-QString raison(const Determination& d, const QStringList& noms) {
+QString pourlecteur(Lecteur l, const char* francais) {
+    return pour(l, "analyse", francais);
+}
+
+QString raison(const Determination& d, const QStringList& noms, Lecteur l) {
     const QString nom =
         d.parametre >= 0 && d.parametre < noms.size() ? noms[d.parametre] : QString();
     switch (d.raison) {
     case Indetermination::surborne:
         if (nom.isEmpty())
             break;
-        return d.sens < 0 ? QStringLiteral(" : %1 tend vers 0.").arg(nom)
-                          : QStringLiteral(" : %1 tend vers l'infini.").arg(nom);
+        return d.sens < 0
+                   ? pourlecteur(l, QT_TRANSLATE_NOOP("analyse", " : %1 tend vers 0.")).arg(nom)
+                   : pourlecteur(l, QT_TRANSLATE_NOOP("analyse", " : %1 tend vers l'infini."))
+                         .arg(nom);
     case Indetermination::singuliere:
-        return QStringLiteral(" : leurs effets sur la courbe se confondent.");
+        return pourlecteur(
+            l, QT_TRANSLATE_NOOP("analyse", " : leurs effets sur la courbe se confondent."));
     case Indetermination::erreurelevee:
         if (nom.isEmpty())
             break;
-        return QStringLiteral(" : l'erreur type de %1 dépasse sa valeur.").arg(nom);
+        return pourlecteur(
+                   l, QT_TRANSLATE_NOOP("analyse", " : l'erreur type de %1 dépasse sa valeur."))
+            .arg(nom);
     case Indetermination::aucune:
         break;
     }
@@ -54,33 +65,44 @@ QString raison(const Determination& d, const QStringList& noms) {
 } // namespace
 
 QString texteetat(EtatAjustement etat, int pointsminimum, const Determination& d,
-                  const QStringList& noms) {
+                  const QStringList& noms, Lecteur l) {
     switch (etat) {
     case EtatAjustement::reussi:
         return {};
     case EtatAjustement::troppeudepoints:
-        return QStringLiteral("Trop peu de points : il en faut au moins %1 avec un substrat et une "
-                              "vitesse positifs.")
+        return pourlecteur(
+                   l, QT_TRANSLATE_NOOP(
+                          "analyse",
+                          "Trop peu de points : il en faut au moins %1 avec un substrat et une "
+                          "vitesse positifs."))
             .arg(pointsminimum);
     case EtatAjustement::vitessesnulles:
-        return QStringLiteral("Aucune vitesse n'est positive : il n'y a rien à ajuster.");
+        return pourlecteur(
+            l, QT_TRANSLATE_NOOP("analyse",
+                                 "Aucune vitesse n'est positive : il n'y a rien à ajuster."));
     case EtatAjustement::nondetermine:
-        return QStringLiteral("Ces points ne déterminent pas les paramètres") + raison(d, noms);
+        return pourlecteur(l, QT_TRANSLATE_NOOP("analyse",
+                                                "Ces points ne déterminent pas les paramètres")) +
+               raison(d, noms, l);
     case EtatAjustement::nonconvergence:
         break;
     }
-    return QStringLiteral("L'ajustement n'a pas convergé : ces points ne déterminent pas les "
-                          "paramètres.");
+    return pourlecteur(
+        l, QT_TRANSLATE_NOOP("analyse",
+                             "L'ajustement n'a pas convergé : ces points ne déterminent pas les "
+                             "paramètres."));
 }
 
-QString texteechec(const AjustementMichaelis& a) {
+QString texteechec(const AjustementMichaelis& a, Lecteur l) {
     return texteetat(a.etat, pointsminimumMichaelis, a.determination,
-                     {QStringLiteral("Km"), QStringLiteral("Vm")});
+                     {QStringLiteral("Km"), QStringLiteral("Vm")}, l);
 }
 
-QString texteechec(const AjustementHill& a) {
+QString texteechec(const AjustementHill& a, Lecteur l) {
     return texteetat(a.etat, pointsminimumHill, a.determination,
-                     {QStringLiteral("Vm"), QStringLiteral("K0,5"), QStringLiteral("nH")});
+                     {QStringLiteral("Vm"), pourlecteur(l, QT_TRANSLATE_NOOP("analyse", "K0,5")),
+                      QStringLiteral("nH")},
+                     l);
 }
 
 } // namespace orvane

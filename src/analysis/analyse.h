@@ -2,6 +2,7 @@
 #pragma once
 
 #include "analysis/ajustement.h"
+#include "analysis/lecteur.h"
 #include "analysis/linearisations.h"
 #include "analysis/pointsvitesse.h"
 
@@ -29,11 +30,11 @@ struct Analyse {
 
 Analyse analyse(std::vector<PointVitesse> points);
 
-// Why a fit shows no numbers, in French; empty for a fit that succeeded. `noms` are the fit's
-// parameters in order, for a verdict that names one.
+// Why a fit shows no numbers, in the reader's language; empty for a fit that succeeded. `noms`
+// are the fit's parameters in order, for a verdict that names one.
 QString texteetat(EtatAjustement etat, int pointsminimum, const Determination& d = {},
-                  const QStringList& noms = {});
-QString texteechec(const AjustementMichaelis& a);
-QString texteechec(const AjustementHill& a);
+                  const QStringList& noms = {}, Lecteur l = Lecteur::utilisateur);
+QString texteechec(const AjustementMichaelis& a, Lecteur l = Lecteur::utilisateur);
+QString texteechec(const AjustementHill& a, Lecteur l = Lecteur::utilisateur);
 
 } // namespace orvane

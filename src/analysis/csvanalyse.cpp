@@ -30,7 +30,7 @@ void valeur(QByteArray& o, const char* ajustement, const char* parametre, double
 template <typename Ajustement> bool echec(QByteArray& o, const char* nom, const Ajustement& a) {
     if (a.etat == EtatAjustement::reussi)
         return false;
-    o += lignechamps({t(nom), champtexte(texteechec(a))});
+    o += lignechamps({t(nom), champtexte(texteechec(a, Lecteur::fichier))});
     return true;
 }
 
@@ -61,8 +61,8 @@ void lineaires(QByteArray& o, const Analyse& a) {
     for (size_t l = 0; l < noms.size(); ++l) {
         const EstimationLineaire& e = a.lineaires[l];
         if (!e.droite) {
-            o += lignechamps(
-                {t(noms[l]), champtexte(texteetat(EtatAjustement::troppeudepoints, 2))});
+            o += lignechamps({t(noms[l]), champtexte(texteetat(EtatAjustement::troppeudepoints, 2,
+                                                               {}, {}, Lecteur::fichier))});
             continue;
         }
         if (e.estimationvalide) {

@@ -35,7 +35,8 @@ QByteArray enteteresultats() {
 QByteArray pic(const AjustementPic& a, double fraction, const char* unite) {
     const char* nom = "Pic (ajustement non linéaire)";
     if (a.etat != EtatAjustement::reussi)
-        return lignechamps({champanalyse(nom), champtexte(texteechecpic(a, fraction))});
+        return lignechamps(
+            {champanalyse(nom), champtexte(texteechecpic(a, fraction, Lecteur::fichier))});
     const QByteArray u = QByteArray(unite);
     QByteArray o;
     if (a.plateau()) {

@@ -30,7 +30,7 @@ void niveaux(QByteArray& o, const EtudeInhibition& e) {
             QStringLiteral("Quantité %1").arg(QString::fromLatin1(n(niveau.quantite)));
         const AjustementMichaelis& a = niveau.michaelis;
         if (a.etat != EtatAjustement::reussi) {
-            o += lignechamps({champtexte(nom), champtexte(texteechec(a))});
+            o += lignechamps({champtexte(nom), champtexte(texteechec(a, Lecteur::fichier))});
             continue;
         }
         o += ligneestimation(nom, QStringLiteral("Km (g/l)"), a.Km);
@@ -48,10 +48,12 @@ void replot(QByteArray& o, const char* nom, const Replot& r) {
 
 void modeles(QByteArray& o, const ModelesInhibition& m) {
     for (const AjustementGlobal& a : m.ajustements) {
-        const QString nom = QStringLiteral("Modèle ") + textemodele(a.modele).toLower();
+        const QString nom =
+            QStringLiteral("Modèle ") + textemodele(a.modele, Lecteur::fichier).toLower();
         if (a.etat != EtatAjustement::reussi) {
-            o += lignechamps({champtexte(nom),
-                              champtexte(texteetat(a.etat, a.parametres + 1, a.determination))});
+            o += lignechamps(
+                {champtexte(nom), champtexte(texteetat(a.etat, a.parametres + 1, a.determination,
+                                                       {}, Lecteur::fichier))});
             continue;
         }
         o += ligneestimation(nom, QStringLiteral("Km (g/l)"), a.Km);
@@ -82,12 +84,12 @@ void modeles(QByteArray& o, const ModelesInhibition& m) {
 QByteArray csvinhibition(const EtudeInhibition& e, const QString& source) {
     QByteArray o;
     o += lignechamps({t("Étude de l'inhibition"), champtexte(source)});
-    o += lignechamps({champtexte(texteverdict(e))});
-    if (const QString c = textechangement(e); !c.isEmpty())
+    o += lignechamps({champtexte(texteverdict(e, Lecteur::fichier))});
+    if (const QString c = textechangement(e, Lecteur::fichier); !c.isEmpty())
         o += lignechamps({champtexte(c)});
-    if (const QString c = texteconstante(e, QLocale::c()); !c.isEmpty())
+    if (const QString c = texteconstante(e, QLocale::c(), Lecteur::fichier); !c.isEmpty())
         o += lignechamps({champtexte(c)});
-    if (const QString c = textetousmauvais(e); !c.isEmpty())
+    if (const QString c = textetousmauvais(e, Lecteur::fichier); !c.isEmpty())
         o += lignechamps({champtexte(c)});
     o += finligne;
     points(o, e);

@@ -3,6 +3,7 @@
 
 #include "analysis/pointsvitesse.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <array>
 #include <functional>
@@ -17,27 +18,30 @@ bool sansinhibiteur(const Mesures& m, int k) {
 
 // A condition two sweeps of one study share, read from the store.
 struct Condition {
-    const char* nom; // as the message names it
+    const char* nom; // as the message names it, marked for translation
     std::function<QString(const Mesures&, int)> valeur;
 };
 
 const std::array<Condition, 5>& conditions() {
     static const std::array<Condition, 5> c{{
-        {"l'enzyme", [](const Mesures& m, int k) { return m.nomenzyme[size_t(k)]; }},
-        {"le substrat", [](const Mesures& m, int k) { return m.nomsubstrat[size_t(k)]; }},
-        {"la température",
+        {QT_TRANSLATE_NOOP("sourcesinhibition", "l'enzyme"),
+         [](const Mesures& m, int k) { return m.nomenzyme[size_t(k)]; }},
+        {QT_TRANSLATE_NOOP("sourcesinhibition", "le substrat"),
+         [](const Mesures& m, int k) { return m.nomsubstrat[size_t(k)]; }},
+        {QT_TRANSLATE_NOOP("sourcesinhibition", "la température"),
          [](const Mesures& m, int k) { return QString::number(m.tabtemperature[0][size_t(k)]); }},
-        {"le pH",
+        {QT_TRANSLATE_NOOP("sourcesinhibition", "le pH"),
          [](const Mesures& m, int k) { return QString::number(double(m.tabph[0][size_t(k)])); }},
-        {"la quantité d'enzyme",
+        {QT_TRANSLATE_NOOP("sourcesinhibition", "la quantité d'enzyme"),
          [](const Mesures& m, int k) { return QString::number(m.tabenzyme[0][size_t(k)]); }},
     }};
     return c;
 }
 
 QString difference(const char* condition, int a, int b) {
-    return QStringLiteral("Ces expériences diffèrent par %1 : Exp. %2 et Exp. %3.")
-        .arg(QString::fromUtf8(condition))
+    return QCoreApplication::translate("sourcesinhibition",
+                                       "Ces expériences diffèrent par %1 : Exp. %2 et Exp. %3.")
+        .arg(QCoreApplication::translate("sourcesinhibition", condition))
         .arg(a + 1)
         .arg(b + 1);
 }
@@ -57,7 +61,7 @@ QString incoherence(const Mesures& m, const std::vector<int>& experiences) {
         if (inhibee < 0)
             inhibee = k;
         else if (m.nomautremol[size_t(k)] != m.nomautremol[size_t(inhibee)])
-            return difference("l'inhibiteur", inhibee, k);
+            return difference(QT_TRANSLATE_NOOP("sourcesinhibition", "l'inhibiteur"), inhibee, k);
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "analysis/nombreslisibles.h"
 #include "analysis/textesresultats.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace orvane {
@@ -17,50 +18,64 @@ QString pourcentage(double fraction) {
 } // namespace
 
 QString textepointsbalayage(int points, int lignesignorees, int collageignore) {
-    QString t = points == 0   ? QStringLiteral("Aucun point.")
-                : points == 1 ? QStringLiteral("1 point.")
-                              : QStringLiteral("%1 points.").arg(points);
+    QString t = points == 0 ? QCoreApplication::translate("textesbalayages", "Aucun point.")
+                : points == 1
+                    ? QCoreApplication::translate("textesbalayages", "1 point.")
+                    : QCoreApplication::translate("textesbalayages", "%1 points.").arg(points);
     if (lignesignorees == 1)
-        t += QStringLiteral(" 1 ligne du tableau n'est pas deux nombres : ignorée.");
+        t += QCoreApplication::translate("textesbalayages",
+                                         " 1 ligne du tableau n'est pas deux nombres : ignorée.");
     else if (lignesignorees > 1)
-        t += QStringLiteral(" %1 lignes du tableau ne sont pas deux nombres : ignorées.")
+        t += QCoreApplication::translate(
+                 "textesbalayages", " %1 lignes du tableau ne sont pas deux nombres : ignorées.")
                  .arg(lignesignorees);
     if (collageignore == 1)
-        t += QStringLiteral(" 1 ligne collée n'était pas deux nombres.");
+        t += QCoreApplication::translate("textesbalayages",
+                                         " 1 ligne collée n'était pas deux nombres.");
     else if (collageignore > 1)
-        t += QStringLiteral(" %1 lignes collées n'étaient pas deux nombres.").arg(collageignore);
+        t += QCoreApplication::translate("textesbalayages",
+                                         " %1 lignes collées n'étaient pas deux nombres.")
+                 .arg(collageignore);
     return t;
 }
 
-QString texteechecpic(const AjustementPic& a, double fraction) {
+QString texteechecpic(const AjustementPic& a, double fraction, Lecteur l) {
     switch (a.etat) {
     case EtatAjustement::reussi:
         return {};
     case EtatAjustement::troppeudepoints:
-        return QStringLiteral("Trop peu de points autour du maximum : il en faut au moins %1 "
-                              "au-dessus de %2 % de la plus grande vitesse.")
+        return pour(l, "textesbalayages",
+                    QT_TRANSLATE_NOOP(
+                        "textesbalayages",
+                        "Trop peu de points autour du maximum : il en faut au moins %1 "
+                        "au-dessus de %2 % de la plus grande vitesse."))
             .arg(pointsminimumpic)
             .arg(pourcentage(fraction));
     case EtatAjustement::vitessesnulles:
-        return QStringLiteral("Aucune vitesse n'est positive : il n'y a rien à ajuster.");
+        return pour(l, "textesbalayages",
+                    QT_TRANSLATE_NOOP("textesbalayages",
+                                      "Aucune vitesse n'est positive : il n'y a rien à ajuster."));
     case EtatAjustement::nondetermine:
     case EtatAjustement::nonconvergence:
         break;
     }
-    return QStringLiteral("Ces points ne déterminent pas de sommet : le maximum est au bord des "
-                          "points ou la courbe n'a pas de pic.");
+    return pour(
+        l, "textesbalayages",
+        QT_TRANSLATE_NOOP("textesbalayages",
+                          "Ces points ne déterminent pas de sommet : le maximum est au bord des "
+                          "points ou la courbe n'a pas de pic."));
 }
 
-QString texteresultat(const char* nom, const Estimation& e, const char* unite,
+QString texteresultat(const QString& nom, const Estimation& e, const QString& u,
                       const QLocale& locale) {
     const TextesEstimation t = textesestimation(e, locale);
-    const QString u = QString::fromUtf8(unite);
-    return QStringLiteral("%1 : %2%3 ; erreur type %4 ; IC 95 % : %5")
-        .arg(QString::fromUtf8(nom), t.valeur, u, t.erreur, t.intervalle);
+    return QCoreApplication::translate("textesbalayages",
+                                       "%1 : %2%3 ; erreur type %4 ; IC 95 % : %5")
+        .arg(nom, t.valeur, u, t.erreur, t.intervalle);
 }
 
-TextesPic textespic(const AjustementPic& a, double fraction, const char* grandeur,
-                    const char* unite, const QLocale& locale) {
+TextesPic textespic(const AjustementPic& a, double fraction, const QString& grandeur,
+                    const QString& unite, const QLocale& locale) {
     TextesPic t;
     t.echec = texteechecpic(a, fraction);
     if (!t.echec.isEmpty())
@@ -72,11 +87,12 @@ TextesPic textespic(const AjustementPic& a, double fraction, const char* grandeu
     const auto chiffres = [&](const Estimation& e) {
         return textenombre(e.valeur, chiffresselonerreur(e.valeur, e.erreurtype), locale);
     };
-    t.optimum = QStringLiteral("%1 : plateau de %2 à %3%4")
-                    .arg(QString::fromUtf8(grandeur), chiffres(a.debut), chiffres(*a.fin),
-                         QString::fromUtf8(unite));
-    t.debut = texteresultat("Début du plateau", a.debut, unite, locale);
-    t.fin = texteresultat("Fin du plateau", *a.fin, unite, locale);
+    t.optimum = QCoreApplication::translate("textesbalayages", "%1 : plateau de %2 à %3%4")
+                    .arg(grandeur, chiffres(a.debut), chiffres(*a.fin), unite);
+    t.debut = texteresultat(QCoreApplication::translate("textesbalayages", "Début du plateau"),
+                            a.debut, unite, locale);
+    t.fin = texteresultat(QCoreApplication::translate("textesbalayages", "Fin du plateau"), *a.fin,
+                          unite, locale);
     return t;
 }
 
@@ -84,26 +100,31 @@ TextesTemperature textestemperature(const AnalyseTemperature& a, int lignesignor
                                     int collageignore, const QLocale& locale) {
     TextesTemperature t;
     t.points = textepointsbalayage(int(a.points.size()), lignesignorees, collageignore);
-    t.pic = textespic(a.pic, fractionpictemperature, "Optimum", " °C", locale);
+    t.pic = textespic(a.pic, fractionpictemperature,
+                      QCoreApplication::translate("textesbalayages", "Optimum"),
+                      QStringLiteral(" °C"), locale);
     const Arrhenius& r = a.arrhenius;
     if (!r.valide()) {
         // Without a peak there is no default range, and the peak's message says why.
         const bool plagedemandee =
             a.pic.etat == EtatAjustement::reussi || r.plage.max > r.plage.min;
-        t.plage = !plagedemandee
-                      ? QString()
-                      : QStringLiteral("Trop peu de points de vitesse positive dans la plage "
+        t.plage = !plagedemandee ? QString()
+                                 : QCoreApplication::translate(
+                                       "textesbalayages",
+                                       "Trop peu de points de vitesse positive dans la plage "
                                        "d'Arrhenius : il en faut au moins %1.")
-                            .arg(pointsminimumdroite);
+                                       .arg(pointsminimumdroite);
         return t;
     }
-    t.plage = QStringLiteral("Droite d'Arrhenius (ln v = f(1/T)) de %1 à %2 °C : %3 points, "
-                             "R² = %4")
-                  .arg(locale.toString(r.tbas), locale.toString(r.thaut))
-                  .arg(r.utilises.size())
-                  .arg(textenombre(r.droite.r2, 4, locale));
-    t.Ea = texteresultat("Ea", r.Ea, " kJ/mol", locale);
-    t.Q10 = texteresultat("Q10", r.Q10, "", locale);
+    t.plage =
+        QCoreApplication::translate("textesbalayages",
+                                    "Droite d'Arrhenius (ln v = f(1/T)) de %1 à %2 °C : %3 points, "
+                                    "R² = %4")
+            .arg(locale.toString(r.tbas), locale.toString(r.thaut))
+            .arg(r.utilises.size())
+            .arg(textenombre(r.droite.r2, 4, locale));
+    t.Ea = texteresultat(QStringLiteral("Ea"), r.Ea, QStringLiteral(" kJ/mol"), locale);
+    t.Q10 = texteresultat(QStringLiteral("Q10"), r.Q10, QString(), locale);
     return t;
 }
 
@@ -111,10 +132,13 @@ TextesPh textesph(const AnalysePh& a, int lignesignorees, int collageignore,
                   const QLocale& locale) {
     TextesPh t;
     t.points = textepointsbalayage(int(a.points.size()), lignesignorees, collageignore);
-    t.pic = textespic(a.pic, fractionpicph, "pH optimal", "", locale);
+    t.pic =
+        textespic(a.pic, fractionpicph,
+                  QCoreApplication::translate("textesbalayages", "pH optimal"), QString(), locale);
     if (a.demiactivite)
         t.demiactivite =
-            QStringLiteral("Activité au-dessus de la moitié du maximum : de pH %1 à pH %2")
+            QCoreApplication::translate(
+                "textesbalayages", "Activité au-dessus de la moitié du maximum : de pH %1 à pH %2")
                 .arg(textenombre(a.demiactivite->min, 3, locale),
                      textenombre(a.demiactivite->max, 3, locale));
     return t;
@@ -126,17 +150,24 @@ TextesEnzyme textesenzyme(const AnalyseEnzyme& a, int lignesignorees, int collag
     t.points = textepointsbalayage(int(a.points.size()), lignesignorees, collageignore);
     const DroiteAjustee& d = a.droite;
     if (!d.valide) {
-        t.echec = QStringLiteral("Trop peu de points : il en faut au moins %1, pour au moins deux "
-                                 "quantités d'enzyme.")
+        t.echec = QCoreApplication::translate(
+                      "textesbalayages",
+                      "Trop peu de points : il en faut au moins %1, pour au moins deux "
+                      "quantités d'enzyme.")
                       .arg(pointsminimumdroite);
         return t;
     }
-    t.pente = texteresultat("Pente", d.pente, " g/l/s par UA", locale);
-    t.ordonnee = texteresultat("Ordonnée à l'origine", d.ordonnee, " g/l/s", locale);
+    t.pente =
+        texteresultat(QCoreApplication::translate("textesbalayages", "Pente"), d.pente,
+                      QCoreApplication::translate("textesbalayages", " g/l/s par UA"), locale);
+    t.ordonnee =
+        texteresultat(QCoreApplication::translate("textesbalayages", "Ordonnée à l'origine"),
+                      d.ordonnee, QStringLiteral(" g/l/s"), locale);
     t.r2 = QStringLiteral("R² = %1").arg(textenombre(d.r2, 4, locale));
     const TestSuites& s = a.suites;
-    t.suites = QStringLiteral("Test des suites : %1 suites de résidus (%2 au-dessus, %3 "
-                              "au-dessous de la droite), p = %4")
+    t.suites = QCoreApplication::translate(
+                   "textesbalayages", "Test des suites : %1 suites de résidus (%2 au-dessus, %3 "
+                                      "au-dessous de la droite), p = %4")
                    .arg(s.suites)
                    .arg(s.positifs)
                    .arg(s.negatifs)
@@ -144,24 +175,30 @@ TextesEnzyme textesenzyme(const AnalyseEnzyme& a, int lignesignorees, int collag
     const QString seuil = textenombre(seuilsuites, 2, locale);
     switch (a.raison) {
     case RaisonNonProportionnelle::aucune:
-        t.verdict = QStringLiteral("Vitesse proportionnelle à l'enzyme : l'IC 97,5 % de "
-                                   "l'ordonnée à l'origine contient 0 et les résidus n'ont pas "
-                                   "de tendance.");
+        t.verdict = QCoreApplication::translate(
+            "textesbalayages", "Vitesse proportionnelle à l'enzyme : l'IC 97,5 % de "
+                               "l'ordonnée à l'origine contient 0 et les résidus n'ont pas "
+                               "de tendance.");
         break;
     case RaisonNonProportionnelle::ordonnee:
-        t.verdict = QStringLiteral("Vitesse non proportionnelle à l'enzyme : l'IC 97,5 % de "
-                                   "l'ordonnée à l'origine ne contient pas 0.");
+        t.verdict = QCoreApplication::translate(
+            "textesbalayages", "Vitesse non proportionnelle à l'enzyme : l'IC 97,5 % de "
+                               "l'ordonnée à l'origine ne contient pas 0.");
         break;
     case RaisonNonProportionnelle::tendance:
-        t.verdict = QStringLiteral("Vitesse non proportionnelle à l'enzyme : les résidus restent "
+        t.verdict =
+            QCoreApplication::translate(
+                "textesbalayages", "Vitesse non proportionnelle à l'enzyme : les résidus restent "
                                    "du même côté de la droite par longues suites (p < %1).")
-                        .arg(seuil);
+                .arg(seuil);
         break;
     case RaisonNonProportionnelle::lesdeux:
-        t.verdict = QStringLiteral("Vitesse non proportionnelle à l'enzyme : l'IC 97,5 % de "
-                                   "l'ordonnée à l'origine ne contient pas 0, et les résidus "
-                                   "restent du même côté par longues suites (p < %1).")
-                        .arg(seuil);
+        t.verdict =
+            QCoreApplication::translate("textesbalayages",
+                                        "Vitesse non proportionnelle à l'enzyme : l'IC 97,5 % de "
+                                        "l'ordonnée à l'origine ne contient pas 0, et les résidus "
+                                        "restent du même côté par longues suites (p < %1).")
+                .arg(seuil);
         break;
     }
     return t;

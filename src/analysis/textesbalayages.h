@@ -4,12 +4,14 @@
 #include "analysis/analyseenzyme.h"
 #include "analysis/analyseph.h"
 #include "analysis/analysetemperature.h"
+#include "analysis/lecteur.h"
 
 #include <QLocale>
 #include <QString>
 
-// The results of the sweep pages as they write them, in the user's locale, with the readable
-// numbers of the substrate page: a value and its interval to the precision of its error.
+// The results of the sweep pages as they write them, in the interface's language and the user's
+// locale, with the readable numbers of the substrate page: a value and its interval to the
+// precision of its error.
 namespace orvane {
 
 // How many points the page takes, how many rows of the typed table it could not read, and how
@@ -18,11 +20,11 @@ QString textepointsbalayage(int points, int lignesignorees, int collageignore = 
 
 // Why the peak gives no optimum; empty for a peak fitted. `fraction` is the share of the largest
 // velocity the fit's points stay above.
-QString texteechecpic(const AjustementPic& a, double fraction);
+QString texteechecpic(const AjustementPic& a, double fraction, Lecteur l = Lecteur::utilisateur);
 
 // One result with its error and interval: "Optimum : 42,46 °C ; erreur type 0,35 ; IC 95 % :
 // 41,71 à 43,27".
-QString texteresultat(const char* nom, const Estimation& e, const char* unite,
+QString texteresultat(const QString& nom, const Estimation& e, const QString& unite,
                       const QLocale& locale);
 
 // The optimum, or the plateau's ends, of a fitted peak: one line each.
@@ -32,8 +34,8 @@ struct TextesPic {
     QString debut;   // a plateau's start with its interval, else empty
     QString fin;     // a plateau's end with its interval, else empty
 };
-TextesPic textespic(const AjustementPic& a, double fraction, const char* grandeur,
-                    const char* unite, const QLocale& locale);
+TextesPic textespic(const AjustementPic& a, double fraction, const QString& grandeur,
+                    const QString& unite, const QLocale& locale);
 
 struct TextesTemperature {
     QString points;

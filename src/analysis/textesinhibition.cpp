@@ -3,168 +3,202 @@
 
 #include "analysis/textesresultats.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
 namespace orvane {
 
-QString texteclasse(ClasseInhibition c) {
+namespace {
+
+QString pourlecteur(Lecteur l, const char* francais) {
+    return pour(l, "textesinhibition", francais);
+}
+
+QString traduit(const char* francais) {
+    return QCoreApplication::translate("textesinhibition", francais);
+}
+
+} // namespace
+
+QString texteclasse(ClasseInhibition c, Lecteur l) {
     switch (c) {
     case ClasseInhibition::competitive:
-        return QStringLiteral("compétitive");
+        return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "compétitive"));
     case ClasseInhibition::noncompetitive:
-        return QStringLiteral("non compétitive");
+        return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "non compétitive"));
     case ClasseInhibition::incompetitive:
-        return QStringLiteral("incompétitive");
+        return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "incompétitive"));
     case ClasseInhibition::mixte:
-        return QStringLiteral("mixte");
+        return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "mixte"));
     case ClasseInhibition::indeterminee:
         break;
     }
-    return QStringLiteral("indéterminé");
+    return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "indéterminé"));
 }
 
-QString texterefus(RefusInhibition r) {
+QString texterefus(RefusInhibition r, Lecteur l) {
     switch (r) {
     case RefusInhibition::aucun:
         return {};
     case RefusInhibition::unniveau:
-        return QStringLiteral("Il faut au moins deux quantités d'inhibiteur, dont 0.");
+        return pourlecteur(
+            l, QT_TRANSLATE_NOOP("textesinhibition",
+                                 "Il faut au moins deux quantités d'inhibiteur, dont 0."));
     case RefusInhibition::sanszero:
-        return QStringLiteral("Il faut une expérience sans inhibiteur (quantité 0).");
+        return pourlecteur(
+            l, QT_TRANSLATE_NOOP("textesinhibition",
+                                 "Il faut une expérience sans inhibiteur (quantité 0)."));
     case RefusInhibition::sigmoide:
-        return QStringLiteral("Courbes sigmoïdes (nH > 1) : ces modèles supposent une cinétique "
-                              "de Michaelis-Menten.");
+        return pourlecteur(
+            l, QT_TRANSLATE_NOOP("textesinhibition",
+                                 "Courbes sigmoïdes (nH > 1) : ces modèles supposent une cinétique "
+                                 "de Michaelis-Menten."));
     case RefusInhibition::sanszerofit:
         break;
     }
-    return QStringLiteral("La courbe sans inhibiteur ne donne ni Km ni Vm.");
+    return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition",
+                                            "La courbe sans inhibiteur ne donne ni Km ni Vm."));
 }
 
-QString texteverdict(const EtudeInhibition& e) {
+QString texteverdict(const EtudeInhibition& e, Lecteur l) {
     if (e.refus != RefusInhibition::aucun)
-        return texterefus(e.refus);
-    return QStringLiteral("Type d'inhibition : ") + texteclasse(e.classe);
+        return texterefus(e.refus, l);
+    return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "Type d'inhibition : ")) +
+           texteclasse(e.classe, l);
 }
 
-QString textechangement(const EtudeInhibition& e) {
+QString textechangement(const EtudeInhibition& e, Lecteur l) {
     if (e.refus != RefusInhibition::aucun)
         return {};
-    const auto km = [](Tendance t) {
+    const auto km = [l](Tendance t) {
         switch (t) {
         case Tendance::hausse:
-            return QStringLiteral("Km apparent augmente");
+            return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "Km apparent augmente"));
         case Tendance::baisse:
-            return QStringLiteral("Km apparent diminue");
+            return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "Km apparent diminue"));
         case Tendance::inchangee:
-            return QStringLiteral("Km apparent inchangé");
+            return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "Km apparent inchangé"));
         case Tendance::indeterminee:
             break;
         }
-        return QStringLiteral("Km apparent incertain");
+        return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "Km apparent incertain"));
     };
-    const auto vm = [](Tendance t) {
+    const auto vm = [l](Tendance t) {
         switch (t) {
         case Tendance::hausse:
-            return QStringLiteral("Vm augmente");
+            return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "Vm augmente"));
         case Tendance::baisse:
-            return QStringLiteral("Vm diminue");
+            return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "Vm diminue"));
         case Tendance::inchangee:
-            return QStringLiteral("Vm inchangée");
+            return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "Vm inchangée"));
         case Tendance::indeterminee:
             break;
         }
-        return QStringLiteral("Vm incertaine");
+        return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "Vm incertaine"));
     };
     QString t = km(e.km.tendance) + QStringLiteral(", ") + vm(e.vm.tendance);
     if (e.classe == ClasseInhibition::incompetitive)
-        t += QStringLiteral(", dans la même proportion");
+        t += pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", ", dans la même proportion"));
     return t;
 }
 
 namespace {
 
-QString nomconstante(GenreConstante g) {
+QString nomconstante(GenreConstante g, Lecteur l) {
     switch (g) {
     case GenreConstante::ki:
         return QStringLiteral("Ki");
     case GenreConstante::kiprime:
         return QStringLiteral("Ki'");
     case GenreConstante::demivm:
-        return QStringLiteral("Quantité qui divise Vm par deux");
+        return pourlecteur(
+            l, QT_TRANSLATE_NOOP("textesinhibition", "Quantité qui divise Vm par deux"));
     case GenreConstante::aucune:
         break;
     }
     return {};
 }
 
-QString constante(GenreConstante g, const Estimation& e, const QLocale& locale) {
-    const TextesEstimation t = textesestimation(e, locale);
-    return QStringLiteral("%1 = %2 (IC 95 % : %3)").arg(nomconstante(g), t.valeur, t.intervalle);
+QString constante(GenreConstante g, const Estimation& e, const QLocale& locale, Lecteur l) {
+    const TextesEstimation t = textesestimation(e, locale, l);
+    return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "%1 = %2 (IC 95 % : %3)"))
+        .arg(nomconstante(g, l), t.valeur, t.intervalle);
 }
 
 } // namespace
 
-QString texteconstante(const EtudeInhibition& e, const QLocale& locale) {
+QString texteconstante(const EtudeInhibition& e, const QLocale& locale, Lecteur l) {
     const ConstanteInhibition& c = e.constante;
     if (c.genre == GenreConstante::aucune)
         return {};
-    QString t = constante(c.genre, c.valeur, locale);
+    QString t = constante(c.genre, c.valeur, locale, l);
     if (c.genre2 != GenreConstante::aucune)
-        t += QStringLiteral(" ; ") + constante(c.genre2, c.valeur2, locale);
+        t += QStringLiteral(" ; ") + constante(c.genre2, c.valeur2, locale, l);
     return t;
 }
 
-QString textemodele(ModeleInhibition m) {
+QString textemodele(ModeleInhibition m, Lecteur l) {
     switch (m) {
     case ModeleInhibition::competitif:
-        return QStringLiteral("Compétitif");
+        return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "Compétitif"));
     case ModeleInhibition::incompetitif:
-        return QStringLiteral("Incompétitif");
+        return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "Incompétitif"));
     case ModeleInhibition::noncompetitif:
-        return QStringLiteral("Non compétitif");
+        return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "Non compétitif"));
     case ModeleInhibition::mixte:
         break;
     }
-    return QStringLiteral("Mixte");
+    return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "Mixte"));
 }
 
-QString textetousmauvais(const EtudeInhibition& e) {
+QString textetousmauvais(const EtudeInhibition& e, Lecteur l) {
     if (e.refus != RefusInhibition::aucun || !e.modeles.tousmauvais)
         return {};
-    return QStringLiteral("Aucun des quatre modèles ne décrit ces points ; le type vient des "
-                          "droites de Km et Vm apparents.");
+    return pourlecteur(
+        l, QT_TRANSLATE_NOOP("textesinhibition",
+                             "Aucun des quatre modèles ne décrit ces points ; le type vient des "
+                             "droites de Km et Vm apparents."));
 }
 
 QString texteretenusinhibition(const EtudeInhibition& e, int lignesillisibles) {
     // French takes the singular up to one.
     const auto nombre = [](int n, const char* un, const char* plusieurs) {
-        return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n > 1 ? plusieurs : un));
+        return QStringLiteral("%1 %2").arg(n).arg(traduit(n > 1 ? plusieurs : un));
     };
     int retenus = 0, ecartes = 0;
     for (const NiveauInhibition& n : e.niveaux) {
         retenus += int(n.retenus.points.size());
         ecartes += n.retenus.ecartes;
     }
-    QString t = nombre(retenus, "point retenu", "points retenus") + QStringLiteral(" à ") +
-                nombre(int(e.niveaux.size()), "quantité d'inhibiteur", "quantités d'inhibiteur") +
+    QString t = nombre(retenus, QT_TRANSLATE_NOOP("textesinhibition", "point retenu"),
+                       QT_TRANSLATE_NOOP("textesinhibition", "points retenus")) +
+                QCoreApplication::translate("textesinhibition", " à ") +
+                nombre(int(e.niveaux.size()),
+                       QT_TRANSLATE_NOOP("textesinhibition", "quantité d'inhibiteur"),
+                       QT_TRANSLATE_NOOP("textesinhibition", "quantités d'inhibiteur")) +
                 QLatin1Char('.');
     if (ecartes > 0)
-        t += QLatin1Char(' ') + nombre(ecartes, "point écarté", "points écartés") +
-             QStringLiteral(" : substrat ou vitesse nul, négatif ou hors plage.");
+        t += QLatin1Char(' ') +
+             nombre(ecartes, QT_TRANSLATE_NOOP("textesinhibition", "point écarté"),
+                    QT_TRANSLATE_NOOP("textesinhibition", "points écartés")) +
+             QCoreApplication::translate("textesinhibition",
+                                         " : substrat ou vitesse nul, négatif ou hors plage.");
     if (lignesillisibles > 0)
-        t += QLatin1Char(' ') + nombre(lignesillisibles, "ligne n'est pas", "lignes ne sont pas") +
-             QStringLiteral(" trois nombres.");
+        t += QLatin1Char(' ') +
+             nombre(lignesillisibles, QT_TRANSLATE_NOOP("textesinhibition", "ligne n'est pas"),
+                    QT_TRANSLATE_NOOP("textesinhibition", "lignes ne sont pas")) +
+             QCoreApplication::translate("textesinhibition", " trois nombres.");
     return t;
 }
 
 QString textepente(const Replot& r, const QLocale& locale) {
     if (!r.droitevalide)
-        return QStringLiteral("pente : —");
+        return QCoreApplication::translate("textesinhibition", "pente : —");
     // Each bound to the precision of the slope's error, written alike.
     const double reference = std::max(std::abs(r.pente.bas), std::abs(r.pente.haut));
     const int chiffres = chiffresselonerreur(reference, r.pente.erreurtype);
-    return QStringLiteral("pente %1 (IC 99 % : %2 à %3)")
+    return QCoreApplication::translate("textesinhibition", "pente %1 (IC 99 % : %2 à %3)")
         .arg(textenombre(r.pente.valeur, chiffres, locale, reference),
              textenombre(r.pente.bas, chiffres, locale, reference),
              textenombre(r.pente.haut, chiffres, locale, reference));

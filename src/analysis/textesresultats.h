@@ -2,6 +2,7 @@
 #pragma once
 
 #include "analysis/analyse.h"
+#include "analysis/lecteur.h"
 #include "analysis/nombreslisibles.h"
 
 #include <QLocale>
@@ -9,7 +10,8 @@
 #include <array>
 #include <vector>
 
-// The results as the analysis window writes them, in the user's locale.
+// The results as the analysis window writes them, in the interface's language and the user's
+// locale.
 namespace orvane {
 
 // The longest texts the results have room for, in characters.
@@ -26,7 +28,8 @@ struct TextesEstimation {
     QString erreur;
     QString intervalle;
 };
-TextesEstimation textesestimation(const Estimation& e, const QLocale& locale = QLocale());
+TextesEstimation textesestimation(const Estimation& e, const QLocale& locale = QLocale(),
+                                  Lecteur l = Lecteur::utilisateur);
 
 // "54,1" for a straight line's Km or Vm, "—" where the line gives none.
 QString textelineaire(const EstimationLineaire& e, bool km, const QLocale& locale = QLocale());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/tracesanalyse.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -30,15 +31,18 @@ struct Description {
 Description description(TypeTrace t) {
     switch (t) {
     case TypeTrace::michaelis:
-        return {"Michaelis-Menten : v = f(S)", "S (g/l)", "v (g/l/s)"};
+        return {QT_TRANSLATE_NOOP("tracesanalyse", "Michaelis-Menten : v = f(S)"), "S (g/l)",
+                "v (g/l/s)"};
     case TypeTrace::lineweaverburk:
-        return {"Lineweaver-Burk : 1/v = f(1/S)", "1/S (l/g)", "1/v (s·l/g)"};
+        return {QT_TRANSLATE_NOOP("tracesanalyse", "Lineweaver-Burk : 1/v = f(1/S)"), "1/S (l/g)",
+                "1/v (s·l/g)"};
     case TypeTrace::eadiehofstee:
-        return {"Eadie-Hofstee : v = f(v/S)", "v/S (1/s)", "v (g/l/s)"};
+        return {QT_TRANSLATE_NOOP("tracesanalyse", "Eadie-Hofstee : v = f(v/S)"), "v/S (1/s)",
+                "v (g/l/s)"};
     case TypeTrace::haneswoolf:
         break;
     }
-    return {"Hanes-Woolf : S/v = f(S)", "S (g/l)", "S/v (s)"};
+    return {QT_TRANSLATE_NOOP("tracesanalyse", "Hanes-Woolf : S/v = f(S)"), "S (g/l)", "S/v (s)"};
 }
 
 DonneesTrace tracemichaelis(const Analyse& a, const QLocale& locale) {
@@ -55,7 +59,7 @@ DonneesTrace tracemichaelis(const Analyse& a, const QLocale& locale) {
         d.courbe = echantillonne(
             d.x.max, [&](double s) { return michaelis(s, mm.Km.valeur, mm.Vm.valeur); });
         d.legende =
-            QStringLiteral("Km = %1 g/l ; Vm = %2 g/l/s")
+            QCoreApplication::translate("tracesanalyse", "Km = %1 g/l ; Vm = %2 g/l/s")
                 .arg(textenombre(mm.Km.valeur, 4, locale), textenombre(mm.Vm.valeur, 4, locale));
         y.ajoute(d.courbe.back().y());
     }
@@ -65,7 +69,8 @@ DonneesTrace tracemichaelis(const Analyse& a, const QLocale& locale) {
             d.x.max, [&](double s) { return hill(s, h.Vm.valeur, h.K05.valeur, h.nH.valeur); });
         y.ajoute(d.courbehill.back().y());
         d.legende =
-            QStringLiteral("Hill (pointillés) : nH = %1 ; K0,5 = %2 g/l")
+            QCoreApplication::translate("tracesanalyse",
+                                        "Hill (pointillés) : nH = %1 ; K0,5 = %2 g/l")
                 .arg(textenombre(h.nH.valeur, 3, locale), textenombre(h.K05.valeur, 4, locale));
     }
     d.y = graduation(y.bas, y.haut);
@@ -90,8 +95,9 @@ DonneesTrace tracelineaire(const Analyse& a, Linearisation l, const QLocale& loc
             x.ajouteintercept(-dr.ordonnee / dr.pente);
             y.ajouteintercept(dr.ordonnee);
         }
-        d.legende = QStringLiteral("pente %1 ; ordonnée à l'origine %2")
-                        .arg(textenombre(dr.pente, 4, locale), textenombre(dr.ordonnee, 4, locale));
+        d.legende =
+            QCoreApplication::translate("tracesanalyse", "pente %1 ; ordonnée à l'origine %2")
+                .arg(textenombre(dr.pente, 4, locale), textenombre(dr.ordonnee, 4, locale));
     }
     // The line runs across the whole plot; beyond an intercept it leaves through the x axis.
     d.x = graduation(x.bas, x.haut);
@@ -184,7 +190,7 @@ std::array<DonneesTrace, nbtraces> donneestraces(const Analyse& a, const QLocale
     for (int t = 0; t < nbtraces; ++t) {
         d[size_t(t)].type = TypeTrace(t);
         const Description desc = description(TypeTrace(t));
-        d[size_t(t)].titre = QString::fromUtf8(desc.titre);
+        d[size_t(t)].titre = QCoreApplication::translate("tracesanalyse", desc.titre);
         d[size_t(t)].titrex = QString::fromUtf8(desc.titrex) + d[size_t(t)].x.facteur();
         d[size_t(t)].titrey = QString::fromUtf8(desc.titrey) + d[size_t(t)].y.facteur();
     }
@@ -192,7 +198,7 @@ std::array<DonneesTrace, nbtraces> donneestraces(const Analyse& a, const QLocale
 }
 
 QString textepoint(TypeTrace type, const PointVitesse& p, const QLocale& locale) {
-    const QString mesure = QStringLiteral("S = %1 g/l ; v = %2 g/l/s")
+    const QString mesure = QCoreApplication::translate("tracesanalyse", "S = %1 g/l ; v = %2 g/l/s")
                                .arg(textenombre(p.s, 4, locale), textenombre(p.v, 4, locale));
     if (type == TypeTrace::michaelis)
         return mesure;
@@ -201,7 +207,7 @@ QString textepoint(TypeTrace type, const PointVitesse& p, const QLocale& locale)
     const auto nom = [](const char* titre) {
         return QString::fromUtf8(titre).section(QLatin1Char(' '), 0, 0);
     };
-    return QStringLiteral("%1 = %2 ; %3 = %4 (%5)")
+    return QCoreApplication::translate("tracesanalyse", "%1 = %2 ; %3 = %4 (%5)")
         .arg(nom(d.titrex), textenombre(t.x(), 4, locale), nom(d.titrey),
              textenombre(t.y(), 4, locale), mesure);
 }

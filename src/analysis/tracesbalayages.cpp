@@ -3,6 +3,7 @@
 
 #include "analysis/nombreslisibles.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -31,10 +32,11 @@ struct Bornes {
 const char* titrevitesse = "v (g/l/s)";
 
 // A sweep's points on axes from zero, titled.
+// `titre` and `titrex` are marked for translation in this file's context.
 DonneesTrace tracepoints(const std::vector<PointBalayage>& points, const char* titre,
                          const char* titrex) {
     DonneesTrace d;
-    d.titre = QString::fromUtf8(titre);
+    d.titre = QCoreApplication::translate("tracesbalayages", titre);
     Bornes x, y;
     x.ajoute(0);
     y.ajoute(0);
@@ -45,7 +47,7 @@ DonneesTrace tracepoints(const std::vector<PointBalayage>& points, const char* t
     }
     d.x = graduation(x.bas, x.haut);
     d.y = graduation(y.bas, y.haut);
-    d.titrex = QString::fromUtf8(titrex) + d.x.facteur();
+    d.titrex = QCoreApplication::translate("tracesbalayages", titrex) + d.x.facteur();
     d.titrey = QString::fromUtf8(titrevitesse) + d.y.facteur();
     return d;
 }
@@ -69,15 +71,15 @@ QString texteoptimum(const AjustementPic& a, const char* avant, const char* apre
         return textenombre(e.valeur, chiffresselonerreur(e.valeur, e.erreurtype), locale);
     };
     if (a.plateau())
-        return QStringLiteral("plateau de %1%2 à %3%4")
+        return QCoreApplication::translate("tracesbalayages", "plateau de %1%2 à %3%4")
             .arg(QString::fromUtf8(avant), t(a.debut), t(*a.fin), QString::fromUtf8(apres));
-    return QStringLiteral("optimum %1%2%3")
+    return QCoreApplication::translate("tracesbalayages", "optimum %1%2%3")
         .arg(QString::fromUtf8(avant), t(a.debut), QString::fromUtf8(apres));
 }
 
 DonneesTrace tracearrhenius(const AnalyseTemperature& a, const QLocale& locale) {
     DonneesTrace d;
-    d.titre = QStringLiteral("Arrhenius : ln v = f(1/T)");
+    d.titre = QCoreApplication::translate("tracesbalayages", "Arrhenius : ln v = f(1/T)");
     Bornes x, y;
     const auto place = [&](const PointBalayage& p) {
         const QPointF q(1 / (p.x + zeroabsolu), std::log(p.v));
@@ -106,7 +108,8 @@ DonneesTrace tracearrhenius(const AnalyseTemperature& a, const QLocale& locale) 
     if (r.valide()) {
         d.droite = Droite{r.droite.pente.valeur, r.droite.ordonnee.valeur};
         d.segment = segmentvisible(*d.droite, d.x, d.y);
-        d.legende = QStringLiteral("Ea = %1 kJ/mol ; points de la droite en bleu")
+        d.legende = QCoreApplication::translate("tracesbalayages",
+                                                "Ea = %1 kJ/mol ; points de la droite en bleu")
                         .arg(textenombre(r.Ea.valeur, 3, locale));
     }
     d.titrex = QStringLiteral("1/T (1/K)") + d.x.facteur();
@@ -117,31 +120,38 @@ DonneesTrace tracearrhenius(const AnalyseTemperature& a, const QLocale& locale) 
 } // namespace
 
 std::vector<DonneesTrace> tracestemperature(const AnalyseTemperature& a, const QLocale& locale) {
-    DonneesTrace d = tracepoints(a.points, "Vitesse initiale = f(température)", "T (°C)");
+    DonneesTrace d = tracepoints(
+        a.points, QT_TRANSLATE_NOOP("tracesbalayages", "Vitesse initiale = f(température)"),
+        "T (°C)");
     ajoutepic(d, a.points, a.pic);
     d.legende = texteoptimum(a.pic, "", " °C", locale);
     return {d, tracearrhenius(a, locale)};
 }
 
 std::vector<DonneesTrace> tracesph(const AnalysePh& a, const QLocale& locale) {
-    DonneesTrace d = tracepoints(a.points, "Vitesse initiale = f(pH)", "pH");
+    DonneesTrace d = tracepoints(
+        a.points, QT_TRANSLATE_NOOP("tracesbalayages", "Vitesse initiale = f(pH)"), "pH");
     ajoutepic(d, a.points, a.pic);
     d.legende = texteoptimum(a.pic, "pH ", "", locale);
     if (a.demiactivite)
-        d.legende += QStringLiteral(" ; moitié du maximum de %1 à %2")
-                         .arg(textenombre(a.demiactivite->min, 3, locale),
-                              textenombre(a.demiactivite->max, 3, locale));
+        d.legende +=
+            QCoreApplication::translate("tracesbalayages", " ; moitié du maximum de %1 à %2")
+                .arg(textenombre(a.demiactivite->min, 3, locale),
+                     textenombre(a.demiactivite->max, 3, locale));
     return {d};
 }
 
 std::vector<DonneesTrace> tracesenzyme(const AnalyseEnzyme& a, const QLocale& locale) {
-    DonneesTrace d = tracepoints(a.points, "Vitesse initiale = f(enzyme)", "Enzyme (UA)");
+    DonneesTrace d =
+        tracepoints(a.points, QT_TRANSLATE_NOOP("tracesbalayages", "Vitesse initiale = f(enzyme)"),
+                    QT_TRANSLATE_NOOP("tracesbalayages", "Enzyme (UA)"));
     if (a.droite.valide) {
         d.droite = Droite{a.droite.pente.valeur, a.droite.ordonnee.valeur};
         d.segment = segmentvisible(*d.droite, d.x, d.y);
-        d.legende = QStringLiteral("pente %1 ; ordonnée à l'origine %2")
-                        .arg(textenombre(a.droite.pente.valeur, 4, locale),
-                             textenombre(a.droite.ordonnee.valeur, 4, locale));
+        d.legende =
+            QCoreApplication::translate("tracesbalayages", "pente %1 ; ordonnée à l'origine %2")
+                .arg(textenombre(a.droite.pente.valeur, 4, locale),
+                     textenombre(a.droite.ordonnee.valeur, 4, locale));
     }
     return {d};
 }
@@ -152,13 +162,14 @@ QString textepointbalayage(ModeRepresentation mode, const PointBalayage& p, cons
     const QString v = textenombre(p.v, 4, locale);
     switch (mode) {
     case ModeRepresentation::vitessetemperature:
-        return QStringLiteral("T = %1 °C ; v = %2 g/l/s").arg(x, v);
+        return QCoreApplication::translate("tracesbalayages", "T = %1 °C ; v = %2 g/l/s").arg(x, v);
     case ModeRepresentation::vitesseph:
-        return QStringLiteral("pH = %1 ; v = %2 g/l/s").arg(x, v);
+        return QCoreApplication::translate("tracesbalayages", "pH = %1 ; v = %2 g/l/s").arg(x, v);
     default:
         break;
     }
-    return QStringLiteral("Enzyme = %1 UA ; v = %2 g/l/s").arg(x, v);
+    return QCoreApplication::translate("tracesbalayages", "Enzyme = %1 UA ; v = %2 g/l/s")
+        .arg(x, v);
 }
 
 } // namespace orvane

@@ -3,6 +3,7 @@
 
 #include "analysis/textesinhibition.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -48,8 +49,10 @@ const AjustementGlobal* modelechoisi(const EtudeInhibition& e) {
 }
 
 QString legendedroites(const AjustementGlobal* modele) {
-    return modele ? QStringLiteral("Droites : modèle %1").arg(textemodele(modele->modele).toLower())
-                  : QStringLiteral("Droites : courbe de chaque quantité");
+    return modele ? QCoreApplication::translate("tracesinhibition", "Droites : modèle %1")
+                        .arg(textemodele(modele->modele).toLower())
+                  : QCoreApplication::translate("tracesinhibition",
+                                                "Droites : courbe de chaque quantité");
 }
 
 DonneesTrace lineweaverburk(const EtudeInhibition& e, const AjustementGlobal* modele) {
@@ -116,8 +119,9 @@ DonneesTrace parsubstrat(const EtudeInhibition& e, const AjustementGlobal* model
         serie.points = std::move(points);
         d.series.push_back(std::move(serie));
     }
-    d.legende =
-        modele ? legendedroites(modele) : QStringLiteral("Droites : points de chaque substrat");
+    d.legende = modele ? legendedroites(modele)
+                       : QCoreApplication::translate("tracesinhibition",
+                                                     "Droites : points de chaque substrat");
     return d;
 }
 
@@ -155,11 +159,14 @@ struct Description {
     const char* titrey;
 };
 constexpr std::array<Description, nbtracesinhibition> descriptions{{
-    {"Lineweaver-Burk : 1/v = f(1/S)", "1/S (l/g)", "1/v (s·l/g)"},
-    {"Dixon : 1/v = f(I)", "I", "1/v (s·l/g)"},
-    {"Cornish-Bowden : S/v = f(I)", "I", "S/v (s)"},
-    {"Km apparent = f(I)", "I", "Km app. (g/l)"},
-    {"Vm apparente = f(I)", "I", "Vm app. (g/l/s)"},
+    {QT_TRANSLATE_NOOP("tracesinhibition", "Lineweaver-Burk : 1/v = f(1/S)"), "1/S (l/g)",
+     "1/v (s·l/g)"},
+    {QT_TRANSLATE_NOOP("tracesinhibition", "Dixon : 1/v = f(I)"), "I", "1/v (s·l/g)"},
+    {QT_TRANSLATE_NOOP("tracesinhibition", "Cornish-Bowden : S/v = f(I)"), "I", "S/v (s)"},
+    {QT_TRANSLATE_NOOP("tracesinhibition", "Km apparent = f(I)"), "I",
+     QT_TRANSLATE_NOOP("tracesinhibition", "Km app. (g/l)")},
+    {QT_TRANSLATE_NOOP("tracesinhibition", "Vm apparente = f(I)"), "I",
+     QT_TRANSLATE_NOOP("tracesinhibition", "Vm app. (g/l/s)")},
 }};
 
 } // namespace
@@ -187,9 +194,10 @@ std::array<DonneesTrace, nbtracesinhibition> tracesinhibition(const EtudeInhibit
         lineweaverburk(e, modele), parsubstrat(e, modele, true), parsubstrat(e, modele, false),
         replot(e.km, locale), replot(e.vm, locale)};
     for (size_t t = 0; t < d.size(); ++t) {
-        d[t].titre = QString::fromUtf8(descriptions[t].titre);
+        d[t].titre = QCoreApplication::translate("tracesinhibition", descriptions[t].titre);
         d[t].titrex = QString::fromUtf8(descriptions[t].titrex) + d[t].x.facteur();
-        d[t].titrey = QString::fromUtf8(descriptions[t].titrey) + d[t].y.facteur();
+        d[t].titrey = QCoreApplication::translate("tracesinhibition", descriptions[t].titrey) +
+                      d[t].y.facteur();
     }
     return d;
 }

@@ -2,8 +2,10 @@
 #include "printing/contenurapport.h"
 
 #include "model/formats.h"
+#include "state/nomsexperience.h"
 #include "tables/textestableau.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace orvane {
@@ -11,8 +13,9 @@ namespace orvane {
 namespace {
 
 QString quantite(const QString& nom, int valeur, bool balayee, const QLocale& locale) {
-    return nom + QStringLiteral(" : ") +
-           (balayee ? QStringLiteral("balayé") : locale.toString(valeur));
+    return QCoreApplication::translate("contenurapport", "%1 : %2")
+        .arg(nom, balayee ? QCoreApplication::translate("contenurapport", "balayé")
+                          : locale.toString(valeur));
 }
 
 } // namespace
@@ -20,15 +23,15 @@ QString quantite(const QString& nom, int valeur, bool balayee, const QLocale& lo
 QString textemode(ModeRepresentation mode) {
     switch (mode) {
     case ModeRepresentation::substrattemps:
-        return QStringLiteral("Substrat = f(t)");
+        return QCoreApplication::translate("contenurapport", "Substrat = f(t)");
     case ModeRepresentation::vitessetemperature:
-        return QStringLiteral("Vitesse initiale=f(température)");
+        return QCoreApplication::translate("contenurapport", "Vitesse initiale=f(température)");
     case ModeRepresentation::vitesseph:
-        return QStringLiteral("Vitesse initiale=f(pH)");
+        return QCoreApplication::translate("contenurapport", "Vitesse initiale=f(pH)");
     case ModeRepresentation::vitesseenzyme:
-        return QStringLiteral("Vitesse initiale=f(Enzyme)");
+        return QCoreApplication::translate("contenurapport", "Vitesse initiale=f(Enzyme)");
     case ModeRepresentation::vitessesubstrat:
-        return QStringLiteral("Vitesse initiale=f(Substrat)");
+        return QCoreApplication::translate("contenurapport", "Vitesse initiale=f(Substrat)");
     }
     return {};
 }
@@ -37,9 +40,9 @@ TableauRapport tableauconditions(const Mesures& m, const std::vector<int>& exper
                                  const QLocale& locale) {
     TableauRapport t;
     t.entetes = QStringList{QStringLiteral("Exp."),
-                            QStringLiteral("Enzyme (ua)"),
-                            QStringLiteral("Substrat (g/l)"),
-                            QStringLiteral("Autre molécule (ua)"),
+                            QCoreApplication::translate("contenurapport", "Enzyme (ua)"),
+                            QCoreApplication::translate("contenurapport", "Substrat (g/l)"),
+                            QCoreApplication::translate("contenurapport", "Autre molécule (ua)"),
                             QStringLiteral("Temp. (°C)"),
                             QStringLiteral("pH"),
                             QStringLiteral("Mode")};
@@ -49,12 +52,16 @@ TableauRapport tableauconditions(const Mesures& m, const std::vector<int>& exper
         const auto s = size_t(k);
         t.lignes.push_back(
             {locale.toString(k + 1),
-             quantite(m.nomenzyme[s], m.tabenzyme[0][s], est(Curseur::enzyme), locale),
-             quantite(m.nomsubstrat[s], m.tabsubstrat[0][s], est(Curseur::substrat), locale),
-             quantite(m.nomautremol[s], m.tabautremol[0][s], est(Curseur::autremol), locale),
-             est(Curseur::temperature) ? QStringLiteral("balayée")
+             quantite(nomaffiche(m, k, NomExperience::enzyme), m.tabenzyme[0][s],
+                      est(Curseur::enzyme), locale),
+             quantite(nomaffiche(m, k, NomExperience::substrat), m.tabsubstrat[0][s],
+                      est(Curseur::substrat), locale),
+             quantite(nomaffiche(m, k, NomExperience::autremol), m.tabautremol[0][s],
+                      est(Curseur::autremol), locale),
+             est(Curseur::temperature) ? QCoreApplication::translate("contenurapport", "balayée")
                                        : texteentier(m.tabtemperature[0][s], 1, locale),
-             est(Curseur::ph) ? QStringLiteral("balayé") : textefixe(m.tabph[0][s], 1, locale),
+             est(Curseur::ph) ? QCoreApplication::translate("contenurapport", "balayé")
+                              : textefixe(m.tabph[0][s], 1, locale),
              textemode(m.moderepresentation)});
     }
     return t;
@@ -63,14 +70,19 @@ TableauRapport tableauconditions(const Mesures& m, const std::vector<int>& exper
 QStringList textesreglages(const Reglages& r, const QLocale& locale) {
     const QString bruit =
         r.simulealea
-            ? QStringLiteral("Incertitudes de mesures simulées : amplitude %1 %")
+            ? QCoreApplication::translate("contenurapport",
+                                          "Incertitudes de mesures simulées : amplitude %1 %")
                   .arg(textedecimal(std::round(double(r.amplitudealea) * 1000) / 10, locale))
-            : QStringLiteral("Incertitudes de mesures : non simulées");
+            : QCoreApplication::translate("contenurapport",
+                                          "Incertitudes de mesures : non simulées");
     const QString denaturation =
         r.tdenatvariable
-            ? QStringLiteral("Température de dénaturation irréversible variable : amplitude %1 °C")
+            ? QCoreApplication::translate(
+                  "contenurapport",
+                  "Température de dénaturation irréversible variable : amplitude %1 °C")
                   .arg(textedecimal(std::round(double(r.amplitudetdenat) * 10) / 10, locale))
-            : QStringLiteral("Température de dénaturation irréversible : fixe");
+            : QCoreApplication::translate("contenurapport",
+                                          "Température de dénaturation irréversible : fixe");
     return {bruit, denaturation};
 }
 

@@ -16,8 +16,8 @@ namespace orvane {
 // shows, every tenth of them, or no table.
 enum class DonneesRapport { completes, unsurdix, aucune };
 
-// Everything a report shows, in French and in the user's number format: the title block, the
-// conditions of the chosen experiments and the settings, the graph with its legend, the
+// Everything a report shows, in the interface's language and the user's number format: the title
+// block, the conditions of the chosen experiments and the settings, the graph with its legend, the
 // analyses, the data tables. The writers lay it out; they add only the headings and the empty
 // conclusion.
 struct ContenuRapport {

@@ -7,6 +7,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -201,24 +202,30 @@ std::unique_ptr<QTextDocument> documentrapport(const ContenuRapport& c, FormeDes
     doc->setMetaInformation(QTextDocument::DocumentTitle, c.titre);
     Redaction r(*doc, forme);
 
-    r.titre(c.titre.isEmpty() ? QStringLiteral("Compte rendu de travaux pratiques") : c.titre, 1);
-    r.paragraphe(QStringLiteral("Élèves : ") + c.noms);
-    r.paragraphe(QStringLiteral("Classe : ") + c.classe);
-    r.paragraphe(QStringLiteral("Date : ") +
+    r.titre(c.titre.isEmpty() ? QCoreApplication::translate("documentrapport",
+                                                            "Compte rendu de travaux pratiques")
+                              : c.titre,
+            1);
+    r.paragraphe(QCoreApplication::translate("documentrapport", "Élèves : ") + c.noms);
+    r.paragraphe(QCoreApplication::translate("documentrapport", "Classe : ") + c.classe);
+    r.paragraphe(QCoreApplication::translate("documentrapport", "Date : ") +
                  localeaffichage().toString(c.date, QLocale::LongFormat));
 
-    r.titre(QStringLiteral("Conditions des expériences"), 2);
+    r.titre(QCoreApplication::translate("documentrapport", "Conditions des expériences"), 2);
     r.tableau(c.conditions);
     for (const QString& ligne : c.reglages)
         r.paragraphe(ligne);
 
-    r.titre(QStringLiteral("Graphique"), 2);
+    r.titre(QCoreApplication::translate("documentrapport", "Graphique"), 2);
     r.dessin(c.graphique);
 
     if (!c.analyses.empty())
-        r.titre(QStringLiteral("Analyses"), 2);
+        r.titre(QCoreApplication::translate("documentrapport", "Analyses"), 2);
     for (const SectionRapport& s : c.analyses) {
-        r.titre(QStringLiteral("Analyse des vitesses initiales : ") + s.titre, 3);
+        r.titre(
+            QCoreApplication::translate("documentrapport", "Analyse des vitesses initiales : ") +
+                s.titre,
+            3);
         for (const BlocRapport& b : s.blocs) {
             if (!b.titre.isEmpty())
                 r.titre(b.titre, 4);
@@ -231,7 +238,7 @@ std::unique_ptr<QTextDocument> documentrapport(const ContenuRapport& c, FormeDes
 
     // The tables start on a page of their own, their heading with them.
     if (!c.donnees.empty())
-        r.titre(QStringLiteral("Tableaux de données"), 2, true);
+        r.titre(QCoreApplication::translate("documentrapport", "Tableaux de données"), 2, true);
     for (const auto& [legende, tableau] : c.donnees) {
         r.titre(legende, 3);
         r.tableau(tableau);

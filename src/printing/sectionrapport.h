@@ -37,13 +37,16 @@ struct DessinRapport {
 // What an analysis page gives the report: its results as texts and its plots. A value: it holds
 // copies of what it draws, so that it outlives the page and the window it came from.
 struct SectionRapport {
-    QString titre;                  // the page's tab title, which a new section of it replaces
+    QString titre;                  // the page's tab title
     std::vector<BlocRapport> blocs; // its results, in order
     DessinRapport traces;           // its plots
+    // The page it came from, whatever the language of its title; its title when empty.
+    QString page;
 };
 
 // The last section of each analysis page in this run, in the order the pages first gave one.
-// A page's new section replaces its previous one, found by title.
+// A page's new section replaces its previous one, found by page, even when the language of the
+// interface changed in between.
 class SectionsRapport {
   public:
     void retiens(SectionRapport section);

@@ -5,25 +5,28 @@
 #include "model/formats.h"
 #include "windows/zoneanalyse.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QTableWidget>
 
 namespace orvane {
 
-BlocRapport blocajustement(const QString& titre, const TextesAjustement& t,
-                           std::initializer_list<const char*> noms, const QString& verdict) {
+BlocRapport blocajustement(const QString& titre, const TextesAjustement& t, const QStringList& noms,
+                           const QString& verdict) {
     BlocRapport b{titre, {}, {}};
     if (!t.echec.isEmpty())
         b.lignes << t.echec;
     else {
-        b.tableau.entetes = QStringList{QStringLiteral("Paramètre"), QStringLiteral("Valeur"),
-                                        QStringLiteral("Erreur type"), QStringLiteral("IC 95 %")};
+        b.tableau.entetes = QStringList{QCoreApplication::translate("blocsrapport", "Paramètre"),
+                                        QCoreApplication::translate("blocsrapport", "Valeur"),
+                                        QCoreApplication::translate("blocsrapport", "Erreur type"),
+                                        QCoreApplication::translate("blocsrapport", "IC 95 %")};
         size_t i = 0;
-        for (const char* nom : noms) {
+        for (const QString& nom : noms) {
             const TextesEstimation e =
                 i < t.estimations.size() ? t.estimations[i] : TextesEstimation{};
-            b.tableau.lignes.push_back({QString::fromUtf8(nom), e.valeur, e.erreur, e.intervalle});
+            b.tableau.lignes.push_back({nom, e.valeur, e.erreur, e.intervalle});
             ++i;
         }
     }

@@ -19,8 +19,8 @@ class ZoneAnalyse;
 // A fit's results as the report shows them: the message of a fit without numbers, or a row per
 // parameter (`noms`, in the order of the fit's estimates) under the window's headings; then the
 // verdict, if any.
-BlocRapport blocajustement(const QString& titre, const TextesAjustement& t,
-                           std::initializer_list<const char*> noms, const QString& verdict);
+BlocRapport blocajustement(const QString& titre, const TextesAjustement& t, const QStringList& noms,
+                           const QString& verdict);
 
 // The plots a zone shows, as the window draws them at their unscaled size, magnified to the
 // place the report gives. A copy: it outlives the zone.

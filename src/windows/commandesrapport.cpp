@@ -6,6 +6,7 @@
 #include "printing/ecriturerapport.h"
 #include "windows/miseaechelle.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 
@@ -29,8 +30,10 @@ void CommandesRapport::compterendu() {
     dernier_ = choix;
     dernier_.analyses = choix.analyses || !analyses;
     const auto chemin = dialogues_.fichierenregistrer(
-        QStringLiteral("Compte rendu"),
-        QStringLiteral("Document PDF|*.pdf|Texte OpenDocument|*.odt"), QStringLiteral("*.pdf"));
+        QCoreApplication::translate("commandesrapport", "Compte rendu"),
+        QCoreApplication::translate("commandesrapport",
+                                    "Document PDF|*.pdf|Texte OpenDocument|*.odt"),
+        QStringLiteral("*.pdf"));
     if (chemin)
         ecrit(choix, *chemin);
 }
@@ -57,13 +60,16 @@ ContenuRapport CommandesRapport::contenu(const ChoixRapport& choix) {
     };
     if (choix.analyses)
         c.analyses = analyses_.sections();
-    const QString echantillons = choix.donnees == DonneesRapport::unsurdix
-                                     ? QStringLiteral(" (un échantillon sur dix)")
-                                     : QString();
+    const QString echantillons =
+        choix.donnees == DonneesRapport::unsurdix
+            ? QCoreApplication::translate("commandesrapport", " (un échantillon sur dix)")
+            : QString();
     if (choix.donnees != DonneesRapport::aucune)
         for (int k : choix.experiences)
-            c.donnees.emplace_back(QStringLiteral("Expérience %1").arg(k + 1) + echantillons,
-                                   tableaudonnees(m, k, choix.donnees, locale));
+            c.donnees.emplace_back(
+                QCoreApplication::translate("commandesrapport", "Expérience %1").arg(k + 1) +
+                    echantillons,
+                tableaudonnees(m, k, choix.donnees, locale));
     return c;
 }
 
@@ -74,7 +80,8 @@ bool CommandesRapport::ecrit(const ChoixRapport& choix, const QString& chemin) {
     const QByteArray octets = odt ? rapportodt(c) : rapportpdf(c);
     if (!octets.isEmpty() && ecritatomique(chemin, octets))
         return true;
-    dialogues_.message(QStringLiteral("Impossible de sauvegarder le fichier"));
+    dialogues_.message(
+        QCoreApplication::translate("commandesrapport", "Impossible de sauvegarder le fichier"));
     return false;
 }
 

@@ -24,11 +24,10 @@ constexpr int gauchechamp = 1800;
 constexpr int largeurchamp = largeur - gauchechamp - 120;
 constexpr int interieur = largeur - 240;
 
-QLineEdit* champ(QWidget* parent, const char* legende, int haut, const QString& texte) {
+QLineEdit* champ(QWidget* parent, const QString& legende, int haut, const QString& texte) {
     auto* l = new QLineEdit(texte, parent);
     l->setGeometry(rectwips(gauchechamp, haut, largeurchamp, 330));
-    legendede(parent, QString::fromUtf8(legende), rectwips(120, haut + 30, gauchechamp - 150, 300),
-              l);
+    legendede(parent, legende, rectwips(120, haut + 30, gauchechamp - 150, 300), l);
     return l;
 }
 
@@ -38,9 +37,9 @@ DlgRapport::DlgRapport(const Mesures& mesures, const ChoixRapport& initial, bool
                        QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("dlgrapport"));
-    setWindowTitle(QStringLiteral("Compte rendu"));
-    txtnoms = champ(this, "&Noms des élèves :", 120, initial.noms);
-    txtclasse = champ(this, "&Classe :", 510, initial.classe);
+    setWindowTitle(tr("Compte rendu"));
+    txtnoms = champ(this, tr("&Noms des élèves :"), 120, initial.noms);
+    txtclasse = champ(this, tr("&Classe :"), 510, initial.classe);
     dtdate = new QDateEdit(initial.date, this);
     dtdate->setGeometry(rectwips(gauchechamp, 900, 1800, 330));
     dtdate->setCalendarPopup(true);
@@ -48,33 +47,30 @@ DlgRapport::DlgRapport(const Mesures& mesures, const ChoixRapport& initial, bool
     // A screen reader reaches the text box inside the date box on its own.
     if (auto* texte = dtdate->findChild<QLineEdit*>())
         texte->setAccessibleName(dtdate->accessibleName());
-    legendede(this, QStringLiteral("&Date :"), rectwips(120, 930, gauchechamp - 150, 300), dtdate);
-    txttitre = champ(this, "&Titre du TP :", 1290, initial.titre);
+    legendede(this, tr("&Date :"), rectwips(120, 930, gauchechamp - 150, 300), dtdate);
+    txttitre = champ(this, tr("&Titre du TP :"), 1290, initial.titre);
 
-    QGroupBox* g = groupe(this, QStringLiteral("&Expériences affichées"),
-                          rectwips(120, 1740, interieur, 1860));
+    QGroupBox* g = groupe(this, tr("&Expériences affichées"), rectwips(120, 1740, interieur, 1860));
     lstexperiences = new QListWidget(g);
     lstexperiences->setGeometry(rectwips(150, 270, interieur - 300, 1440));
-    lstexperiences->setAccessibleName(QStringLiteral("Expériences du compte rendu"));
+    lstexperiences->setAccessibleName(tr("Expériences du compte rendu"));
     g->setFocusProxy(lstexperiences);
     for (int k = 0; k <= std::min<int>(mesures.numexp, nbexperiences - 1); ++k) {
         if (!mesures.courbeaffichee[size_t(k)])
             continue;
         affichees_.push_back(k);
         auto* item = new QListWidgetItem(
-            QStringLiteral("Exp. %1 : %2").arg(k + 1).arg(textelegende(mesures, k)),
-            lstexperiences);
+            tr("Exp. %1 : %2").arg(k + 1).arg(textelegende(mesures, k)), lstexperiences);
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setCheckState(Qt::Checked);
     }
 
-    QGroupBox* d =
-        groupe(this, QStringLiteral("Tableaux de données"), rectwips(120, 3690, interieur, 1080));
-    optcompletes = new QRadioButton(QStringLiteral("Co&mplets"), d);
+    QGroupBox* d = groupe(this, tr("Tableaux de données"), rectwips(120, 3690, interieur, 1080));
+    optcompletes = new QRadioButton(tr("Co&mplets"), d);
     optcompletes->setGeometry(rectwips(150, 270, interieur - 300, 240));
-    optunsurdix = new QRadioButton(QStringLiteral("Un échantillon &sur dix"), d);
+    optunsurdix = new QRadioButton(tr("Un échantillon &sur dix"), d);
     optunsurdix->setGeometry(rectwips(150, 510, interieur - 300, 240));
-    optaucune = new QRadioButton(QStringLiteral("Auc&un"), d);
+    optaucune = new QRadioButton(tr("Auc&un"), d);
     optaucune->setGeometry(rectwips(150, 750, interieur - 300, 240));
     switch (initial.donnees) {
     case DonneesRapport::completes:
@@ -88,8 +84,7 @@ DlgRapport::DlgRapport(const Mesures& mesures, const ChoixRapport& initial, bool
         break;
     }
 
-    chkanalyses =
-        new QCheckBox(QStringLiteral("Inclure les ana&lyses faites pendant la séance"), this);
+    chkanalyses = new QCheckBox(tr("Inclure les ana&lyses faites pendant la séance"), this);
     chkanalyses->setGeometry(rectwips(120, 4860, interieur, 300));
     chkanalyses->setChecked(analyses && initial.analyses);
     chkanalyses->setEnabled(analyses);
@@ -97,7 +92,7 @@ DlgRapport::DlgRapport(const Mesures& mesures, const ChoixRapport& initial, bool
     btnok = new QPushButton(QStringLiteral("&OK"), this);
     btnok->setGeometry(rectwips(largeur - 2 * 1080 - 240, 5310, 1080, 375));
     btnok->setDefault(true);
-    btnannuler = new QPushButton(QStringLiteral("&Annuler"), this);
+    btnannuler = new QPushButton(tr("&Annuler"), this);
     btnannuler->setGeometry(rectwips(largeur - 1080 - 120, 5310, 1080, 375));
     connect(btnok, &QPushButton::clicked, this, &DlgRapport::accept);
     connect(btnannuler, &QPushButton::clicked, this, &DlgRapport::reject);

@@ -8,6 +8,7 @@
 #include "windows/pagesubstrat.h"
 #include "windows/pagetemperature.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -23,9 +24,7 @@ constexpr int hauteurbouton = 420; // twips
 FenetreAnalyse::FenetreAnalyse(const Mesures& mesures, Dialogues& dialogues, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("analyse"));
-    setWindowTitle(QStringLiteral("Analyse des vitesses initiales"));
     onglets = new QTabWidget(this);
-    onglets->setAccessibleName(QStringLiteral("Études"));
     // A page per study, in the order of the tabs.
     substrat = ajoute(new PageSubstrat(mesures, dialogues));
     inhibition = ajoute(new PageInhibition(mesures, dialogues));
@@ -33,9 +32,10 @@ FenetreAnalyse::FenetreAnalyse(const Mesures& mesures, Dialogues& dialogues, QWi
     ph = ajoute(new PagePh(mesures, dialogues));
     enzyme = ajoute(new PageEnzyme(mesures, dialogues));
 
-    btnexportcsv = boutonanalyse(this, QStringLiteral("Exporter les &points..."), {});
-    btnexportgraphiques = boutonanalyse(this, QStringLiteral("Exporter les &graphiques..."), {});
-    btnfermer = boutonanalyse(this, QStringLiteral("&Fermer"), {});
+    btnexportcsv = boutonanalyse(this, QString(), {});
+    btnexportgraphiques = boutonanalyse(this, QString(), {});
+    btnfermer = boutonanalyse(this, QString(), {});
+    retraduit();
     btnfermer->setDefault(true);
     connect(btnexportcsv, &QPushButton::clicked, this, [this] { pagecourante()->exportecsv(); });
     connect(btnexportgraphiques, &QPushButton::clicked, this,
@@ -70,6 +70,22 @@ void FenetreAnalyse::place() {
     btnexportgraphiques->setGeometry(m + pixels(5880 + 2520), haut, pixels(2640), h);
     btnexportcsv->setGeometry(m + pixels(5880), haut, pixels(2400), h);
     setFixedSize(largeur, haut + h + m);
+}
+
+void FenetreAnalyse::retraduit() {
+    setWindowTitle(tr("Analyse des vitesses initiales"));
+    onglets->setAccessibleName(tr("Études"));
+    btnexportcsv->setText(tr("Exporter les &points..."));
+    btnexportgraphiques->setText(tr("Exporter les &graphiques..."));
+    btnfermer->setText(tr("&Fermer"));
+    for (int i = 0; i < onglets->count(); ++i)
+        onglets->setTabText(i, static_cast<PageAnalyse*>(onglets->widget(i))->titre());
+}
+
+void FenetreAnalyse::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retraduit();
 }
 
 PageAnalyse* FenetreAnalyse::pagecourante() const {

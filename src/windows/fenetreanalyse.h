@@ -40,6 +40,8 @@ class FenetreAnalyse : public QDialog, public SuitEchelle {
     void montrepage(PageAnalyse* page);
     // The pages follow the window's scale.
     void definirechelle(double echelle) override;
+    // Sets the window's texts in the interface's language; each page sets its own.
+    void retraduit();
 
     QTabWidget* onglets = nullptr;
     PageSubstrat* substrat = nullptr;
@@ -50,6 +52,9 @@ class FenetreAnalyse : public QDialog, public SuitEchelle {
     QPushButton* btnexportcsv = nullptr;
     QPushButton* btnexportgraphiques = nullptr;
     QPushButton* btnfermer = nullptr;
+
+  protected:
+    void changeEvent(QEvent* event) override;
 
   private:
     template <typename P> P* ajoute(P* page) {

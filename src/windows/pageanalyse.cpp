@@ -3,6 +3,7 @@
 
 #include "files/ecritureatomique.h"
 #include "graph/graphiquesanalyse.h"
+#include "graph/textelegende.h"
 #include "model/formats.h"
 #include "platform/twips.h"
 #include "printing/exportimage.h"
@@ -10,11 +11,16 @@
 #include "windows/tableausaisie.h"
 #include "windows/zoneanalyse.h"
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QToolTip>
 
 namespace orvane {
@@ -22,15 +28,43 @@ namespace orvane {
 PageAnalyse::PageAnalyse(Dialogues& dialogues, QWidget* parent)
     : QWidget(parent), dialogues_(dialogues) {}
 
+void PageAnalyse::fixe(std::function<void()> pose) {
+    pose();
+    poses_.push_back(std::move(pose));
+}
+
+void PageAnalyse::retraduit() {
+    for (const auto& pose : poses_)
+        pose();
+    retraduitdonnees();
+    recalcule();
+}
+
+void PageAnalyse::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retraduit();
+}
+
+QString PageAnalyse::texteexperience(const Mesures& m, int k, Lecteur l) {
+    return pour(l, "pageanalyse", QT_TRANSLATE_NOOP("pageanalyse", "Exp. %1 : %2"))
+        .arg(k + 1)
+        .arg(textelegende(m, k));
+}
+
 PageAnalyse::CompteursTubes PageAnalyse::compteurstubes(QWidget* parent, int haut) {
     CompteursTubes c;
-    etiquette(parent, QStringLiteral("un point tous les"), rectwips(420, haut + 50, 1290, 300));
-    c.pas = compteuranalyse(parent, rectwips(1710, haut, 870, 330), 1, 600, 50,
-                            "Un point tous les (g/l)");
-    etiquette(parent, QStringLiteral("g/l à partir de"), rectwips(2640, haut + 50, 1140, 300));
-    c.debut =
-        compteuranalyse(parent, rectwips(3780, haut, 870, 330), 0, 600, 50, "À partir de (g/l)");
+    QLabel* pas = etiquette(parent, QString(), rectwips(420, haut + 50, 1290, 300));
+    c.pas = compteuranalyse(parent, rectwips(1710, haut, 870, 330), 1, 600, 50);
+    QLabel* debut = etiquette(parent, QString(), rectwips(2640, haut + 50, 1140, 300));
+    c.debut = compteuranalyse(parent, rectwips(3780, haut, 870, 330), 0, 600, 50);
     etiquette(parent, QStringLiteral("g/l"), rectwips(4710, haut + 50, 330, 300));
+    fixe([pas, debut, c] {
+        pas->setText(tr("un point tous les"));
+        nommecompteur(c.pas, tr("Un point tous les (g/l)"));
+        debut->setText(tr("g/l à partir de"));
+        nommecompteur(c.debut, tr("À partir de (g/l)"));
+    });
     return c;
 }
 
@@ -60,12 +94,11 @@ std::function<void()> PageAnalyse::relie(QRadioButton* experiences,
     return choisitexperiences;
 }
 
-void PageAnalyse::placegraphiques(int haut, int hauteur, int hautlecture, const QString& nom,
+void PageAnalyse::placegraphiques(int haut, int hauteur, int hautlecture,
                                   std::function<QString(const PointTrace&)> lecture) {
     const int largeur = largeurpage - gauchedroite - 120;
     zone = new ZoneAnalyse(this);
     zone->setGeometry(rectwips(gauchedroite, haut, largeur, hauteur));
-    zone->setAccessibleName(nom);
     lblpoint = etiquette(this, QString(), rectwips(gauchedroite, hautlecture, largeur, 300));
     lblpoint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(zone, &ZoneAnalyse::survol, this,
@@ -82,17 +115,15 @@ void PageAnalyse::placegraphiques(int haut, int hauteur, int hautlecture, const 
 }
 
 void PageAnalyse::enregistrecsv(const QByteArray& octets) {
-    const auto chemin =
-        dialogues_.fichierenregistrer(QStringLiteral("Exporter les points"),
-                                      QStringLiteral("Format CSV|*.csv"), QStringLiteral("*.csv"));
+    const auto chemin = dialogues_.fichierenregistrer(
+        tr("Exporter les points"), tr("Format CSV|*.csv"), QStringLiteral("*.csv"));
     if (chemin && !ecritatomique(*chemin, octets))
-        dialogues_.message(QStringLiteral("Impossible de sauvegarder le fichier"));
+        dialogues_.message(tr("Impossible de sauvegarder le fichier"));
 }
 
 void PageAnalyse::enregistregraphiques(const ZoneAnalyse& zone, const QString& titre) {
     const auto chemin = dialogues_.fichierenregistrer(
-        QStringLiteral("Exporter les graphiques"),
-        QStringLiteral("Image PNG|*.png|Image SVG|*.svg|Document PDF|*.pdf"),
+        tr("Exporter les graphiques"), tr("Image PNG|*.png|Image SVG|*.svg|Document PDF|*.pdf"),
         QStringLiteral("*.png"));
     if (!chemin)
         return;
@@ -103,20 +134,31 @@ void PageAnalyse::enregistregraphiques(const ZoneAnalyse& zone, const QString& t
         formatexport(*chemin).value_or(FormatExport::png), taille,
         [&](QPainter& p) { dessinetraces(p, taille, traces, police, localeaffichage()); }, titre);
     if (!ecritatomique(*chemin, octets))
-        dialogues_.message(QStringLiteral("Impossible de sauvegarder le fichier"));
+        dialogues_.message(tr("Impossible de sauvegarder le fichier"));
 }
 
-QSpinBox* compteuranalyse(QWidget* parent, QRect place, int min, int max, int valeur,
-                          const char* nom) {
+QSpinBox* compteuranalyse(QWidget* parent, QRect place, int min, int max, int valeur) {
     auto* s = new QSpinBox(parent);
     s->setGeometry(place);
     s->setRange(min, max);
     s->setValue(valeur);
-    s->setAccessibleName(QString::fromUtf8(nom));
+    return s;
+}
+
+void nommecompteur(QAbstractSpinBox* s, const QString& nom) {
+    s->setAccessibleName(nom);
     // A screen reader reaches the text box inside the spin box on its own.
     if (auto* texte = s->findChild<QLineEdit*>())
-        texte->setAccessibleName(s->accessibleName());
-    return s;
+        texte->setAccessibleName(nom);
+}
+
+void retraduitcadre(CadreDonnees& cadre, const FormeDonnees& forme, bool sansexperience) {
+    if (QTableWidgetItem* colonne = cadre.tblpoints->horizontalHeaderItem(0))
+        colonne->setText(forme.colonne);
+    nommecompteur(cadre.spnpas, forme.nompas);
+    nommecompteur(cadre.spndebut, forme.nomdebut);
+    if (sansexperience)
+        cadre.cboexperience->setPlaceholderText(forme.aucune);
 }
 
 QPushButton* boutonanalyse(QWidget* parent, const QString& texte, QRect place) {

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "analysis/lecteur.h"
 #include "platform/dialogues.h"
 #include "platform/suitechelle.h"
 #include "printing/sectionrapport.h"
+#include "state/mesures.h"
 #include "state/modes.h"
+#include "windows/cadredonnees.h"
 #include "windows/zoneanalyse.h"
 
 #include <QByteArray>
@@ -12,7 +15,9 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
+class QAbstractSpinBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -50,11 +55,21 @@ class PageAnalyse : public QWidget, public SuitEchelle {
     // nothing to show.
     virtual std::optional<SectionRapport> section() const { return std::nullopt; }
     void definirechelle(double) override {}
+    // Sets the page's fixed texts again in the interface's language and recomputes its results,
+    // whose sentences are in it too.
+    void retraduit();
+    // "Exp. 2 : Amylase ( 5) …", as the pages list the experiments they can take.
+    static QString texteexperience(const Mesures& m, int k, Lecteur l = Lecteur::utilisateur);
 
     ZoneAnalyse* zone = nullptr;
     QLabel* lblpoint = nullptr; // the hovered point's read-out
 
   protected:
+    void changeEvent(QEvent* event) override;
+    // Sets a fixed text now and again at each change of language: `pose` reads the translation.
+    void fixe(std::function<void()> pose);
+    // Sets the texts that come from the store or the data, as the experiments' names.
+    virtual void retraduitdonnees() {}
     // Computes the page anew from its data.
     virtual void recalcule() = 0;
     // The line "un point tous les [pas] g/l à partir de [début] g/l" at `haut` twips, which
@@ -73,20 +88,27 @@ class PageAnalyse : public QWidget, public SuitEchelle {
 
     // Asks for a CSV file and writes `octets` into it.
     void enregistrecsv(const QByteArray& octets);
-    // The plots in the right column, from `haut` twips and `hauteur` high, named `nom` for
-    // screen readers, and the line under them from `hautlecture` that reads out the point under
-    // the mouse, in a tooltip too: `lecture` says what a point shows, empty for nothing.
-    void placegraphiques(int haut, int hauteur, int hautlecture, const QString& nom,
+    // The plots in the right column, from `haut` twips and `hauteur` high, and the line under
+    // them from `hautlecture` that reads out the point under the mouse, in a tooltip too:
+    // `lecture` says what a point shows, empty for nothing. The page names the plots.
+    void placegraphiques(int haut, int hauteur, int hautlecture,
                          std::function<QString(const PointTrace&)> lecture);
     // Asks for a PNG, SVG or PDF file and draws the plots of `zone` into it at scale 1.
     void enregistregraphiques(const ZoneAnalyse& zone, const QString& titre);
 
     Dialogues& dialogues_;
+
+  private:
+    std::vector<std::function<void()>> poses_;
 };
 
 // Building blocks shared by the pages.
-QSpinBox* compteuranalyse(QWidget* parent, QRect place, int min, int max, int valeur,
-                          const char* nom);
+// Sets a data frame's texts that come from its page again: the swept quantity's column, the
+// spin boxes' names and the list's text when the page has no experiment to take.
+void retraduitcadre(CadreDonnees& cadre, const FormeDonnees& forme, bool sansexperience);
+QSpinBox* compteuranalyse(QWidget* parent, QRect place, int min, int max, int valeur);
+// Names a spin box and the text box in it for screen readers.
+void nommecompteur(QAbstractSpinBox* s, const QString& nom);
 QPushButton* boutonanalyse(QWidget* parent, const QString& texte, QRect place);
 
 } // namespace orvane

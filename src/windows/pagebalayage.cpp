@@ -9,6 +9,7 @@
 #include "windows/elements.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,11 +28,11 @@ constexpr int hautresultats = 4380;
 FormeDonnees forme(ModeRepresentation mode) {
     switch (mode) {
     case ModeRepresentation::vitessetemperature:
-        return {QStringLiteral("Température (°C)"),
+        return {QCoreApplication::translate("pagebalayage", "Température (°C)"),
                 QStringLiteral("°C"),
-                QStringLiteral("Aucune courbe v = f(T) affichée"),
-                QStringLiteral("Un point tous les (°C)"),
-                QStringLiteral("À partir de (°C)"),
+                QCoreApplication::translate("pagebalayage", "Aucune courbe v = f(T) affichée"),
+                QCoreApplication::translate("pagebalayage", "Un point tous les (°C)"),
+                QCoreApplication::translate("pagebalayage", "À partir de (°C)"),
                 0,
                 1,
                 90,
@@ -40,9 +41,9 @@ FormeDonnees forme(ModeRepresentation mode) {
     case ModeRepresentation::vitesseph:
         return {QStringLiteral("pH"),
                 QStringLiteral("pH"),
-                QStringLiteral("Aucune courbe v = f(pH) affichée"),
-                QStringLiteral("Un point tous les (pH)"),
-                QStringLiteral("À partir de (pH)"),
+                QCoreApplication::translate("pagebalayage", "Aucune courbe v = f(pH) affichée"),
+                QCoreApplication::translate("pagebalayage", "Un point tous les (pH)"),
+                QCoreApplication::translate("pagebalayage", "À partir de (pH)"),
                 1,
                 0.1,
                 14,
@@ -51,11 +52,11 @@ FormeDonnees forme(ModeRepresentation mode) {
     default:
         break;
     }
-    return {QStringLiteral("Enzyme (UA)"),
-            QStringLiteral("UA"),
-            QStringLiteral("Aucune courbe v = f(Enzyme) affichée"),
-            QStringLiteral("Un point tous les (UA)"),
-            QStringLiteral("À partir de (UA)"),
+    return {QCoreApplication::translate("pagebalayage", "Enzyme (UA)"),
+            QCoreApplication::translate("pagebalayage", "UA"),
+            QCoreApplication::translate("pagebalayage", "Aucune courbe v = f(Enzyme) affichée"),
+            QCoreApplication::translate("pagebalayage", "Un point tous les (UA)"),
+            QCoreApplication::translate("pagebalayage", "À partir de (UA)"),
             0,
             1,
             10,
@@ -78,13 +79,15 @@ void PageBalayage::construit() {
     experiences_ = experiencesbalayage(m_, mode_);
     QStringList textes;
     for (int k : experiences_)
-        textes << QStringLiteral("Exp. %1 : %2").arg(k + 1).arg(textelegende(m_, k));
+        textes << texteexperience(m_, k);
     donnees = new CadreDonnees(this, rectwips(120, 60, largeurgauche, 3900), forme(mode_), textes);
+    fixe([this] { retraduitcadre(*donnees, forme(mode_), experiences_.empty()); });
     connect(donnees, &CadreDonnees::change, this, &PageBalayage::recalcule);
     construitgraphiques();
     lblpoints = etiquette(this, QString(), rectwips(150, 4020, largeurgauche - 30, 300));
-    resultats = groupe(this, QStringLiteral("Résultats"),
-                       rectwips(120, hautresultats, largeurgauche, 9390 - hautresultats));
+    resultats =
+        groupe(this, QString(), rectwips(120, hautresultats, largeurgauche, 9390 - hautresultats));
+    fixe([this] { resultats->setTitle(tr("Résultats")); });
     hautresultats_ = 345; // below the frame's caption and its line
 }
 
@@ -93,10 +96,10 @@ QWidget* PageBalayage::premiercontrole() {
 }
 
 void PageBalayage::construitgraphiques() {
-    placegraphiques(120, 8280, 8430, QStringLiteral("Graphiques de l'analyse"),
-                    [this](const PointTrace& p) {
-                        return textepointbalayage(mode_, pointtrace(p), localeaffichage());
-                    });
+    placegraphiques(120, 8280, 8430, [this](const PointTrace& p) {
+        return textepointbalayage(mode_, pointtrace(p), localeaffichage());
+    });
+    fixe([this] { zone->setAccessibleName(tr("Graphiques de l'analyse")); });
 }
 
 QLabel* PageBalayage::ajouteligne(int lignes) {
@@ -140,17 +143,30 @@ void PageBalayage::recalcule() {
     analyse(std::move(p));
 }
 
-QString PageBalayage::source() const {
-    if (donnees->experience() < 0)
-        return QStringLiteral("Points saisis");
+void PageBalayage::retraduitdonnees() {
+    for (size_t i = 0; i < experiences_.size(); ++i)
+        donnees->cboexperience->setItemText(int(i), texteexperience(m_, experiences_[i]));
+}
+
+QString PageBalayage::source(Lecteur l) const {
+    const int choix = donnees->experience();
+    if (choix < 0)
+        return pour(l, "pagebalayage", QT_TRANSLATE_NOOP("pagebalayage", "Points saisis"));
     const QLocale locale = localeaffichage();
-    return QStringLiteral("%1 ; un point tous les %2 %3 à partir de %4 %3")
-        .arg(donnees->cboexperience->currentText(), locale.toString(donnees->spnpas->value()),
-             forme(mode_).unite, locale.toString(donnees->spndebut->value()));
+    // The unit as a file writes it: the enzyme's is "UA" in French.
+    const QString unite = l == Lecteur::fichier && mode_ == ModeRepresentation::vitesseenzyme
+                              ? QStringLiteral("UA")
+                              : forme(mode_).unite;
+    return pour(l, "pagebalayage",
+                QT_TRANSLATE_NOOP("pagebalayage", "%1 ; un point tous les %2 %3 à partir de %4 %3"))
+        .arg(choix < int(experiences_.size()) ? texteexperience(m_, experiences_[size_t(choix)], l)
+                                              : QString(),
+             locale.toString(donnees->spnpas->value()), unite,
+             locale.toString(donnees->spndebut->value()));
 }
 
 void PageBalayage::exportegraphiques() {
-    enregistregraphiques(*zone, QStringLiteral("Analyse des vitesses initiales : %1").arg(titre()));
+    enregistregraphiques(*zone, tr("Analyse des vitesses initiales : %1").arg(titre()));
 }
 
 void PageBalayage::definirechelle(double echelle) {
@@ -162,9 +178,10 @@ std::optional<SectionRapport> PageBalayage::section() const {
         return std::nullopt;
     SectionRapport s;
     s.titre = titre();
-    s.blocs.push_back({QStringLiteral("Données"), {source()}, {}});
+    s.page = objectName();
+    s.blocs.push_back({tr("Données"), {source()}, {}});
     s.blocs.back().lignes << textesmontres({lblpoints});
-    s.blocs.push_back({QStringLiteral("Résultats"), textesmontres(lignes_), {}});
+    s.blocs.push_back({tr("Résultats"), textesmontres(lignes_), {}});
     s.traces = dessinrapport(*zone);
     return s;
 }

@@ -25,8 +25,9 @@ class PageBalayage : public PageAnalyse {
 
     std::optional<ModeRepresentation> mode() const override { return mode_; }
     QWidget* premiercontrole() override;
-    // What the exports name as the data: the experiment and its points, or the typed points.
-    QString source() const;
+    // What the exports name as the data: the experiment and its points, or the typed points; in
+    // French for a file.
+    QString source(Lecteur l = Lecteur::utilisateur) const;
     void exportegraphiques() override;
     void definirechelle(double echelle) override;
     // The page's result lines as it shows them, and its plots.
@@ -49,6 +50,7 @@ class PageBalayage : public PageAnalyse {
     int collageignore() const { return donnees->collageignore(); }
     // Analyses the source's points anew and shows the results and the plots.
     void recalcule() override;
+    void retraduitdonnees() override;
     virtual void analyse(std::vector<PointBalayage> points) = 0;
     // The point behind point `p` of the plots.
     virtual PointBalayage pointtrace(PointTrace p) const = 0;

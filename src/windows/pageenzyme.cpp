@@ -40,7 +40,7 @@ PointBalayage PageEnzyme::pointtrace(PointTrace p) const {
 }
 
 void PageEnzyme::exportecsv() {
-    enregistrecsv(csvenzyme(analyse_, source()));
+    enregistrecsv(csvenzyme(analyse_, source(Lecteur::fichier)));
 }
 
 } // namespace orvane

@@ -15,6 +15,7 @@
 #include "windows/elements.h"
 #include "windows/tableausaisie.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,16 +35,12 @@ namespace {
 constexpr int hauteurligne = 270;
 
 // A read-only table of results, its rows of two lines.
-QTableWidget* tableresultats(QWidget* parent, QRect place, const QStringList& entetes,
-                             const char* nom) {
-    auto* t = new QTableWidget(0, int(entetes.size()), parent);
+QTableWidget* tableresultats(QWidget* parent, QRect place, int colonnes) {
+    auto* t = new QTableWidget(0, colonnes, parent);
     t->setGeometry(place);
-    t->setHorizontalHeaderLabels(entetes);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionMode(QAbstractItemView::NoSelection);
     t->verticalHeader()->hide();
-    t->setAccessibleName(QString::fromUtf8(nom));
-    t->horizontalHeader()->setAccessibleName(QStringLiteral("Colonnes"));
     return t;
 }
 
@@ -58,7 +55,7 @@ QString textekimodele(const std::optional<ConstanteKi>& k, const QLocale& locale
     if (!k)
         return QStringLiteral("—");
     if (!k->fini)
-        return QStringLiteral("aucune action");
+        return QCoreApplication::translate("pageinhibition", "aucune action");
     const TextesEstimation t = textesestimation(k->ki, locale);
     // An interval the points leave open above: only its lower bound.
     const QString intervalle = k->ki.hautouvert && !k->ki.basouvert
@@ -90,16 +87,14 @@ QWidget* PageInhibition::premiercontrole() {
 }
 
 void PageInhibition::construitdonnees() {
-    QGroupBox* g = groupe(this, QStringLiteral("Données"), rectwips(120, 60, largeurgauche, 3450));
-    optexperiences = new QRadioButton(QStringLiteral("&Expériences cochées du graphique :"), g);
+    QGroupBox* g = groupe(this, QString(), rectwips(120, 60, largeurgauche, 3450));
+    optexperiences = new QRadioButton(g);
     optexperiences->setGeometry(rectwips(150, 270, interieur, 300));
     lstexperiences = new QListWidget(g);
     lstexperiences->setGeometry(rectwips(150, 600, interieur, 780));
-    lstexperiences->setAccessibleName(QStringLiteral("Expériences étudiées"));
     experiences_ = experiencesanalysables(m_);
     for (int k : experiences_) {
-        auto* item = new QListWidgetItem(
-            QStringLiteral("Exp. %1 : %2").arg(k + 1).arg(textelegende(m_, k)), lstexperiences);
+        auto* item = new QListWidgetItem(texteexperience(m_, k), lstexperiences);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
@@ -108,12 +103,21 @@ void PageInhibition::construitdonnees() {
     spnpas = tubes.pas;
     spndebut = tubes.debut;
 
-    optsaisie = new QRadioButton(QStringLiteral("Points &saisis ou collés :"), g);
+    optsaisie = new QRadioButton(g);
     optsaisie->setGeometry(rectwips(150, 1830, interieur, 300));
     saisie_ =
         new TableauSaisie(g, rectwips(150, 2130, 4080, 1230), rectwips(4350, 2130, 0, 0).topLeft(),
-                          {QStringLiteral("Substrat (g/l)"), QStringLiteral("Inhibiteur"),
-                           QStringLiteral("Vitesse (g/l/s)")});
+                          {tr("Substrat (g/l)"), tr("Inhibiteur"), tr("Vitesse (g/l/s)")});
+    fixe([this, g] {
+        g->setTitle(tr("Données"));
+        optexperiences->setText(tr("&Expériences cochées du graphique :"));
+        lstexperiences->setAccessibleName(tr("Expériences étudiées"));
+        optsaisie->setText(tr("Points &saisis ou collés :"));
+        const QStringList colonnes{tr("Substrat (g/l)"), tr("Inhibiteur"), tr("Vitesse (g/l/s)")};
+        for (int c = 0; c < colonnes.size(); ++c)
+            if (QTableWidgetItem* item = saisie_->table->horizontalHeaderItem(c))
+                item->setText(colonnes[c]);
+    });
     tblpoints = saisie_->table;
     btncoller = saisie_->coller;
     btnvider = saisie_->vider;
@@ -128,8 +132,7 @@ void PageInhibition::construitresultats() {
     lblsource->setWordWrap(true);
     lblsource->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    QGroupBox* v = groupe(this, QStringLiteral("Verdict (droites de Km et Vm apparents)"),
-                          rectwips(120, 4080, largeurgauche, 1980));
+    QGroupBox* v = groupe(this, QString(), rectwips(120, 4080, largeurgauche, 1980));
     lblverdict = etiquette(v, QString(), rectwips(150, 240, interieur, hauteurligne));
     QFont gras = lblverdict->font();
     gras.setBold(true);
@@ -141,30 +144,36 @@ void PageInhibition::construitresultats() {
     lblconstante->setWordWrap(true);
     lblconstante->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    QGroupBox* m = groupe(this, QStringLiteral("Modèles ajustés à tous les points"),
-                          rectwips(120, 6120, largeurgauche, 3270));
-    tblmodeles =
-        tableresultats(m, rectwips(150, 240, interieur, 2430),
-                       {QStringLiteral("Modèle"), QStringLiteral("Ki"), QStringLiteral("Ki'"),
-                        QStringLiteral("AICc"), QStringLiteral("p (F)")},
-                       "Modèles globaux");
+    QGroupBox* m = groupe(this, QString(), rectwips(120, 6120, largeurgauche, 3270));
+    tblmodeles = tableresultats(m, rectwips(150, 240, interieur, 2430), 5);
     tblmodeles->setRowCount(int(modelesinhibition.size()));
     const std::array<int, 5> largeurs{1200, 1320, 1320, 810, 600};
     for (size_t c = 0; c < largeurs.size(); ++c)
         tblmodeles->setColumnWidth(int(c), pixels(largeurs[c]));
     tblmodeles->horizontalHeader()->setStretchLastSection(true);
-    for (ModeleInhibition mod : modelesinhibition)
-        cellule(tblmodeles, int(mod), 0, textemodele(mod));
     lblmauvais = etiquette(m, QString(), rectwips(150, 2640, interieur, 2 * hauteurligne));
+    fixe([this, v, m] {
+        v->setTitle(tr("Verdict (droites de Km et Vm apparents)"));
+        m->setTitle(tr("Modèles ajustés à tous les points"));
+        tblmodeles->setHorizontalHeaderLabels({tr("Modèle"), QStringLiteral("Ki"),
+                                               QStringLiteral("Ki'"), QStringLiteral("AICc"),
+                                               QStringLiteral("p (F)")});
+        tblmodeles->setAccessibleName(tr("Modèles globaux"));
+        tblmodeles->horizontalHeader()->setAccessibleName(tr("Colonnes"));
+        for (ModeleInhibition mod : modelesinhibition)
+            cellule(tblmodeles, int(mod), 0, textemodele(mod));
+    });
     lblmauvais->setWordWrap(true);
     lblmauvais->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void PageInhibition::construitgraphiques() {
-    placegraphiques(60, 8940, 9060, QStringLiteral("Graphiques de l'inhibition"),
-                    [this](const PointTrace& p) { return lecture(p); });
-    zone->setAccessibleDescription(QStringLiteral(
-        "Lineweaver-Burk, Dixon, Cornish-Bowden, Km et Vm apparents selon l'inhibiteur"));
+    placegraphiques(60, 8940, 9060, [this](const PointTrace& p) { return lecture(p); });
+    fixe([this] {
+        zone->setAccessibleName(tr("Graphiques de l'inhibition"));
+        zone->setAccessibleDescription(
+            tr("Lineweaver-Burk, Dixon, Cornish-Bowden, Km et Vm apparents selon l'inhibiteur"));
+    });
 }
 
 std::vector<int> PageInhibition::experiencescochees() const {
@@ -210,10 +219,8 @@ void PageInhibition::montre() {
     lblverdict->setText(incoherence_.isEmpty() ? texteverdict(e) : QString());
     lblchangement->setText(textechangement(e));
     const bool verdict = e.refus == RefusInhibition::aucun && incoherence_.isEmpty();
-    lblpentekm->setText(verdict ? QStringLiteral("Km apparent : ") + textepente(e.km, locale)
-                                : QString());
-    lblpentevm->setText(verdict ? QStringLiteral("Vm apparente : ") + textepente(e.vm, locale)
-                                : QString());
+    lblpentekm->setText(verdict ? tr("Km apparent : ") + textepente(e.km, locale) : QString());
+    lblpentevm->setText(verdict ? tr("Vm apparente : ") + textepente(e.vm, locale) : QString());
     lblconstante->setText(texteconstante(e, locale));
     for (const AjustementGlobal& a : e.modeles.ajustements) {
         const int r = int(a.modele);
@@ -225,7 +232,7 @@ void PageInhibition::montre() {
                                    locale)
                    : QString());
         cellule(tblmodeles, r, 3,
-                ok ? textenombre(a.aicc, 4, locale) + QStringLiteral("\nSC ") +
+                ok ? textenombre(a.aicc, 4, locale) + tr("\nSC ") +
                          textenombre(a.sommecarres, 2, locale)
                    : QString());
         cellule(tblmodeles, r, 4, ok && a.p ? textep(*a.p, locale) : QString());
@@ -242,23 +249,29 @@ QString PageInhibition::lecture(const PointTrace& p) const {
     const Estimation& v = r.valeurs[size_t(p.point)];
     const QLocale locale = localeaffichage();
     const TextesEstimation t = textesestimation(v, locale);
-    return QStringLiteral("I = %1 : %2 = %3 (IC 95 % : %4)")
+    return tr("I = %1 : %2 = %3 (IC 95 % : %4)")
         .arg(textenombre(r.quantites[size_t(p.point)], 4, locale),
-             p.trace == premier ? QStringLiteral("Km apparent") : QStringLiteral("Vm apparente"),
-             t.valeur, t.intervalle);
+             p.trace == premier ? tr("Km apparent") : tr("Vm apparente"), t.valeur, t.intervalle);
 }
 
 void PageInhibition::colle(const QString& texte) {
     saisie_->colle(texte);
 }
 
-QString PageInhibition::source() const {
+void PageInhibition::retraduitdonnees() {
+    for (size_t i = 0; i < experiences_.size(); ++i)
+        lstexperiences->item(int(i))->setText(texteexperience(m_, experiences_[i]));
+}
+
+QString PageInhibition::source(Lecteur l) const {
     if (!optexperiences->isChecked())
-        return QStringLiteral("Points saisis");
+        return pour(l, "pageinhibition", QT_TRANSLATE_NOOP("pageinhibition", "Points saisis"));
     QStringList noms;
     for (int k : experiencescochees())
         noms << QStringLiteral("Exp. %1").arg(k + 1);
-    return QStringLiteral("%1 ; un point tous les %2 g/l à partir de %3 g/l")
+    return pour(l, "pageinhibition",
+                QT_TRANSLATE_NOOP("pageinhibition",
+                                  "%1 ; un point tous les %2 g/l à partir de %3 g/l"))
         .arg(noms.join(QStringLiteral(", ")))
         .arg(spnpas->value())
         .arg(spndebut->value());
@@ -271,11 +284,11 @@ void PageInhibition::definirechelle(double echelle) {
 }
 
 void PageInhibition::exportecsv() {
-    enregistrecsv(csvinhibition(etude_, source()));
+    enregistrecsv(csvinhibition(etude_, source(Lecteur::fichier)));
 }
 
 void PageInhibition::exportegraphiques() {
-    enregistregraphiques(*zone, QStringLiteral("Étude de l'inhibition"));
+    enregistregraphiques(*zone, tr("Étude de l'inhibition"));
 }
 
 std::optional<SectionRapport> PageInhibition::section() const {
@@ -283,14 +296,15 @@ std::optional<SectionRapport> PageInhibition::section() const {
         return std::nullopt;
     SectionRapport s;
     s.titre = titre();
-    s.blocs.push_back({QStringLiteral("Données"), textesmontres({lblsource}), {}});
+    s.page = objectName();
+    s.blocs.push_back({tr("Données"), textesmontres({lblsource}), {}});
     s.blocs.back().lignes.prepend(source());
     s.blocs.push_back({QStringLiteral("Verdict"),
                        textesmontres({lblverdict, lblchangement, lblconstante, lblmauvais,
                                       lblpentekm, lblpentevm}),
                        {}});
     if (!tblmodeles->isHidden() && tblmodeles->rowCount() > 0)
-        s.blocs.push_back({QStringLiteral("Modèles globaux"), {}, tableaurapport(*tblmodeles)});
+        s.blocs.push_back({tr("Modèles globaux"), {}, tableaurapport(*tblmodeles)});
     s.traces = dessinrapport(*zone);
     return s;
 }

@@ -34,8 +34,9 @@ class PageInhibition : public PageAnalyse {
     const EtudeInhibition& etude() const { return etude_; }
     // Pastes lines of (substrate, inhibitor, velocity) into the table from its current row.
     void colle(const QString& texte);
-    // What the exports name as the data: the experiments and their tubes, or the typed points.
-    QString source() const;
+    // What the exports name as the data: the experiments and their tubes, or the typed points; in
+    // French for a file.
+    QString source(Lecteur l = Lecteur::utilisateur) const;
     void exportecsv() override;
     void exportegraphiques() override;
     void definirechelle(double echelle) override;
@@ -65,6 +66,7 @@ class PageInhibition : public PageAnalyse {
     std::vector<int> experiencescochees() const;
     std::vector<PointInhibition> points();
     void recalcule() override;
+    void retraduitdonnees() override;
     void montre();
     // What hovering point `p` of the plots reads out: a replot point's fit, nothing elsewhere.
     QString lecture(const PointTrace& p) const;

@@ -39,7 +39,7 @@ PointBalayage PagePh::pointtrace(PointTrace p) const {
 }
 
 void PagePh::exportecsv() {
-    enregistrecsv(csvph(analyse_, source()));
+    enregistrecsv(csvph(analyse_, source(Lecteur::fichier)));
 }
 
 } // namespace orvane

@@ -10,6 +10,7 @@
 #include "windows/elements.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -43,11 +44,9 @@ ResultatsAjustement resultats(QGroupBox* cadre, std::initializer_list<const char
         const int fin = c + 1 < colonnes.size() ? colonnes[c + 1] - 30 : finlignes;
         return std::pair{colonnes[c], fin - colonnes[c]};
     };
-    const std::array<QString, 4> entetes{QString(), QStringLiteral("Valeur"),
-                                         QStringLiteral("Erreur type"), QStringLiteral("IC 95 %")};
-    for (size_t c = 1; c < entetes.size(); ++c) {
+    for (size_t c = 1; c < colonnes.size(); ++c) {
         const auto [x, l] = colonne(c);
-        etiquette(r.grille, entetes[c], rectwips(x, 0, l, hauteurligne));
+        r.entetes[c - 1] = etiquette(r.grille, QString(), rectwips(x, 0, l, hauteurligne));
     }
     int y = hauteurligne;
     for (const char* nom : noms) {
@@ -58,11 +57,45 @@ ResultatsAjustement resultats(QGroupBox* cadre, std::initializer_list<const char
             const auto [x, l] = colonne(c);
             *cellules[c] = etiquette(r.grille, QString(), rectwips(x, y, l, hauteurligne));
         }
-        ligne.nom->setText(QString::fromUtf8(nom));
+        r.noms.push_back(nom);
         r.lignes.push_back(ligne);
         y += hauteurligne;
     }
     return r;
+}
+
+// The parameters of a fit, in the interface's language.
+QStringList nomsparametres(const ResultatsAjustement& r) {
+    QStringList noms;
+    for (const char* nom : r.noms)
+        noms << QCoreApplication::translate("pagesubstrat", nom);
+    return noms;
+}
+
+// The headings and the parameters of a fit's results, in the interface's language.
+void nommecolonnes(const ResultatsAjustement& r) {
+    const std::array<QString, 3> entetes{QCoreApplication::translate("pagesubstrat", "Valeur"),
+                                         QCoreApplication::translate("pagesubstrat", "Erreur type"),
+                                         QCoreApplication::translate("pagesubstrat", "IC 95 %")};
+    for (size_t c = 0; c < entetes.size(); ++c)
+        r.entetes[c]->setText(entetes[c]);
+    const QStringList noms = nomsparametres(r);
+    for (size_t i = 0; i < r.lignes.size(); ++i)
+        r.lignes[i].nom->setText(noms[int(i)]);
+}
+
+FormeDonnees forme() {
+    // One tube every so many g/l of the 601-point sweep, as a practical would measure.
+    return {QCoreApplication::translate("pagesubstrat", "Substrat (g/l)"),
+            QStringLiteral("g/l"),
+            QCoreApplication::translate("pagesubstrat", "Aucune courbe v = f(S) affichée"),
+            QCoreApplication::translate("pagesubstrat", "Un point tous les (g/l)"),
+            QCoreApplication::translate("pagesubstrat", "À partir de (g/l)"),
+            0,
+            1,
+            600,
+            50,
+            50};
 }
 
 void montreajustement(const ResultatsAjustement& r, const TextesAjustement& t) {
@@ -96,14 +129,9 @@ void PageSubstrat::construitdonnees() {
     experiences_ = experiencesanalysables(m_);
     QStringList textes;
     for (int k : experiences_)
-        textes << QStringLiteral("Exp. %1 : %2").arg(k + 1).arg(textelegende(m_, k));
-    // One tube every so many g/l of the 601-point sweep, as a practical would measure.
-    donnees = new CadreDonnees(this, rectwips(120, 60, largeurgauche, 3900),
-                               {QStringLiteral("Substrat (g/l)"), QStringLiteral("g/l"),
-                                QStringLiteral("Aucune courbe v = f(S) affichée"),
-                                QStringLiteral("Un point tous les (g/l)"),
-                                QStringLiteral("À partir de (g/l)"), 0, 1, 600, 50, 50},
-                               textes);
+        textes << texteexperience(m_, k);
+    donnees = new CadreDonnees(this, rectwips(120, 60, largeurgauche, 3900), forme(), textes);
+    fixe([this] { retraduitcadre(*donnees, forme(), experiences_.empty()); });
     connect(donnees, &CadreDonnees::change, this, &PageSubstrat::recalcule);
 }
 
@@ -113,14 +141,12 @@ void PageSubstrat::construitresultats() {
     lblretenus->setWordWrap(true);
     lblretenus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    QGroupBox* mm = groupe(this, QStringLiteral("Michaelis-Menten (ajustement non linéaire)"),
-                           rectwips(120, 4830, largeurgauche, 1380));
+    QGroupBox* mm = groupe(this, QString(), rectwips(120, 4830, largeurgauche, 1380));
     michaelis = resultats(mm, {"Km (g/l)", "Vm (g/l/s)"});
     lblecart = etiquette(mm, QString(),
                          rectwips(150, hautentete + 3 * hauteurligne, interieur, hauteurligne));
 
-    QGroupBox* droites =
-        groupe(this, QStringLiteral("Droites"), rectwips(120, 6270, largeurgauche, 1410));
+    QGroupBox* droites = groupe(this, QString(), rectwips(120, 6270, largeurgauche, 1410));
     etiquette(droites, QStringLiteral("Km (g/l)"), rectwips(2160, 240, 1350, 270));
     etiquette(droites, QStringLiteral("Vm (g/l/s)"), rectwips(3600, 240, 1350, 270));
     static constexpr std::array<const char*, 3> noms{"Lineweaver-Burk", "Eadie-Hofstee",
@@ -132,21 +158,29 @@ void PageSubstrat::construitresultats() {
         lblvmlineaire[l] = etiquette(droites, QString(), rectwips(3600, haut, 1350, 270));
     }
 
-    QGroupBox* h = groupe(this, QStringLiteral("Hill (courbe sigmoïde)"),
-                          rectwips(120, 7740, largeurgauche, 1650));
-    hill = resultats(h, {"nH", "K0,5 (g/l)", "Vm (g/l/s)"});
+    QGroupBox* h = groupe(this, QString(), rectwips(120, 7740, largeurgauche, 1650));
+    hill = resultats(h, {"nH", QT_TRANSLATE_NOOP("pagesubstrat", "K0,5 (g/l)"), "Vm (g/l/s)"});
     lblsigmoide = etiquette(h, QString(),
                             rectwips(150, hautentete + 4 * hauteurligne, interieur, hauteurligne));
+    fixe([this, mm, droites, h] {
+        mm->setTitle(tr("Michaelis-Menten (ajustement non linéaire)"));
+        droites->setTitle(tr("Droites"));
+        h->setTitle(tr("Hill (courbe sigmoïde)"));
+        nommecolonnes(michaelis);
+        nommecolonnes(hill);
+    });
 }
 
 void PageSubstrat::construitgraphiques() {
-    placegraphiques(
-        120, 8280, 8430, QStringLiteral("Graphiques de l'analyse"), [this](const PointTrace& p) {
-            return textepoint(TypeTrace(p.trace), analyse_.retenus.points[size_t(p.point)],
-                              localeaffichage());
-        });
-    zone->setAccessibleDescription(
-        QStringLiteral("Michaelis-Menten, Lineweaver-Burk, Eadie-Hofstee et Hanes-Woolf"));
+    placegraphiques(120, 8280, 8430, [this](const PointTrace& p) {
+        return textepoint(TypeTrace(p.trace), analyse_.retenus.points[size_t(p.point)],
+                          localeaffichage());
+    });
+    fixe([this] {
+        zone->setAccessibleName(tr("Graphiques de l'analyse"));
+        zone->setAccessibleDescription(
+            tr("Michaelis-Menten, Lineweaver-Burk, Eadie-Hofstee et Hanes-Woolf"));
+    });
 }
 
 std::vector<PointVitesse> PageSubstrat::points() {
@@ -191,11 +225,22 @@ void PageSubstrat::colle(const QString& texte) {
     donnees->colle(texte);
 }
 
-QString PageSubstrat::source() const {
+void PageSubstrat::retraduitdonnees() {
+    for (size_t i = 0; i < experiences_.size(); ++i)
+        donnees->cboexperience->setItemText(int(i), texteexperience(m_, experiences_[i]));
+}
+
+QString PageSubstrat::source(Lecteur l) const {
     if (!donnees->optexperience->isChecked())
-        return QStringLiteral("Points saisis");
-    return QStringLiteral("%1 ; un point tous les %2 g/l à partir de %3 g/l")
-        .arg(donnees->cboexperience->currentText())
+        return pour(l, "pagesubstrat", QT_TRANSLATE_NOOP("pagesubstrat", "Points saisis"));
+    const int choix = donnees->experience();
+    const QString experience = choix >= 0 && choix < int(experiences_.size())
+                                   ? texteexperience(m_, experiences_[size_t(choix)], l)
+                                   : QString();
+    return pour(l, "pagesubstrat",
+                QT_TRANSLATE_NOOP("pagesubstrat",
+                                  "%1 ; un point tous les %2 g/l à partir de %3 g/l"))
+        .arg(experience)
         .arg(std::lround(donnees->spnpas->value()))
         .arg(std::lround(donnees->spndebut->value()));
 }
@@ -212,30 +257,31 @@ std::optional<SectionRapport> PageSubstrat::section() const {
         textesanalyse(analyse_, lignesignorees_, donnees->collageignore(), locale);
     SectionRapport s;
     s.titre = titre();
-    s.blocs.push_back({QStringLiteral("Données"), {source(), t.retenus}, {}});
-    s.blocs.push_back(blocajustement(QStringLiteral("Michaelis-Menten (ajustement non linéaire)"),
-                                     t.michaelis, {"Km (g/l)", "Vm (g/l/s)"}, t.ecart));
-    BlocRapport droites{QStringLiteral("Droites"), {}, {}};
-    droites.tableau.entetes = QStringList{QStringLiteral("Droite"), QStringLiteral("Km (g/l)"),
-                                          QStringLiteral("Vm (g/l/s)")};
+    s.page = objectName();
+    s.blocs.push_back({tr("Données"), {source(), t.retenus}, {}});
+    s.blocs.push_back(blocajustement(tr("Michaelis-Menten (ajustement non linéaire)"), t.michaelis,
+                                     nomsparametres(michaelis), t.ecart));
+    BlocRapport droites{tr("Droites"), {}, {}};
+    droites.tableau.entetes =
+        QStringList{tr("Droite"), QStringLiteral("Km (g/l)"), QStringLiteral("Vm (g/l/s)")};
     static constexpr std::array<const char*, 3> noms{"Lineweaver-Burk", "Eadie-Hofstee",
                                                      "Hanes-Woolf"};
     for (size_t l = 0; l < noms.size(); ++l)
         droites.tableau.lignes.push_back(
             {QString::fromUtf8(noms[l]), t.lineaires[l][0], t.lineaires[l][1]});
     s.blocs.push_back(droites);
-    s.blocs.push_back(blocajustement(QStringLiteral("Hill (courbe sigmoïde)"), t.hill,
-                                     {"nH", "K0,5 (g/l)", "Vm (g/l/s)"}, t.sigmoide));
+    s.blocs.push_back(
+        blocajustement(tr("Hill (courbe sigmoïde)"), t.hill, nomsparametres(hill), t.sigmoide));
     s.traces = dessinrapport(*zone);
     return s;
 }
 
 void PageSubstrat::exportecsv() {
-    enregistrecsv(csvanalyse(analyse_, source()));
+    enregistrecsv(csvanalyse(analyse_, source(Lecteur::fichier)));
 }
 
 void PageSubstrat::exportegraphiques() {
-    enregistregraphiques(*zone, QStringLiteral("Analyse des vitesses initiales"));
+    enregistregraphiques(*zone, tr("Analyse des vitesses initiales"));
 }
 
 } // namespace orvane

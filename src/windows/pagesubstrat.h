@@ -2,6 +2,7 @@
 #pragma once
 
 #include "analysis/analyse.h"
+#include "analysis/lecteur.h"
 #include "analysis/textesresultats.h"
 #include "state/mesures.h"
 #include "windows/cadredonnees.h"
@@ -28,7 +29,9 @@ struct LigneResultat {
 struct ResultatsAjustement {
     QLabel* echec = nullptr;
     QWidget* grille = nullptr;
+    std::array<QLabel*, 3> entetes{}; // value, standard error, interval
     std::vector<LigneResultat> lignes;
+    std::vector<const char*> noms; // the parameters', marked for translation
 };
 
 // The single-curve page: Km and Vm from a substrate sweep of the store, taken as a series of
@@ -39,7 +42,7 @@ class PageSubstrat : public PageAnalyse {
   public:
     PageSubstrat(const Mesures& mesures, Dialogues& dialogues, QWidget* parent = nullptr);
 
-    QString titre() const override { return QStringLiteral("Substrat"); }
+    QString titre() const override { return tr("Substrat"); }
     std::optional<ModeRepresentation> mode() const override {
         return ModeRepresentation::vitessesubstrat;
     }
@@ -47,8 +50,9 @@ class PageSubstrat : public PageAnalyse {
     const Analyse& analyse() const { return analyse_; }
     // Pastes lines of (substrate, velocity) into the table from its current row.
     void colle(const QString& texte);
-    // What the exports name as the data: the experiment and its tubes, or the typed points.
-    QString source() const;
+    // What the exports name as the data: the experiment and its tubes, or the typed points; in
+    // French for a file.
+    QString source(Lecteur l = Lecteur::utilisateur) const;
     // Writes the results' texts into their labels.
     void montre(const TextesAnalyse& textes);
     void exportecsv() override;
@@ -72,6 +76,7 @@ class PageSubstrat : public PageAnalyse {
     void construitgraphiques();
     std::vector<PointVitesse> points();
     void recalcule() override;
+    void retraduitdonnees() override;
 
     const Mesures& m_;
     std::vector<int> experiences_;

@@ -25,13 +25,19 @@ PageTemperature::PageTemperature(const Mesures& mesures, Dialogues& dialogues, Q
     const auto decale = [&](int x, int l) {
         return QRect(place.left() + pixels(x), place.top(), pixels(l), place.height());
     };
-    etiquette(resultats, QStringLiteral("Arrhenius de"), decale(0, 1020));
-    spnarrheniusde = compteuranalyse(resultats, decale(1020, 690), 0, 90, 0, "Arrhenius de (°C)");
-    etiquette(resultats, QStringLiteral("à"), decale(1770, 180));
-    spnarrheniusa = compteuranalyse(resultats, decale(1950, 690), 0, 90, 90, "Arrhenius à (°C)");
+    QLabel* de = etiquette(resultats, QString(), decale(0, 1020));
+    spnarrheniusde = compteuranalyse(resultats, decale(1020, 690), 0, 90, 0);
+    QLabel* a = etiquette(resultats, QString(), decale(1770, 180));
+    spnarrheniusa = compteuranalyse(resultats, decale(1950, 690), 0, 90, 90);
     etiquette(resultats, QStringLiteral("°C"), decale(2700, 300));
-    btnplagedefaut =
-        boutonanalyse(resultats, QStringLiteral("Plage par &défaut"), decale(3060, 2100));
+    btnplagedefaut = boutonanalyse(resultats, QString(), decale(3060, 2100));
+    fixe([this, de, a] {
+        de->setText(tr("Arrhenius de"));
+        nommecompteur(spnarrheniusde, tr("Arrhenius de (°C)"));
+        a->setText(tr("à"));
+        nommecompteur(spnarrheniusa, tr("Arrhenius à (°C)"));
+        btnplagedefaut->setText(tr("Plage par &défaut"));
+    });
     lblplage = ajouteligne();
     lblea = ajouteligne();
     lblq10 = ajouteligne();
@@ -82,7 +88,7 @@ PointBalayage PageTemperature::pointtrace(PointTrace p) const {
 }
 
 void PageTemperature::exportecsv() {
-    enregistrecsv(csvtemperature(analyse_, source()));
+    enregistrecsv(csvtemperature(analyse_, source(Lecteur::fichier)));
 }
 
 } // namespace orvane

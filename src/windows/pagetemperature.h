@@ -15,7 +15,7 @@ class PageTemperature : public PageBalayage {
   public:
     PageTemperature(const Mesures& mesures, Dialogues& dialogues, QWidget* parent = nullptr);
 
-    QString titre() const override { return QStringLiteral("Température"); }
+    QString titre() const override { return tr("Température"); }
     const AnalyseTemperature& analyse() const { return analyse_; }
     void exportecsv() override;
 

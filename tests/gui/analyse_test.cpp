@@ -285,11 +285,13 @@ TEST_F(AnalyseTest, TheLongestTextsFitTheirBoxes) {
     TextesAnalyse t;
     t.retenus = texteretenus(a, 99999, 9999999);
     t.michaelis.estimations = {e, e};
-    t.ecart = QStringLiteral("Écart-type résiduel : %1 g/l/s").arg(texteerreur(-8.8e-108, locale));
+    t.ecart = QCoreApplication::translate("textesresultats", "Écart-type résiduel : %1 g/l/s")
+                  .arg(texteerreur(-8.8e-108, locale));
     for (auto& l : t.lineaires)
         l = {textenombre(-8.888e-108, 4, locale), textenombre(-8.888e-108, 4, locale)};
     t.hill.estimations = {e, e, e};
-    t.sigmoide = QStringLiteral("nH > 1 : courbe sigmoïde, enzyme allostérique.");
+    t.sigmoide = QCoreApplication::translate("textesresultats",
+                                             "nH > 1 : courbe sigmoïde, enzyme allostérique.");
     // The longest hovered point, over the plots and extreme points.
     QString point;
     for (const PointVitesse& p :
@@ -319,9 +321,13 @@ TEST_F(AnalyseTest, TheLongestTextsFitTheirBoxes) {
         const QFontMetricsF fm(f->zone->font());
         const double largeur = f->zone->width() / 2.0 - 12;
         const QString n = textenombre(-8.888e-108, 4, locale);
-        for (const QString& legende : {QStringLiteral("pente %1 ; ordonnée à l'origine %1").arg(n),
-                                       QStringLiteral("Km = %1 g/l ; Vm = %1 g/l/s").arg(n),
-                                       QStringLiteral("Hill (pointillés) : nH = %1 ; K0,5 = %2 g/l")
+        // In the interface's language, as the plots write them.
+        const auto traduite = [](const char* francais) {
+            return QCoreApplication::translate("tracesanalyse", francais);
+        };
+        for (const QString& legende : {traduite("pente %1 ; ordonnée à l'origine %2").arg(n, n),
+                                       traduite("Km = %1 g/l ; Vm = %2 g/l/s").arg(n, n),
+                                       traduite("Hill (pointillés) : nH = %1 ; K0,5 = %2 g/l")
                                            .arg(textenombre(18.888, 3, locale), n)}) {
             EXPECT_LE(legende.size(), longueurmaxlegende);
             EXPECT_LE(fm.horizontalAdvance(legende), largeur) << legende.toStdString();

@@ -119,13 +119,19 @@ TEST_F(ContenuRapportTest, SettingsLinesSayWhetherNoiseAndDenaturationVary) {
 // A page's new results replace its previous ones where they were; another page's go after.
 TEST(SectionsRapportTest, APagesNewSectionReplacesItsLastInPlace) {
     SectionsRapport s;
-    s.retiens({QStringLiteral("Substrat"), {{QStringLiteral("a"), {}, {}}}, {}});
-    s.retiens({QStringLiteral("pH"), {}, {}});
-    s.retiens({QStringLiteral("Substrat"), {{QStringLiteral("b"), {}, {}}}, {}});
+    s.retiens({QStringLiteral("Substrat"), {{QStringLiteral("a"), {}, {}}}, {}, {}});
+    s.retiens({QStringLiteral("pH"), {}, {}, {}});
+    s.retiens({QStringLiteral("Substrat"), {{QStringLiteral("b"), {}, {}}}, {}, {}});
     ASSERT_EQ(s.sections().size(), 2u);
     EXPECT_EQ(s.sections()[0].titre, QStringLiteral("Substrat"));
     EXPECT_EQ(s.sections()[0].blocs.at(0).titre, QStringLiteral("b"));
     EXPECT_EQ(s.sections()[1].titre, QStringLiteral("pH"));
+    // The same page after the interface turned English: its new title replaces the old one.
+    s.retiens({QStringLiteral("Substrate"), {}, {}, QStringLiteral("substrat")});
+    s.retiens({QStringLiteral("Substrat"), {}, {}, QStringLiteral("substrat")});
+    s.retiens({QStringLiteral("Substrate"), {}, {}, QStringLiteral("substrat")});
+    ASSERT_EQ(s.sections().size(), 3u);
+    EXPECT_EQ(s.sections()[2].titre, QStringLiteral("Substrate"));
 }
 
 } // namespace
