@@ -99,5 +99,9 @@
             <source>Glucose 6P</source>
             <translation>Glucose 6-P</translation>
         </message>
+        <message>
+            <source>Thréonine dés</source>
+            <translation>Thr deaminase</translation>
+        </message>
     </context>
 </TS>

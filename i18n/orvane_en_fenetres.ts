@@ -437,7 +437,7 @@
         </message>
         <message>
             <source>&amp;Vider</source>
-            <translation>Emp&amp;ty</translation>
+            <translation>E&amp;mpty</translation>
         </message>
     </context>
     <context>
@@ -616,7 +616,7 @@
         </message>
         <message>
             <source>&amp;Vider</source>
-            <translation>Emp&amp;ty</translation>
+            <translation>E&amp;mpty</translation>
         </message>
     </context>
     <context>

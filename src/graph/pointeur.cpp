@@ -39,6 +39,7 @@ void Pointeur::choisislabelpointeur() {
     titrelecture(l_.titrey, l_.lblptry, titres->y);
     l_.lblordonnees->setText(titres->ordonnees);
     l_.lblaxetemps->setText(titres->abscisses);
+    axesmontres_ = {titres->ordonnees, titres->abscisses};
 }
 
 bool Pointeur::eventFilter(QObject* objet, QEvent* event) {
@@ -51,10 +52,20 @@ bool Pointeur::eventFilter(QObject* objet, QEvent* event) {
 }
 
 void Pointeur::retraduit() {
+    // The axis titles are the pointer's only while they show what it set: the mode's own
+    // captions, set since, follow the language through their owner.
+    const bool axes = l_.lblordonnees->text() == axesmontres_.first &&
+                      l_.lblaxetemps->text() == axesmontres_.second;
+    const std::pair<QString, QString> avant{l_.lblordonnees->text(), l_.lblaxetemps->text()};
     if (e_.sourisdn)
         titrespente();
     else
         choisislabelpointeur();
+    if (!axes) {
+        l_.lblordonnees->setText(avant.first);
+        l_.lblaxetemps->setText(avant.second);
+        axesmontres_ = {};
+    }
     if (accroche_ && l_.cadre)
         l_.cadre->setTitle(tr("Exp. %1").arg(accroche_->k + 1));
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QGroupBox;
 class QLabel;
@@ -72,6 +73,7 @@ class Pointeur : public QObject {
     LecturesPointeur l_;
     bool shift_ = false; // held at the plot's last mouse move
     std::optional<Echantillon> accroche_;
+    std::pair<QString, QString> axesmontres_; // the axis titles it last set: y, then x
 };
 
 } // namespace orvane

@@ -15,13 +15,16 @@ QString n(double v) {
 
 } // namespace
 
-QString textelegende(const Mesures& m, int k) {
+QString textelegende(const Mesures& m, int k, Lecteur lecteur) {
     const auto s = size_t(k);
-    // Catalogue names in the interface's language of the moment, typed ones as typed.
-    return nomaffiche(m, k, NomExperience::enzyme) + QStringLiteral(" (") + n(m.tabenzyme[0][s]) +
-           QStringLiteral(") ") + nomaffiche(m, k, NomExperience::substrat) + QStringLiteral(" (") +
+    const auto nom = [&](NomExperience quoi, const QString& stocke) {
+        return lecteur == Lecteur::fichier ? stocke : nomaffiche(m, k, quoi);
+    };
+    return nom(NomExperience::enzyme, m.nomenzyme[s]) + QStringLiteral(" (") +
+           n(m.tabenzyme[0][s]) + QStringLiteral(") ") +
+           nom(NomExperience::substrat, m.nomsubstrat[s]) + QStringLiteral(" (") +
            n(m.tabsubstrat[0][s]) + QStringLiteral(") ") +
-           nomaffiche(m, k, NomExperience::autremol) + QStringLiteral(" (") +
+           nom(NomExperience::autremol, m.nomautremol[s]) + QStringLiteral(" (") +
            n(m.tabautremol[0][s]) + QStringLiteral(")") + n(m.tabtemperature[0][s]) +
            QStringLiteral("°C pH:") + n(double(m.tabph[0][s]));
 }

@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QSettings>
 #include <QTranslator>
-#include <memory>
 #include <vector>
 
 namespace orvane {
@@ -18,7 +18,9 @@ const QString clelangue = QStringLiteral("langue");
 
 struct Catalogues {
     Langue langue = Langue::francais;
-    std::vector<std::unique_ptr<QTranslator>> installes;
+    // Owned by the application object, as every catalogue it searches: what asks it which
+    // catalogues are the program's finds them among its children.
+    std::vector<QPointer<QTranslator>> installes;
 };
 
 Catalogues& catalogues() {
@@ -27,17 +29,22 @@ Catalogues& catalogues() {
 }
 
 void installe(const QString& fichier, const QString& dossier) {
-    auto traducteur = std::make_unique<QTranslator>();
-    if (traducteur->load(fichier, dossier) && QCoreApplication::installTranslator(traducteur.get()))
-        catalogues().installes.push_back(std::move(traducteur));
+    auto* traducteur = new QTranslator(QCoreApplication::instance());
+    if (traducteur->load(fichier, dossier) && QCoreApplication::installTranslator(traducteur))
+        catalogues().installes.emplace_back(traducteur);
+    else
+        delete traducteur;
 }
 
 } // namespace
 
 void appliquelangue(Langue langue) {
     Catalogues& c = catalogues();
-    for (const auto& t : c.installes)
-        QCoreApplication::removeTranslator(t.get());
+    for (const QPointer<QTranslator>& t : c.installes)
+        if (t) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
     c.installes.clear();
     c.langue = langue;
     if (langue == Langue::francais) {
@@ -91,8 +98,9 @@ QString codelangue(Langue langue) {
 
 QStringList cataloguescharges() {
     QStringList noms;
-    for (const auto& t : catalogues().installes)
-        noms << QFileInfo(t->filePath()).completeBaseName();
+    for (const QPointer<QTranslator>& t : catalogues().installes)
+        if (t)
+            noms << QFileInfo(t->filePath()).completeBaseName();
     return noms;
 }
 

@@ -49,7 +49,7 @@ void PageAnalyse::changeEvent(QEvent* event) {
 QString PageAnalyse::texteexperience(const Mesures& m, int k, Lecteur l) {
     return pour(l, "pageanalyse", QT_TRANSLATE_NOOP("pageanalyse", "Exp. %1 : %2"))
         .arg(k + 1)
-        .arg(textelegende(m, k));
+        .arg(textelegende(m, k, l));
 }
 
 PageAnalyse::CompteursTubes PageAnalyse::compteurstubes(QWidget* parent, int haut) {

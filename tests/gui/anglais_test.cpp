@@ -23,7 +23,11 @@ namespace {
 const std::vector<test::TextePermis> identiques{
     {"Français", "the language's own name, offered in the language menu"},
     {"Langue / Language", "the language menu names itself in both languages"},
-    {"Amylase|Pepsine|Trypsine", "placeholder"},
+    {"Amylase|Invertase|Maltase|Hexokinase|Cellulose|Glucose|Maltose|TLCC|Isoleucine|Valine|"
+     "Ribose",
+     "catalogue names spelt the same in English"},
+    {"Enzyme", "the same word in English"},
+    {"Amplitude \\((%|°C)\\)", "the same word in English, and units"},
 };
 
 class AnglaisTest : public test::FenetreTest {
@@ -53,7 +57,7 @@ class AnglaisTest : public test::FenetreTest {
                 verifie(w, nom + QStringLiteral(" › ") + onglets->tabText(i));
             }
     }
-    const QStringList sources = test::sourcesfrancaises();
+    const test::Messages sources = test::messagescatalogue();
     template <typename T> void verifiedialogue(QAction* commande, const QString& nom) {
         EXPECT_TRUE(test::ouvrepar<T>(commande, [&](T* d) { verifieonglets(*d, nom); }))
             << nom.toStdString();
@@ -96,16 +100,36 @@ TEST_F(AnglaisTest, NoWindowShowsAFrenchText) {
 
 // The checks must see a French text left in a window, and let a permitted one through.
 TEST(TextesFrancais, FindsTheFrenchAndLetsThePermittedThrough) {
-    const QStringList textes{
-        QStringLiteral("a QLabel: Vitesse initiale"), QStringLiteral("b QLabel: Initial velocity"),
-        QStringLiteral("c QLabel: Température (°C)"), QStringLiteral("d QLabel: Français")};
-    const QStringList sources{QStringLiteral("Vitesse initiale"), QStringLiteral("pH %1")};
-    EXPECT_EQ(test::textesfrancais(textes, sources, identiques),
-              QStringList({textes[0], textes[2]}));
-    EXPECT_EQ(test::textesfrancais({QStringLiteral("e QLabel: pH 7")}, sources, identiques),
-              QStringList())
-        << "a source of fewer than three letters matches nothing";
-    EXPECT_FALSE(test::sourcesfrancaises().isEmpty()) << "the catalogues were not found";
+    const auto m = [](const char* francais, const char* anglais) {
+        return std::pair{QString::fromUtf8(francais), QString::fromUtf8(anglais)};
+    };
+    const test::Messages messages{m("Vitesse initiale", "Initial velocity"), m("pH %1", "pH %1"),
+                                  m("Courbe %1 sur %2 (%3)", "Curve %1 of %2 (%3)"),
+                                  m("%1 points.", "%1 points."),
+                                  m("Courbe %1 : %2", "Curve %1: %2")};
+    struct Cas {
+        const char* texte;
+        bool francais;
+    };
+    const Cas cas[] = {
+        {"Vitesse initiale", true},
+        {"Initial velocity", false},
+        {"Température (°C)", true}, // letters only French uses
+        {"Français", false},        // permitted
+        {"pH 7", false},            // a source of fewer than three letters matches nothing
+        {"Courbe 2 sur 5 (Amidon)", true},
+        {"Curve 2 of 5 (Starch)", false},
+        {"Courbe 2 sur 5 [Amidon]", false}, // the brackets are not the source's
+        {"No points.", false},              // one plain word around arguments: English too
+        {"Courbe 1 : Starch", true},        // reads as the French only
+    };
+    for (const Cas& c : cas) {
+        const QString ligne = QStringLiteral("x QLabel: ") + QString::fromUtf8(c.texte);
+        EXPECT_EQ(test::textesfrancais({ligne}, messages, identiques),
+                  c.francais ? QStringList{ligne} : QStringList())
+            << c.texte;
+    }
+    EXPECT_FALSE(test::messagescatalogue().empty()) << "the catalogues were not found";
 }
 
 } // namespace

@@ -81,6 +81,9 @@ TEST_F(LangueFenetresTest, EnglishAndBackGivesBackEveryFrenchTextAndEveryWindowF
     m().mnuviph->trigger();
     demarre();
     vitesse(m().mnutempsreel);
+    // A timed run adds its curve segment by segment: the plot's spoken description counts it
+    // at the next full redraw, which a language change also makes.
+    fenetre->cadregraphique()->redessine();
     const QStringList francais = test::textesaffiches(*fenetre);
     Programme autreprogramme;
     Fprinc800 autre(autreprogramme, dialogues, horloge);

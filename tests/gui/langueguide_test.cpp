@@ -60,11 +60,12 @@ std::vector<std::pair<QString, QRegularExpression>> francaistraduits() {
     std::vector<std::pair<QString, QRegularExpression>> motifs;
     for (const auto& [source, anglais] : test::messagescatalogue()) {
         const QString clair = sansacces(source).simplified();
-        // A single plain word may be an English one too ("maximum").
-        static const QRegularExpression motsimple(QStringLiteral("^[A-Za-z]+$"));
+        // A single plain word may be an English one too ("maximum", "optimum %1", "%1 points.").
+        static const QRegularExpression motsimple(QStringLiteral("^[A-Za-z]+[.:]?$"));
+        static const QRegularExpression argument(QStringLiteral("%L?\\d"));
         if (sansacces(anglais).simplified() == clair ||
             !clair.contains(QRegularExpression(QStringLiteral("\\p{L}{3}"))) ||
-            motsimple.match(clair).hasMatch())
+            motsimple.match(QString(clair).remove(argument).simplified()).hasMatch())
             continue;
         // The arguments split the text: each piece is escaped on its own.
         QStringList morceaux;

@@ -20,6 +20,7 @@ struct CasNom {
 TEST(NomsExperience, CatalogueNamesAreShownTranslatedAndTypedNamesAsTyped) {
     const CasNom cas[] = {
         {false, NomExperience::enzyme, "Pepsine", "Pepsin"},
+        {false, NomExperience::enzyme, "Thréonine dés", "Thr deaminase"}, // as a run cuts it
         {false, NomExperience::substrat, "Amidon", "Starch"},
         {false, NomExperience::autremol, "Glucose 6P", "Glucose 6-P"},
         {false, NomExperience::substrat, "Lactose", "Lactose"}, // an earlier custom name

@@ -115,8 +115,8 @@ QStringList textesaffiches(const QWidget& fenetre) {
     return c.lignes;
 }
 
-std::vector<std::pair<QString, QString>> messagescatalogue() {
-    std::vector<std::pair<QString, QString>> messages;
+Messages messagescatalogue() {
+    Messages messages;
     const QDir dossier(QStringLiteral(ORVANE_CATALOGUES));
     for (const QString& nom : dossier.entryList({QStringLiteral("orvane_en*.ts")})) {
         QFile f(dossier.filePath(nom));
@@ -136,29 +136,56 @@ std::vector<std::pair<QString, QString>> messagescatalogue() {
     return messages;
 }
 
-QStringList sourcesfrancaises() {
-    QStringList sources;
-    for (const auto& [source, anglais] : messagescatalogue())
-        sources << source;
-    sources.removeDuplicates();
-    return sources;
+namespace {
+
+// One pattern per line of a catalogue text: each argument stands for any text, the pieces
+// between for themselves.
+std::vector<QRegularExpression> motifslignes(const QString& texte) {
+    static const QRegularExpression argument(QStringLiteral("%L?\\d"));
+    std::vector<QRegularExpression> motifs;
+    for (const QString& ligne :
+         sansacces(texteclair(texte)).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QStringList morceaux = ligne.trimmed().split(argument);
+        for (QString& m : morceaux)
+            m = QRegularExpression::escape(m);
+        motifs.emplace_back(
+            QRegularExpression::anchoredPattern(morceaux.join(QStringLiteral(".*"))));
+    }
+    return motifs;
 }
 
-QStringList textesfrancais(const QStringList& textes, const QStringList& francais,
+bool correspond(const std::vector<QRegularExpression>& motifs, const QString& texte) {
+    return std::any_of(motifs.begin(), motifs.end(),
+                       [&](const auto& m) { return m.match(texte).hasMatch(); });
+}
+
+// A French source's patterns, and its English ones: a text that also reads as the English of
+// the same message ("No points." for "%1 points.") is English.
+struct MotifsMessage {
+    std::vector<QRegularExpression> francais, anglais;
+};
+
+} // namespace
+
+QStringList textesfrancais(const QStringList& textes, const Messages& messages,
                            const std::vector<TextePermis>& permis) {
     // A source made of arguments and symbols only ("%1 %") would match anything.
     const QRegularExpression lettres(QStringLiteral("\\p{L}{3}"));
     const QRegularExpression argument(QStringLiteral("%L?\\d"));
-    std::vector<QRegularExpression> sources;
-    for (const QString& s : francais) {
-        const QString clair = sansacces(texteclair(s)).trimmed();
-        if (!QString(clair).remove(argument).contains(lettres))
+    std::vector<MotifsMessage> motifs;
+    for (const auto& [source, anglais] : messages) {
+        const QString fixe = sansacces(texteclair(source)).remove(argument).simplified();
+        // One plain word around arguments ("optimum %1", "%1 points.") reads as English too.
+        static const QRegularExpression motsimple(QStringLiteral("^[A-Za-z]+[.:]?$"));
+        if (!fixe.contains(lettres) || motsimple.match(fixe).hasMatch())
             continue;
-        for (const QString& ligne : clair.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            QString motif = QRegularExpression::escape(ligne.trimmed());
-            motif.replace(QRegularExpression(QStringLiteral("%L?\\d")), QStringLiteral(".*"));
-            sources.emplace_back(QRegularExpression::anchoredPattern(motif));
-        }
+        // An English the same as the French, arguments and all, tells nothing apart: such a
+        // text is French only when it has no argument, and then needs its place in `permis`.
+        const bool identique = anglais == source;
+        if (identique && source.contains(argument))
+            continue;
+        motifs.push_back({motifslignes(source),
+                          identique ? std::vector<QRegularExpression>() : motifslignes(anglais)});
     }
     const QRegularExpression lettresfrancaises(QStringLiteral("[éèêëàâùûüçôîïœÉÈÊÀÇÔŒ«»]"));
     std::vector<QRegularExpression> permises;
@@ -167,12 +194,12 @@ QStringList textesfrancais(const QStringList& textes, const QStringList& francai
     QStringList restes;
     for (const QString& ligne : textes) {
         const QString texte = ligne.section(QStringLiteral(": "), 1);
-        if (std::any_of(permises.begin(), permises.end(),
-                        [&](const auto& p) { return p.match(texte).hasMatch(); }))
+        if (correspond(permises, texte))
             continue;
         if (texte.contains(lettresfrancaises) ||
-            std::any_of(sources.begin(), sources.end(),
-                        [&](const auto& s) { return s.match(texte).hasMatch(); }))
+            std::any_of(motifs.begin(), motifs.end(), [&](const MotifsMessage& m) {
+                return correspond(m.francais, texte) && !correspond(m.anglais, texte);
+            }))
             restes << ligne;
     }
     return restes;

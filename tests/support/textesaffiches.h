@@ -21,15 +21,14 @@ struct TextePermis {
     const char* raison;
 };
 
-// The program's French source texts, read from its catalogues.
-QStringList sourcesfrancaises();
 // Each message of the program's English catalogues: its French source and its English.
-std::vector<std::pair<QString, QString>> messagescatalogue();
+using Messages = std::vector<std::pair<QString, QString>>;
+Messages messagescatalogue();
 
-// Of `textes` ("widget: text" lines), those still French: the text is one of the French source
-// texts `francais` (access keys and %1-style arguments aside), or it has letters or quotes only
-// French uses. A text matching a permitted one is left out.
-QStringList textesfrancais(const QStringList& textes, const QStringList& francais,
+// Of `textes` ("widget: text" lines), those still French: the text reads as the French source
+// of one of `messages` and not as its English (access keys and %1-style arguments aside), or it
+// has letters or quotes only French uses. A text matching a permitted one is left out.
+QStringList textesfrancais(const QStringList& textes, const Messages& messages,
                            const std::vector<TextePermis>& permis);
 
 } // namespace orvane::test

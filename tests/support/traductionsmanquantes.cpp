@@ -26,7 +26,8 @@ TraductionsManquantes::~TraductionsManquantes() {
 
 QString TraductionsManquantes::translate(const char* contexte, const char* source,
                                          const char* desambiguation, int n) const {
-    if (!source || !*source)
+    // The program's own texts are French at the source; only the toolkit's need a catalogue.
+    if (!source || !*source || !contexte || contexte[0] != 'Q')
         return {};
     // The catalogues the program installed belong to the application.
     for (const QTranslator* t : qApp->findChildren<QTranslator*>())
