@@ -55,16 +55,16 @@ QString texteypointeur(double y) {
     return textedecimal(arrondidixieme(y));
 }
 
-std::optional<Droite> droitepointeur(ModeRepresentation mode, double x0, double y0, double x1,
-                                     double y1) {
+std::optional<DroitePointeur> droitepointeur(ModeRepresentation mode, double x0, double y0,
+                                             double x1, double y1) {
     if (x1 == x0)
         return std::nullopt;
     double pente = (y1 - y0) / (x1 - x0);
     if (mode == ModeRepresentation::vitesseph) {
         pente *= 10;
-        return Droite{pente, y1 - pente * x1 / 10};
+        return DroitePointeur{pente, y1 - pente * x1 / 10};
     }
-    return Droite{pente, y1 - pente * x1};
+    return DroitePointeur{pente, y1 - pente * x1};
 }
 
 } // namespace orvane

@@ -24,11 +24,11 @@ QString texteypointeur(double y);
 
 // Slope and intercept of the line from (x0, y0) to (x1, y1), per pH unit in mode 2; none for
 // a vertical line.
-struct Droite {
+struct DroitePointeur {
     double pente;
     double ordonnee;
 };
-std::optional<Droite> droitepointeur(ModeRepresentation mode, double x0, double y0, double x1,
-                                     double y1);
+std::optional<DroitePointeur> droitepointeur(ModeRepresentation mode, double x0, double y0,
+                                             double x1, double y1);
 
 } // namespace orvane
