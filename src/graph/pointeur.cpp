@@ -32,14 +32,21 @@ Pointeur::Pointeur(const Mesures& mesures, EtatPointeur& etat, ZoneDessin& zone,
 }
 
 void Pointeur::choisislabelpointeur() {
-    const auto titres = titrespointeur(m_.moderepresentation);
-    if (!titres)
-        return;
-    titrelecture(l_.titrex, l_.lblptrx, titres->x);
-    titrelecture(l_.titrey, l_.lblptry, titres->y);
-    l_.lblordonnees->setText(titres->ordonnees);
-    l_.lblaxetemps->setText(titres->abscisses);
-    axesmontres_ = {titres->ordonnees, titres->abscisses};
+    if (const auto titres = titrespointeur(m_.moderepresentation)) {
+        titreslectures(*titres);
+        titresaxes(*titres);
+    }
+}
+
+void Pointeur::titreslectures(const TitresPointeur& titres) {
+    titrelecture(l_.titrex, l_.lblptrx, titres.x);
+    titrelecture(l_.titrey, l_.lblptry, titres.y);
+}
+
+void Pointeur::titresaxes(const TitresPointeur& titres) {
+    l_.lblordonnees->setText(titres.ordonnees);
+    l_.lblaxetemps->setText(titres.abscisses);
+    axesmontres_ = {titres.ordonnees, titres.abscisses};
 }
 
 bool Pointeur::eventFilter(QObject* objet, QEvent* event) {
@@ -56,15 +63,14 @@ void Pointeur::retraduit() {
     // captions, set since, follow the language through their owner.
     const bool axes = l_.lblordonnees->text() == axesmontres_.first &&
                       l_.lblaxetemps->text() == axesmontres_.second;
-    const std::pair<QString, QString> avant{l_.lblordonnees->text(), l_.lblaxetemps->text()};
-    if (e_.sourisdn)
-        titrespente();
-    else
-        choisislabelpointeur();
-    if (!axes) {
-        l_.lblordonnees->setText(avant.first);
-        l_.lblaxetemps->setText(avant.second);
+    if (!axes)
         axesmontres_ = {};
+    if (e_.sourisdn) {
+        titrespente();
+    } else if (const auto titres = titrespointeur(m_.moderepresentation)) {
+        titreslectures(*titres);
+        if (axes)
+            titresaxes(*titres);
     }
     if (accroche_ && l_.cadre)
         l_.cadre->setTitle(tr("Exp. %1").arg(accroche_->k + 1));

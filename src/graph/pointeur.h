@@ -15,6 +15,8 @@ class QLabel;
 
 namespace orvane {
 
+struct TitresPointeur;
+
 // The labels the pointer writes.
 struct LecturesPointeur {
     QLabel* titrex = nullptr;
@@ -65,6 +67,8 @@ class Pointeur : public QObject {
   private:
     void ligneelastique();
     void titrespente();
+    void titreslectures(const TitresPointeur& titres);
+    void titresaxes(const TitresPointeur& titres);
     bool accroche(double x, double y);
 
     const Mesures& m_;
