@@ -34,15 +34,10 @@ class AnalyseTest : public test::FenetreTest {
     }
     // Opens the window from its menu item, acts on its substrate page, and closes it.
     void ouvre(std::function<void(PageSubstrat*)> action) {
-        bool vu = false;
-        test::quand<FenetreAnalyse>([&](FenetreAnalyse* f) {
-            vu = true;
+        ouvreanalyse([&](FenetreAnalyse* f) {
             EXPECT_EQ(f->pagecourante(), f->substrat);
             action(f->substrat);
-            f->btnfermer->click();
         });
-        m().mnuanalyse->trigger();
-        EXPECT_TRUE(vu);
     }
     void sauvefenetre(PageSubstrat* f, const QString& nom) {
         QCoreApplication::processEvents();

@@ -39,16 +39,7 @@ class AnalyseAnglaisTest : public test::FenetreTest {
         QCoreApplication::processEvents();
     }
     // Opens the analysis window, acts on it, and closes it.
-    void ouvre(std::function<void(FenetreAnalyse*)> action) {
-        bool vu = false;
-        test::quand<FenetreAnalyse>([&](FenetreAnalyse* f) {
-            vu = true;
-            action(f);
-            f->btnfermer->click();
-        });
-        m().mnuanalyse->trigger();
-        EXPECT_TRUE(vu);
-    }
+    void ouvre(std::function<void(FenetreAnalyse*)> action) { ouvreanalyse(action); }
     // The CSV export of the page in front.
     QByteArray csv(FenetreAnalyse* f) {
         const QString chemin = dossier.filePath(QStringLiteral("points.csv"));

@@ -32,14 +32,7 @@ class BalayagesTest : public test::FenetreTest {
         mode->trigger();
         if (balaye)
             demarre();
-        bool vu = false;
-        test::quand<FenetreAnalyse>([&](FenetreAnalyse* f) {
-            vu = true;
-            action(f);
-            f->btnfermer->click();
-        });
-        m().mnuanalyse->trigger();
-        EXPECT_TRUE(vu);
+        ouvreanalyse(action);
     }
     void survole(QWidget* w, QPointF ici) {
         QMouseEvent e(QEvent::MouseMove, ici, w->mapToGlobal(ici), Qt::NoButton, Qt::NoButton, {});

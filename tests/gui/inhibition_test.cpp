@@ -49,17 +49,12 @@ class InhibitionTest : public test::FenetreTest {
     }
     // Opens the window on its inhibition page, acts on it, and closes it.
     void ouvre(std::function<void(PageInhibition*)> action) {
-        bool vu = false;
-        test::quand<FenetreAnalyse>([&](FenetreAnalyse* f) {
-            vu = true;
+        ouvreanalyse([&](FenetreAnalyse* f) {
             EXPECT_EQ(f->onglets->tabText(1), QStringLiteral("Inhibition"));
             f->montrepage(f->inhibition);
             QCoreApplication::processEvents();
             action(f->inhibition);
-            f->btnfermer->click();
         });
-        m().mnuanalyse->trigger();
-        EXPECT_TRUE(vu);
     }
     void verifietextes(PageInhibition* page, const QString& nom) {
         QCoreApplication::processEvents();

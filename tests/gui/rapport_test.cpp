@@ -207,11 +207,8 @@ class RapportTest : public test::FenetreTest {
     // Opens the analysis, reads its Km, closes it.
     QString analyse() {
         QString km;
-        test::quand<FenetreAnalyse>([&](FenetreAnalyse* f) {
-            km = f->substrat->michaelis.lignes[0].valeur->text();
-            f->btnfermer->click();
-        });
-        m().mnuanalyse->trigger();
+        ouvreanalyse(
+            [&](FenetreAnalyse* f) { km = f->substrat->michaelis.lignes[0].valeur->text(); });
         return km;
     }
     // "Compte rendu...", acting on its dialog; the file to save to is queued.

@@ -3,6 +3,8 @@
 
 #include "support/attente.h"
 #include "support/dialoguesscriptes.h"
+#include "support/modal.h"
+#include "windows/fenetreanalyse.h"
 #include "windows/fprinc800.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QSlider>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -58,6 +61,18 @@ class FenetreTest : public ::testing::Test {
     void touche(QKeyCombination k) {
         QApplication::setActiveWindow(fenetre.get());
         QTest::keyClick(fenetre.get(), k.key(), k.keyboardModifiers());
+    }
+
+    // Opens the analysis window from its menu item, acts on it, and closes it.
+    void ouvreanalyse(const std::function<void(FenetreAnalyse*)>& action) {
+        bool vu = false;
+        quand<FenetreAnalyse>([&](FenetreAnalyse* f) {
+            vu = true;
+            action(f);
+            f->btnfermer->click();
+        });
+        m().mnuanalyse->trigger();
+        EXPECT_TRUE(vu) << "the analysis window did not open";
     }
 
     // Saves what the window shows under the build's test output folder, to be looked at.
