@@ -120,18 +120,25 @@ CadreGraphique::CadreGraphique(Mesures& mesures, QWidget* parent)
         this->*b.membre =
             boutonborne(b.axey ? conteneury_ : this, b.gauche, b.haut, b.signe, b.action);
 
-    lblordonnees_ = new QLabel(tr("substrat (g/l)", "y-axis title"), this);
+    lblordonnees_ = new QLabel(this);
     lblordonnees_->setObjectName(QStringLiteral("lblordonnees"));
     // Wider than the 585 twips of the layout by the least that holds "Substrat" in the
     // application font, into the free space before the button column.
     lblordonnees_->setGeometry(rectwips(30, 360, 615, 975));
     lblordonnees_->setWordWrap(true);
     lblordonnees_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblaxetemps_ = new QLabel(tr("temps"), this);
+    lblaxetemps_ = new QLabel(this);
     lblaxetemps_->setObjectName(QStringLiteral("lblaxetemps"));
     lblaxetemps_->setGeometry(rectwips(6840, 5760, 2055, 375));
     lblaxetemps_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    titresdepart();
     retraduit();
+}
+
+void CadreGraphique::titresdepart() {
+    lblordonnees_->setText(tr("substrat (g/l)", "y-axis title"));
+    lblaxetemps_->setText(tr("temps"));
+    titresdepart_ = {lblordonnees_->text(), lblaxetemps_->text()};
 }
 
 // The fixed texts; the axis titles are the representation mode's and the pointer's to set.
@@ -150,6 +157,10 @@ void CadreGraphique::retraduit() {
 void CadreGraphique::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retraduit();
+        // The start-up axis titles follow the language until a mode or the pointer sets its own.
+        if (lblordonnees_->text() == titresdepart_.first &&
+            lblaxetemps_->text() == titresdepart_.second)
+            titresdepart();
         // The plot itself holds no words; what a screen reader says of it does.
         decritgraphique();
     }

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QToolButton>
+#include <utility>
 
 namespace orvane {
 
@@ -49,7 +50,6 @@ class CadreGraphique : public QGroupBox {
   signals:
     void redessine_fait();
 
-  private:
   protected:
     void changeEvent(QEvent* event) override;
 
@@ -58,6 +58,7 @@ class CadreGraphique : public QGroupBox {
                              bool (*action)(Mesures&));
     void decritgraphique();
     void retraduit();
+    void titresdepart();
 
     Mesures& m_;
     EtatGraphique etat_;
@@ -68,6 +69,8 @@ class CadreGraphique : public QGroupBox {
     QWidget* conteneury_;
     QLabel* lblordonnees_;
     QLabel* lblaxetemps_;
+    // The start-up axis titles as last shown: y, then x.
+    std::pair<QString, QString> titresdepart_;
 };
 
 // The blue caption every frame of the main window has.

@@ -76,7 +76,8 @@ class LangueFenetresTest : public test::FenetreFichiersTest {
 };
 
 // Every text of the window comes back exactly in French; in between the window reads English,
-// the choice is remembered and every other open window follows.
+// the choice is remembered and every other open window follows, down to a new window's
+// start-up axis titles.
 TEST_F(LangueFenetresTest, EnglishAndBackGivesBackEveryFrenchTextAndEveryWindowFollows) {
     m().mnuviph->trigger();
     demarre();
@@ -111,6 +112,8 @@ TEST_F(LangueFenetresTest, EnglishAndBackGivesBackEveryFrenchTextAndEveryWindowF
         {c().cboautremol->itemText(0), "None"},
         {autre.menus().mnufichier->title(), "&File"},
         {autre.cadres().frparametres->title(), "Parameters"},
+        {autre.cadregraphique()->lblordonnees()->text(), "[S] (g/l)"},
+        {autre.cadregraphique()->lblaxetemps()->text(), "time"},
     };
     for (const auto& [lu, attendu] : anglais)
         EXPECT_EQ(lu, QString::fromUtf8(attendu));
@@ -126,6 +129,8 @@ TEST_F(LangueFenetresTest, EnglishAndBackGivesBackEveryFrenchTextAndEveryWindowF
     EXPECT_EQ(test::textesaffiches(*fenetre), francais);
     EXPECT_EQ(autre.menus().mnufichier->title(), QStringLiteral("&Fichier"));
     EXPECT_TRUE(autre.menus().mnufrancais->isChecked());
+    EXPECT_EQ(autre.cadregraphique()->lblordonnees()->text(), QStringLiteral("substrat (g/l)"));
+    EXPECT_EQ(autre.cadregraphique()->lblaxetemps()->text(), QStringLiteral("temps"));
 }
 
 // The start button reads as the run stands, in the language of the moment. The run leaves the
