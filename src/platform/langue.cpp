@@ -64,6 +64,13 @@ Langue languecourante() {
     return catalogues().langue;
 }
 
+QLocale localedesmots() {
+    const QLocale::Language voulue =
+        languecourante() == Langue::anglais ? QLocale::English : QLocale::French;
+    const QLocale utilisateur;
+    return utilisateur.language() == voulue ? utilisateur : QLocale(voulue);
+}
+
 Langue languememorisee() {
     return languedecode(QSettings().value(clelangue).toString()).value_or(Langue::francais);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,6 +17,10 @@ enum class Langue { francais, anglais };
 // own texts are English already). The toolkit then tells every widget the language changed.
 void appliquelangue(Langue langue);
 Langue languecourante();
+// The locale that writes words such as the names of months: the user's when it speaks the
+// interface's language, else that language's own, so that a French window on an English
+// system shows French dates. Numbers keep the user's locale.
+QLocale localedesmots();
 
 // The choice kept in the program's settings; French when none was made.
 Langue languememorisee();

@@ -2,6 +2,7 @@
 #include "printing/documentrapport.h"
 
 #include "model/formats.h"
+#include "platform/langue.h"
 #include "platform/policeapplication.h"
 #include "printing/objetsdessin.h"
 
@@ -209,7 +210,7 @@ std::unique_ptr<QTextDocument> documentrapport(const ContenuRapport& c, FormeDes
     r.paragraphe(QCoreApplication::translate("documentrapport", "Élèves : ") + c.noms);
     r.paragraphe(QCoreApplication::translate("documentrapport", "Classe : ") + c.classe);
     r.paragraphe(QCoreApplication::translate("documentrapport", "Date : ") +
-                 localeaffichage().toString(c.date, QLocale::LongFormat));
+                 localedesmots().toString(c.date, QLocale::LongFormat));
 
     r.titre(QCoreApplication::translate("documentrapport", "Conditions des expériences"), 2);
     r.tableau(c.conditions);

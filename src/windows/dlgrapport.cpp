@@ -2,6 +2,7 @@
 #include "windows/dlgrapport.h"
 
 #include "graph/textelegende.h"
+#include "platform/langue.h"
 #include "platform/twips.h"
 #include "windows/elements.h"
 
@@ -43,6 +44,9 @@ DlgRapport::DlgRapport(const Mesures& mesures, const ChoixRapport& initial, bool
     dtdate = new QDateEdit(initial.date, this);
     dtdate->setGeometry(rectwips(gauchechamp, 900, 1800, 330));
     dtdate->setCalendarPopup(true);
+    // The box keeps the format of the locale it was made with.
+    dtdate->setLocale(localedesmots());
+    dtdate->setDisplayFormat(dtdate->locale().dateFormat(QLocale::ShortFormat));
     dtdate->setAccessibleName(QStringLiteral("Date"));
     // A screen reader reaches the text box inside the date box on its own.
     if (auto* texte = dtdate->findChild<QLineEdit*>())

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/formats.h"
+#include "platform/langue.h"
+#include "printing/documentrapport.h"
 #include "printing/ecriturerapport.h"
 #include "support/fenetretest.h"
 #include "support/modal.h"
@@ -25,6 +27,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QXmlStreamReader>
 #include <set>
 
@@ -377,6 +380,33 @@ TEST_F(RapportTest, TheDatesCalendarIsFrench) {
                                francais.dayName(1, QLocale::ShortFormat)})
         EXPECT_TRUE(textes.contains(nom, Qt::CaseInsensitive))
             << nom.toStdString() << " in " << textes.join(QLatin1Char('|')).toStdString();
+}
+
+// On a system in another language the date still reads in the interface's: the date box and
+// the report write French months in French, English ones in English.
+TEST_F(RapportTest, TheDateIsWrittenInTheInterfacesLanguage) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QDate jour(2026, 12, 14);
+    QString boite;
+    compterendu(
+        [&](DlgRapport* d) {
+            d->dtdate->setDate(jour);
+            boite = d->dtdate->text();
+            d->btnannuler->click();
+        },
+        std::nullopt);
+    EXPECT_EQ(boite, QLocale(QLocale::French).toString(jour, QLocale::ShortFormat));
+    ContenuRapport c = contenuessai(1);
+    c.date = jour;
+    EXPECT_TRUE(documentrapport(c, FormeDessins::images)
+                    ->toPlainText()
+                    .contains(QStringLiteral("décembre")));
+
+    appliquelangue(Langue::anglais);
+    const QString anglais = documentrapport(c, FormeDessins::images)->toPlainText();
+    appliquelangue(languedelenvironnement());
+    EXPECT_TRUE(anglais.contains(QStringLiteral("Date: Monday, December 14, 2026")))
+        << anglais.toStdString();
 }
 
 // The dialog's choices decide what the report holds: the ticked experiments' conditions and

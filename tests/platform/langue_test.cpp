@@ -55,6 +55,30 @@ TEST_F(LangueTest, EachLanguageLoadsItsCataloguesAndTellsTheWidgets) {
     EXPECT_GT(temoin.changements, avant);
 }
 
+// Month names follow the interface; the user's own locale is kept when it speaks its language.
+TEST_F(LangueTest, WordsOfDatesAreInTheInterfacesLanguage) {
+    const struct {
+        QLocale utilisateur;
+        Langue interface;
+        QLocale attendue;
+    } cas[] = {
+        {QLocale::c(), Langue::francais, QLocale(QLocale::French)},
+        {QLocale(QLocale::English, QLocale::UnitedStates), Langue::francais,
+         QLocale(QLocale::French)},
+        {QLocale(QLocale::French, QLocale::Canada), Langue::francais,
+         QLocale(QLocale::French, QLocale::Canada)},
+        {QLocale(QLocale::French, QLocale::France), Langue::anglais, QLocale(QLocale::English)},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), Langue::anglais,
+         QLocale(QLocale::English, QLocale::UnitedKingdom)},
+    };
+    for (const auto& [utilisateur, interface, attendue] : cas) {
+        QLocale::setDefault(utilisateur);
+        appliquelangue(interface);
+        EXPECT_EQ(localedesmots(), attendue) << utilisateur.name().toStdString();
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
 TEST_F(LangueTest, TheCommandLineWinsOverTheRememberedChoice) {
     EXPECT_EQ(languememorisee(), Langue::francais) << "French when nothing was chosen";
     memoriselangue(Langue::anglais);
