@@ -41,6 +41,7 @@ void Pointeur::choisislabelpointeur() {
 void Pointeur::titreslectures(const TitresPointeur& titres) {
     titrelecture(l_.titrex, l_.lblptrx, titres.x);
     titrelecture(l_.titrey, l_.lblptry, titres.y);
+    lecturesmontrees_ = {l_.titrex->text(), l_.titrey->text()};
 }
 
 void Pointeur::titresaxes(const TitresPointeur& titres) {
@@ -59,8 +60,11 @@ bool Pointeur::eventFilter(QObject* objet, QEvent* event) {
 }
 
 void Pointeur::retraduit() {
-    // The axis titles are the pointer's only while they show what it set: the mode's own
-    // captions, set since, follow the language through their owner.
+    // The titles are the pointer's only while they show what it set: the start-up read-out
+    // titles and the mode's own axis captions, set since, follow the language through their
+    // owners.
+    const bool lectures = l_.titrex->text() == lecturesmontrees_.first &&
+                          l_.titrey->text() == lecturesmontrees_.second;
     const bool axes = l_.lblordonnees->text() == axesmontres_.first &&
                       l_.lblaxetemps->text() == axesmontres_.second;
     if (!axes)
@@ -68,7 +72,8 @@ void Pointeur::retraduit() {
     if (e_.sourisdn) {
         titrespente();
     } else if (const auto titres = titrespointeur(m_.moderepresentation)) {
-        titreslectures(*titres);
+        if (lectures)
+            titreslectures(*titres);
         if (axes)
             titresaxes(*titres);
     }

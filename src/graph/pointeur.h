@@ -77,7 +77,8 @@ class Pointeur : public QObject {
     LecturesPointeur l_;
     bool shift_ = false; // held at the plot's last mouse move
     std::optional<Echantillon> accroche_;
-    std::pair<QString, QString> axesmontres_; // the axis titles it last set: y, then x
+    std::pair<QString, QString> lecturesmontrees_; // the read-out titles it last set: x, then y
+    std::pair<QString, QString> axesmontres_;      // the axis titles it last set: y, then x
 };
 
 } // namespace orvane

@@ -77,7 +77,7 @@ class LangueFenetresTest : public test::FenetreFichiersTest {
 
 // Every text of the window comes back exactly in French; in between the window reads English,
 // the choice is remembered and every other open window follows, down to a new window's
-// start-up axis titles.
+// start-up axis and pointer titles.
 TEST_F(LangueFenetresTest, EnglishAndBackGivesBackEveryFrenchTextAndEveryWindowFollows) {
     m().mnuviph->trigger();
     demarre();
@@ -114,6 +114,8 @@ TEST_F(LangueFenetresTest, EnglishAndBackGivesBackEveryFrenchTextAndEveryWindowF
         {autre.cadres().frparametres->title(), "Parameters"},
         {autre.cadregraphique()->lblordonnees()->text(), "[S] (g/l)"},
         {autre.cadregraphique()->lblaxetemps()->text(), "time"},
+        {autre.cadres().titrelabelXpointeur->text(), "Time"},
+        {autre.cadres().titrelabelYpointeur->text(), "substrate"},
     };
     for (const auto& [lu, attendu] : anglais)
         EXPECT_EQ(lu, QString::fromUtf8(attendu));
@@ -131,6 +133,8 @@ TEST_F(LangueFenetresTest, EnglishAndBackGivesBackEveryFrenchTextAndEveryWindowF
     EXPECT_TRUE(autre.menus().mnufrancais->isChecked());
     EXPECT_EQ(autre.cadregraphique()->lblordonnees()->text(), QStringLiteral("substrat (g/l)"));
     EXPECT_EQ(autre.cadregraphique()->lblaxetemps()->text(), QStringLiteral("temps"));
+    EXPECT_EQ(autre.cadres().titrelabelXpointeur->text(), QStringLiteral("Temps"));
+    EXPECT_EQ(autre.cadres().titrelabelYpointeur->text(), QStringLiteral("substrat"));
 }
 
 // The start button reads as the run stands, in the language of the moment. The run leaves the
