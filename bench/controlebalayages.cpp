@@ -1,22 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Checks of the temperature, pH and enzyme sweep analyses against the model's own truth, over
-// seeded sweeps made as the program makes them:
-// - the true optimum of each enzyme's profile is the sweep value of the largest noiseless
-//   velocity, and its plateau the run of sweep values around it within 1 % of that velocity;
-// - without noise, the fitted optimum (or plateau) lies within one sweep step of the true one,
-//   and Ea equals -R times the slope of ln f(T) against 1/T over the same temperatures, the
-//   profile f read from the model's temperature factor and the slope computed here by its sums;
-// - with the largest noise, the optimum's 95 % interval (or the fitted plateau) holds the true
-//   optimum or overlaps its plateau;
-// - Amylase's enzyme sweep is found proportional, and Hexokinase's with Glucose 6P (whose
-//   velocity falls by a fixed amount) not.
+// Checks of the temperature, pH and enzyme sweep analyses against the model's exact values, over
+// seeded sweeps made as the program makes them, at 37 degrees C and enzyme 5 (the default
+// sliders), for every enzyme of the catalogue that has a sweep and the custom enzyme with either
+// pH sensitivity, at several noise levels and for three seeds:
+// - the exact optimum is the sweep value of the largest noiseless velocity (any of them, should
+//   two be equal); an analysis covers it when the optimum's 95 % interval, the plateau's ends'
+//   intervals, or the flat top it states instead, hold it;
+// - the exact Ea is -R times the slope b of the Arrhenius curve exp(a + b / T) fitted by least
+//   squares to the noiseless velocities over the temperatures the analysis took, as the
+//   analysis fits the noisy ones (a profile that bends away from Arrhenius' law has no single
+//   slope: the unweighted line through ln f is 1.5 % steeper); computed here by its own
+//   Gauss-Newton steps;
+// - Amylase's enzyme sweep is found compatible with proportionality, and Hexokinase's with
+//   Glucose 6P (whose velocity falls by a fixed amount) not.
+// Each figure comes with its binomial standard error. A sweep whose fit gives no optimum, or no
+// Ea, states nothing to cover: it is left out of the coverage and counted apart (at 10 %).
 //
-//   orvane_controlebalayages [sweeps per enzyme, default 2000] [seed, default 20261214]
+//   orvane_controlebalayages [sweeps per cell, default 1000] [first seed, default 20261214]
 
 #include "analysis/analyseenzyme.h"
 #include "analysis/analyseph.h"
 #include "analysis/analysetemperature.h"
-#include "model/profiltemperature.h"
 #include "support/balayage.h"
 
 #include <QCoreApplication>
@@ -31,141 +35,196 @@ namespace {
 
 struct Enzyme {
     const char* nom;
-    EntreesModele entrees; // the temperature and pH the other sweep holds
-    ProfilTemperature profil;
+    EntreesModele entrees; // the temperature sweep's pH: 7 where the enzyme acts there
+    bool cree = false;
+    bool etroit = false; // the custom enzyme's narrow pH table
 };
 
-// Each enzyme on its substrate, at 37 degrees C and at the pH of its table's peak: the three
-// temperature profiles and the three pH tables twice each. "Thréonine désaminase" acts only on
-// "Thréonine", which the substrate list holds in the substrate sweep alone: its temperature and
-// pH sweeps stay at zero.
+// "Thréonine désaminase" acts only on "Thréonine", which the substrate list holds in the
+// substrate sweep alone: its temperature and pH sweeps stay at zero.
 const Enzyme enzymes[] = {
-    {"Amylase", {amylase, amidon, aucune, 0, 70, 37, 5, 0}, ProfilTemperature::B},
-    {"Pepsine", {pepsine, gelatine, aucune, 0, 25, 37, 5, 0}, ProfilTemperature::C},
-    {"Trypsine", {trypsine, gelatine, aucune, 0, 85, 37, 5, 0}, ProfilTemperature::A},
-    {"Invertase", {invertase, saccharose, aucune, 0, 45, 37, 5, 0}, ProfilTemperature::A},
-    {"Maltase", {maltase, maltose, aucune, 0, 65, 37, 5, 0}, ProfilTemperature::C},
-    {"Hexokinase", {hexokinase, glucose, aucune, 0, 75, 37, 5, 0}, ProfilTemperature::B},
+    {"Amylase", {amylase, amidon, aucune, 0, 70, 37, 5, 0}},
+    {"Pepsine (pH 2.5)", {pepsine, gelatine, aucune, 0, 25, 37, 5, 0}},
+    {"Trypsine", {trypsine, gelatine, aucune, 0, 70, 37, 5, 0}},
+    {"Invertase (pH 4.5)", {invertase, saccharose, aucune, 0, 45, 37, 5, 0}},
+    {"Maltase", {maltase, maltose, aucune, 0, 70, 37, 5, 0}},
+    {"Hexokinase", {hexokinase, glucose, aucune, 0, 70, 37, 5, 0}},
+    {"Custom, peu sensible", {amylase, amidon, aucune, 0, 70, 37, 5, 0}, true, false},
+    {"Custom, tres sensible", {amylase, amidon, aucune, 0, 70, 37, 5, 0}, true, true},
 };
 
-struct Verite {
-    double optimum = 0;
-    double debut = 0, fin = 0; // the plateau within 1 % of the top
-    double pas = 1;
-};
+const int bruits[] = {2, 5, 10};
 
-Verite verite(const std::vector<PointBalayage>& tries) {
-    Verite v;
-    const auto max = std::max_element(tries.begin(), tries.end(),
-                                      [](const auto& a, const auto& b) { return a.v < b.v; });
-    v.optimum = v.debut = v.fin = max->x;
-    for (auto p = max; p != tries.begin() && (p - 1)->v >= 0.99 * max->v; --p)
-        v.debut = (p - 1)->x;
-    for (auto p = max + 1; p != tries.end() && p->v >= 0.99 * max->v; ++p)
-        v.fin = p->x;
-    v.pas = tries[1].x - tries[0].x;
-    return v;
-}
-
-// The range the analysis gives for the optimum: the optimum's interval, or the plateau's ends'.
-struct Plage {
-    double bas, haut;
-};
-Plage plageoptimum(const AjustementPic& a) {
-    return {a.debut.bas, a.plateau() ? a.fin->haut : a.debut.haut};
-}
-Plage estimationoptimum(const AjustementPic& a) {
-    return {a.pic.debut, a.pic.fin};
-}
-
-bool rejoint(Plage p, const Verite& v, double marge) {
-    return p.bas - marge <= v.fin + 1e-9 && p.haut + marge >= v.debut - 1e-9;
-}
-
-// The least-squares slope of ln f(T) against 1/T, by its sums.
-double penteprofil(ProfilTemperature profil, int tbas, int thaut) {
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    int n = 0;
-    for (int t = tbas; t <= thaut; ++t) {
-        const double x = 1 / (t + 273.15), y = std::log(facteurtemperature(profil, t));
-        sx += x;
-        sy += y;
-        sxx += x * x;
-        sxy += x * y;
-        ++n;
-    }
-    return (n * sxy - sx * sy) / (n * sxx - sx * sx);
+std::unique_ptr<Programme> programme(const Enzyme& z, uint32_t graine, int bruit) {
+    auto p = std::make_unique<Programme>();
+    p->alea.initialise(graine);
+    p->reglages.enzymecreee = z.cree;
+    p->reglages.tressensibleph = z.etroit;
+    p->reglages.simulealea = bruit > 0;
+    p->reglages.amplitudealea = amplitudealeadeposition(bruit);
+    return p;
 }
 
 std::vector<PointBalayage> balaye(Programme& p, ModeRepresentation mode, const EntreesModele& e) {
     p.mesures.numexp = -1;
     const int k = test::balayage(p, mode, e);
-    return pointsbalayage(p.mesures, mode, k);
+    return triesselonx(pointsbalayage(p.mesures, mode, k));
 }
 
-double pourcent(int n, int total) {
-    return total > 0 ? 100.0 * n / total : 0;
+// The sweep values of the largest noiseless velocity.
+std::vector<double> optimums(const std::vector<PointBalayage>& vrais) {
+    double max = 0;
+    for (const PointBalayage& p : vrais)
+        max = std::max(max, p.v);
+    std::vector<double> x;
+    for (const PointBalayage& p : vrais)
+        if (p.v == max)
+            x.push_back(p.x);
+    return x;
 }
 
-template <typename Analyse>
-void controlepic(const char* titre, ModeRepresentation mode, int balayages, uint32_t graine,
-                 Analyse analyse) {
-    std::printf("%s\n%-21s %-11s %-19s %-8s %9s %8s %9s %9s\n", titre, "enzyme", "true (plat.)",
-                "noiseless fit", "in step", "covers(%)", "undeterm", "plateaus", "mean wid.");
-    for (const Enzyme& z : enzymes) {
-        auto p = std::make_unique<Programme>();
-        p->alea.initialise(graine);
-        const std::vector<PointBalayage> vrais = triesselonx(balaye(*p, mode, z.entrees));
-        const Verite v = verite(vrais);
-        const AjustementPic sansbruit = analyse(vrais);
-        const Plage e = estimationoptimum(sansbruit);
-        const bool dansunpas =
-            sansbruit.etat == EtatAjustement::reussi && rejoint(e, v, v.pas + 1e-9);
-        test::bruitmaximal(*p);
-        int couvre = 0, nondetermines = 0, plateaux = 0;
-        double largeur = 0;
-        for (int i = 0; i < balayages; ++i) {
-            const AjustementPic a = analyse(balaye(*p, mode, z.entrees));
-            if (a.etat != EtatAjustement::reussi) {
-                ++nondetermines;
-                continue;
-            }
-            const Plage r = plageoptimum(a);
-            couvre += rejoint(r, v, 0);
-            plateaux += a.plateau();
-            largeur += r.haut - r.bas;
+struct Plage {
+    double bas, haut;
+};
+// What the analysis states of the optimum.
+Plage plageoptimum(const AjustementPic& a) {
+    if (a.plat)
+        return {a.plat->debut, a.plat->fin};
+    return {a.debut.bas, a.plateau() ? a.fin->haut : a.debut.haut};
+}
+
+bool couvre(const AjustementPic& a, const std::vector<double>& vrais) {
+    if (a.etat != EtatAjustement::reussi)
+        return false;
+    const Plage r = plageoptimum(a);
+    return std::any_of(vrais.begin(), vrais.end(),
+                       [&](double x) { return r.bas <= x + 1e-9 && x - 1e-9 <= r.haut; });
+}
+
+// Ea (kJ/mol) of the Arrhenius curve exp(a + b / T) fitted by least squares to the noiseless
+// velocities from tbas to thaut, found by Gauss-Newton steps on its two parameters.
+double eaexacte(const std::vector<PointBalayage>& vrais, double tbas, double thaut) {
+    std::vector<double> x, v;
+    for (const PointBalayage& p : vrais)
+        if (p.x >= tbas && p.x <= thaut && p.v > 0) {
+            x.push_back(1 / (p.x + 273.15));
+            v.push_back(p.v);
         }
-        char vraie[64], ajuste[64];
-        std::snprintf(vraie, sizeof vraie, "%g (%g-%g)", v.optimum, v.debut, v.fin);
-        std::snprintf(ajuste, sizeof ajuste, sansbruit.plateau() ? "%.2f-%.2f" : "%.2f", e.bas,
-                      e.haut);
-        const int reussis = balayages - nondetermines;
-        std::printf("%-21s %-12s %-19s %-8s %9.2f %8d %9d %9.3f\n", z.nom, vraie, ajuste,
-                    dansunpas ? "yes" : "NO", pourcent(couvre, balayages), nondetermines, plateaux,
-                    reussis ? largeur / reussis : 0);
+    // Start from the line through the two ends' logarithms.
+    double b = (std::log(v.back()) - std::log(v.front())) / (x.back() - x.front());
+    double a = std::log(v.front()) - b * x.front();
+    for (int pas = 0; pas < 100; ++pas) {
+        // The normal equations J'J d = J'r, J's columns m and m x.
+        double j11 = 0, j12 = 0, j22 = 0, g1 = 0, g2 = 0;
+        for (size_t i = 0; i < x.size(); ++i) {
+            const double m = std::exp(a + b * x[i]), r = v[i] - m;
+            j11 += m * m, j12 += m * m * x[i], j22 += m * m * x[i] * x[i];
+            g1 += m * r, g2 += m * x[i] * r;
+        }
+        const double det = j11 * j22 - j12 * j12;
+        a += (j22 * g1 - j12 * g2) / det;
+        b += (j11 * g2 - j12 * g1) / det;
+    }
+    return -b * 8.314462618 / 1000;
+}
+
+struct Compte {
+    int oui = 0, total = 0;
+    void ajoute(bool b) {
+        oui += b;
+        ++total;
+    }
+};
+// A share in percent with its binomial standard error.
+void imprime(const Compte& c) {
+    const double p = c.total ? double(c.oui) / c.total : 0;
+    std::printf(" %6.2f±%4.2f", 100 * p, c.total ? 100 * std::sqrt(p * (1 - p) / c.total) : 0);
+}
+
+void controleoptimums(ModeRepresentation mode, const char* titre, int balayages, uint32_t graine) {
+    std::printf("%s: optimum or stated flat top covers the exact optimum (%% of the fits that "
+                "give one); at 10 %%, flat tops and failed fits (%% of sweeps)\n"
+                "%-22s %-9s",
+                titre, "enzyme", "exact");
+    for (int b : bruits)
+        for (int s = 0; s < 3; ++s)
+            std::printf(" %4d%%,seed+%d", b, s);
+    std::printf("    flat (10%%)  failed (10%%)\n");
+    for (const Enzyme& z : enzymes) {
+        const auto vrais = optimums(balaye(*programme(z, graine, 0), mode, z.entrees));
+        char texte[32];
+        std::snprintf(texte, sizeof texte, vrais.size() == 1 ? "%g" : "%g..", vrais.front());
+        std::printf("%-22s %-9s", z.nom, texte);
+        Compte plats, echecs;
+        for (int b : bruits)
+            for (uint32_t s = 0; s < 3; ++s) {
+                auto p = programme(z, graine + s, b);
+                Compte c;
+                for (int i = 0; i < balayages; ++i) {
+                    const auto points = balaye(*p, mode, z.entrees);
+                    const AjustementPic a = mode == ModeRepresentation::vitesseph
+                                                ? analyseph(points).pic
+                                                : analysetemperature(points).pic;
+                    if (a.etat == EtatAjustement::reussi)
+                        c.ajoute(couvre(a, vrais));
+                    if (b == 10) {
+                        plats.ajoute(a.plat.has_value());
+                        echecs.ajoute(a.etat != EtatAjustement::reussi);
+                    }
+                }
+                imprime(c);
+            }
+        imprime(plats);
+        imprime(echecs);
+        std::printf("\n");
     }
     std::printf("\n");
 }
 
-void controlearrhenius(uint32_t graine) {
-    std::printf("Arrhenius, noiseless, default range\n%-21s %-8s %11s %11s %9s %7s\n", "enzyme",
-                "range", "Ea (kJ/mol)", "from f(T)", "diff (%)", "Q10");
+void controlearrhenius(int balayages, uint32_t graine) {
+    std::printf("Arrhenius, default range: the 95 %% interval of Ea covers the exact Ea (%%); "
+                "mean Ea / exact - 1 (%%) at 10 %%\n%-22s %-8s %9s",
+                "enzyme", "range", "exact Ea");
+    for (int b : bruits)
+        for (int s = 0; s < 3; ++s)
+            std::printf(" %4d%%,seed+%d", b, s);
+    std::printf("  bias(10%%) no Ea (10%%)\n");
     for (const Enzyme& z : enzymes) {
-        auto p = std::make_unique<Programme>();
-        p->alea.initialise(graine);
-        const AnalyseTemperature a =
-            analysetemperature(balaye(*p, ModeRepresentation::vitessetemperature, z.entrees));
-        if (!a.arrhenius.valide()) {
-            std::printf("%-21s no line\n", z.nom);
-            continue;
-        }
-        const double attendue =
-            -penteprofil(z.profil, int(a.arrhenius.tbas), int(a.arrhenius.thaut)) * 8.314462618 /
-            1000;
-        char plage[64];
-        std::snprintf(plage, sizeof plage, "%g-%g", a.arrhenius.tbas, a.arrhenius.thaut);
-        std::printf("%-21s %-8s %11.4f %11.4f %9.4f %7.3f\n", z.nom, plage, a.arrhenius.Ea.valeur,
-                    attendue, 100 * (a.arrhenius.Ea.valeur / attendue - 1), a.arrhenius.Q10.valeur);
+        const auto vrais =
+            balaye(*programme(z, graine, 0), ModeRepresentation::vitessetemperature, z.entrees);
+        const Arrhenius sansbruit = analysetemperature(vrais).arrhenius;
+        char plage[32];
+        std::snprintf(plage, sizeof plage, "%g-%g", sansbruit.tbas, sansbruit.thaut);
+        std::printf("%-22s %-8s %9.3f", z.nom, plage,
+                    eaexacte(vrais, sansbruit.tbas, sansbruit.thaut));
+        double biais = 0;
+        int n = 0;
+        Compte echecs;
+        for (int b : bruits)
+            for (uint32_t s = 0; s < 3; ++s) {
+                auto p = programme(z, graine + s, b);
+                Compte c;
+                for (int i = 0; i < balayages; ++i) {
+                    const Arrhenius a =
+                        analysetemperature(
+                            balaye(*p, ModeRepresentation::vitessetemperature, z.entrees))
+                            .arrhenius;
+                    if (b == 10)
+                        echecs.ajoute(!a.determinee());
+                    if (!a.determinee())
+                        continue;
+                    const double exacte = eaexacte(vrais, a.tbas, a.thaut);
+                    c.ajoute(a.Ea.bas <= exacte && exacte <= a.Ea.haut);
+                    if (b == 10) {
+                        biais += a.Ea.valeur / exacte - 1;
+                        ++n;
+                    }
+                }
+                imprime(c);
+            }
+        std::printf("  %+8.2f", n ? 100 * biais / n : 0);
+        imprime(echecs);
+        std::printf("\n");
     }
     std::printf("\n");
 }
@@ -180,23 +239,21 @@ void controleenzyme(int balayages, uint32_t graine) {
         {"Amylase", {amylase, amidon, aucune, 0, 70, 37, 5, 0}, true},
         {"Hexokinase + Glucose 6P 5", {hexokinase, glucose, glucose6p, 0, 75, 37, 5, 5}, false},
     };
-    // Beside the verdict, how often each of its two tests passes alone.
-    std::printf("Enzyme sweeps (0 to 10), largest noise\n%-26s %9s %14s %8s\n", "enzyme",
-                "right (%)", "icpt holds 0", "runs ok");
+    std::printf("Enzyme sweeps (0 to 10), noise 10 %%: right verdicts (%%)\n%-26s", "enzyme");
+    for (int s = 0; s < 3; ++s)
+        std::printf("      seed+%d", s);
+    std::printf("\n");
     for (const Cas& c : cas) {
-        auto p = std::make_unique<Programme>();
-        p->alea.initialise(graine);
-        test::bruitmaximal(*p);
-        int juste = 0, ordonnee = 0, suites = 0;
-        for (int i = 0; i < balayages; ++i) {
-            const AnalyseEnzyme a =
-                analyseenzyme(balaye(*p, ModeRepresentation::vitesseenzyme, c.entrees));
-            ordonnee += a.ordonneeverdict.bas <= 0 && a.ordonneeverdict.haut >= 0;
-            suites += a.suites.p >= seuilsuites;
-            juste += a.proportionnelle() == c.proportionnelle;
+        std::printf("%-26s", c.nom);
+        for (uint32_t s = 0; s < 3; ++s) {
+            auto p = programme(Enzyme{}, graine + s, 10);
+            Compte juste;
+            for (int i = 0; i < balayages; ++i)
+                juste.ajoute(analyseenzyme(balaye(*p, ModeRepresentation::vitesseenzyme, c.entrees))
+                                 .proportionnelle() == c.proportionnelle);
+            imprime(juste);
         }
-        std::printf("%-26s %9.2f %14.2f %8.2f\n", c.nom, pourcent(juste, balayages),
-                    pourcent(ordonnee, balayages), pourcent(suites, balayages));
+        std::printf("\n");
     }
     std::printf("\n");
 }
@@ -206,23 +263,19 @@ void controleenzyme(int balayages, uint32_t graine) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
-    const int balayages = argc > 1 ? std::atoi(argv[1]) : 2000;
+    const int balayages = argc > 1 ? std::atoi(argv[1]) : 1000;
     const uint32_t graine = argc > 2 ? uint32_t(std::strtoul(argv[2], nullptr, 10)) : 20261214u;
     if (balayages < 1) {
-        std::fprintf(stderr, "usage: orvane_controlebalayages [sweeps] [seed]\n");
+        std::fprintf(stderr, "usage: orvane_controlebalayages [sweeps] [first seed]\n");
         return 2;
     }
     using namespace orvane;
-    std::printf("%d sweeps per enzyme, noise 10 %%, substrate 50 g/l, enzyme 5, seed %u\n\n",
-                balayages, graine);
-    controlepic("Temperature sweeps (0 to 90 C), optimum", ModeRepresentation::vitessetemperature,
-                balayages, graine,
-                [](std::vector<PointBalayage> p) { return analysetemperature(std::move(p)).pic; });
-    controlepic("pH sweeps (0 to 14), optimum", ModeRepresentation::vitesseph, balayages, graine,
-                [](std::vector<PointBalayage> p) { return analyseph(std::move(p)).pic; });
-    controlearrhenius(graine);
+    std::printf("%d sweeps per cell, 37 C, enzyme 5, substrate 50 g/l, seeds %u to %u\n\n",
+                balayages, graine, graine + 2);
+    controleoptimums(ModeRepresentation::vitessetemperature, "Temperature sweeps (0 to 90 C)",
+                     balayages, graine);
+    controleoptimums(ModeRepresentation::vitesseph, "pH sweeps (0 to 14)", balayages, graine);
+    controlearrhenius(balayages, graine);
     controleenzyme(balayages, graine);
-    std::printf("binomial standard error at 95 %%: %.2f points\n",
-                100 * std::sqrt(0.95 * 0.05 / balayages));
     return 0;
 }

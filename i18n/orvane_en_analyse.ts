@@ -637,6 +637,18 @@ RSS </translation>
     <context>
         <name>textesbalayages</name>
         <message>
+            <source>%1 : sommet trop plat pour la précision des points ; de %2 à %3%4, l'activité reste à moins de deux écarts-types résiduels de son maximum</source>
+            <translation>%1: top too flat for the precision of the points; from %2 to %3%4, the activity stays within two residual standard deviations of its maximum</translation>
+        </message>
+        <message>
+            <source>Ces points ne déterminent pas Ea ni Q10 : l'erreur type de Ea dépasse sa valeur. Une plage de températures plus large les déterminerait.</source>
+            <translation>These points do not determine Ea or Q10: the standard error of Ea exceeds its value. A wider range of temperatures would determine them.</translation>
+        </message>
+        <message>
+            <source>Ces points ne déterminent pas Ea ni Q10 : leurs valeurs dépassent ce qu'un nombre peut tenir.</source>
+            <translation>These points do not determine Ea or Q10: their values exceed what a number can hold.</translation>
+        </message>
+        <message>
             <source>Aucun point.</source>
             <translation>No points.</translation>
         </message>
@@ -733,8 +745,8 @@ RSS </translation>
             <translation>Runs test: %1 runs of residuals (%2 above, %3 below the line), p = %4</translation>
         </message>
         <message>
-            <source>Vitesse proportionnelle à l'enzyme : l'IC 97,5 % de l'ordonnée à l'origine contient 0 et les résidus n'ont pas de tendance.</source>
-            <translation>Velocity proportional to enzyme: the 97.5% CI of the intercept contains 0 and the residuals show no trend.</translation>
+            <source>Vitesse compatible avec une proportionnalité à l'enzyme : l'IC 97,5 % de l'ordonnée à l'origine contient 0 et les résidus n'ont pas de tendance.</source>
+            <translation>Velocity compatible with proportionality to enzyme: the 97.5% CI of the intercept contains 0 and the residuals show no trend.</translation>
         </message>
         <message>
             <source>Vitesse non proportionnelle à l'enzyme : l'IC 97,5 % de l'ordonnée à l'origine ne contient pas 0.</source>
@@ -1040,6 +1052,10 @@ RSS </translation>
     </context>
     <context>
         <name>tracesbalayages</name>
+        <message>
+            <source>sommet plat de %1%2 à %3%4</source>
+            <translation>flat top from %1%2 to %3%4</translation>
+        </message>
         <message>
             <source>plateau de %1%2 à %3%4</source>
             <translation>plateau from %1%2 to %3%4</translation>

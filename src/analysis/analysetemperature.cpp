@@ -1,11 +1,100 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/analysetemperature.h"
 
+#include <algorithm>
+#include <boost/math/distributions/students_t.hpp>
 #include <cmath>
 
 namespace orvane {
 
 namespace {
+
+constexpr int passesponderation = 8;
+
+struct Sommes {
+    double poids = 0, mx = 0, my = 0, sxx = 0, sxy = 0, syy = 0;
+};
+Sommes sommes(const std::vector<QPointF>& xy, const std::vector<double>& w) {
+    Sommes s;
+    for (size_t i = 0; i < xy.size(); ++i) {
+        s.poids += w[i];
+        s.mx += w[i] * xy[i].x();
+        s.my += w[i] * xy[i].y();
+    }
+    s.mx /= s.poids;
+    s.my /= s.poids;
+    for (size_t i = 0; i < xy.size(); ++i) {
+        const double dx = xy[i].x() - s.mx, dy = xy[i].y() - s.my;
+        s.sxx += w[i] * dx * dx;
+        s.sxy += w[i] * dx * dy;
+        s.syy += w[i] * dy * dy;
+    }
+    return s;
+}
+
+// The Arrhenius curve v = exp(a + b / T) fitted to the velocities themselves (see `Arrhenius`),
+// the points in the order of temperature, y holding ln v. Each Gauss-Newton step is a weighted
+// line through the working values ln m + (v - m) / m, m the curve's velocity, with weights m^2
+// (scaled to the largest, so that none overflows); the first starts from ln v and v^2.
+DroiteAjustee droiteponderee(const std::vector<QPointF>& xy) {
+    DroiteAjustee d;
+    const size_t n = xy.size();
+    if (int(n) < pointsminimumdroite)
+        return d;
+    std::vector<double> v, m, w(n);
+    for (const QPointF& p : xy)
+        v.push_back(std::exp(p.y()));
+    m = v;
+    std::vector<QPointF> travail = xy;
+    double pente = 0, ordonnee = 0, echelle = 1;
+    Sommes s;
+    for (int passe = 0; passe <= passesponderation; ++passe) {
+        const double max = *std::max_element(m.begin(), m.end());
+        echelle = max;
+        for (size_t i = 0; i < n; ++i) {
+            w[i] = (m[i] / max) * (m[i] / max);
+            travail[i].setY(std::log(m[i]) + (v[i] - m[i]) / m[i]);
+        }
+        s = sommes(travail, w);
+        if (!(s.sxx > 0) || !std::isfinite(s.sxx) || !std::isfinite(s.syy) || !(max > 0))
+            return d;
+        pente = s.sxy / s.sxx;
+        ordonnee = s.my - pente * s.mx;
+        for (size_t i = 0; i < n; ++i)
+            m[i] = std::exp(pente * xy[i].x() + ordonnee);
+    }
+    // The velocities' error is the same at every temperature: its size comes from the
+    // differences of successive residuals of v, the slope's error from the weights m^2.
+    double differences = 0, sce = 0, syy = 0, my = 0, poids = 0;
+    for (size_t i = 0; i < n; ++i) {
+        my += w[i] * xy[i].y();
+        poids += w[i];
+    }
+    my /= poids;
+    for (size_t i = 0; i < n; ++i) {
+        const double r = xy[i].y() - (pente * xy[i].x() + ordonnee);
+        d.residus.push_back(r);
+        sce += w[i] * r * r;
+        syy += w[i] * (xy[i].y() - my) * (xy[i].y() - my);
+        if (i > 0) {
+            const double e = (v[i] - m[i]) - (v[i - 1] - m[i - 1]);
+            differences += e * e;
+        }
+    }
+    const int degres = int(n) - 2;
+    d.ecarttype = std::sqrt(differences / (2 * double(n - 1)));
+    const double t =
+        boost::math::quantile(boost::math::students_t_distribution<double>(degres), 0.975);
+    const double erreur = d.ecarttype / echelle; // in the scaled weights' units
+    const double erreurpente = erreur / std::sqrt(s.sxx);
+    const double erreurordonnee = erreur * std::sqrt(1 / s.poids + s.mx * s.mx / s.sxx);
+    d.pente = {pente, erreurpente, pente - t * erreurpente, pente + t * erreurpente};
+    d.ordonnee = {ordonnee, erreurordonnee, ordonnee - t * erreurordonnee,
+                  ordonnee + t * erreurordonnee};
+    d.r2 = syy > 0 ? 1 - sce / syy : 1;
+    d.valide = std::isfinite(erreurpente) && std::isfinite(erreurordonnee);
+    return d;
+}
 
 // Ea in kJ/mol from the slope of ln v against 1/T: the slope is -Ea/R.
 double energie(double pente) {
@@ -25,10 +114,19 @@ std::optional<PlageTemperature> plagearrheniusdefaut(const std::vector<PointBala
         return std::nullopt;
     const double h = pic.pic.hauteur;
     std::optional<PlageTemperature> plage;
-    for (const PointBalayage& p : tries) {
+    for (size_t i = 0; i < tries.size(); ++i) {
+        const PointBalayage& p = tries[i];
         if (p.x >= pic.pic.debut)
             break;
-        if (p.v < fractionbasarrhenius * h || p.v > fractionhautarrhenius * h)
+        double somme = 0;
+        int voisins = 0;
+        for (size_t j : {i - 1, i + 1}) // i - 1 wraps past the end for the first point
+            if (j < tries.size()) {
+                somme += tries[j].v;
+                ++voisins;
+            }
+        const double v = somme / voisins;
+        if (v < fractionbasarrhenius * h || v > fractionhautarrhenius * h)
             continue;
         if (!plage)
             plage = PlageTemperature{p.x, p.x};
@@ -51,7 +149,7 @@ Arrhenius ajustearrhenius(const std::vector<PointBalayage>& tries, PlageTemperat
         a.utilises.push_back(int(i));
         lignes.emplace_back(1 / (p.x + zeroabsolu), std::log(p.v));
     }
-    a.droite = ajustedroite(lignes);
+    a.droite = droiteponderee(lignes);
     if (!a.droite.valide)
         return a;
     const Estimation& pente = a.droite.pente;
@@ -64,6 +162,16 @@ Arrhenius ajustearrhenius(const std::vector<PointBalayage>& tries, PlageTemperat
     a.Q10 = {q, q * 10 * a.Ea.erreurtype * 1000 / (constantegaz * t1 * t2), q10(a.Ea.bas, t1, t2),
              q10(a.Ea.haut, t1, t2)};
     return a;
+}
+
+bool Arrhenius::determinee() const {
+    if (!valide())
+        return false;
+    for (const Estimation* e : {&Ea, &Q10})
+        for (double v : {e->valeur, e->erreurtype, e->bas, e->haut})
+            if (!std::isfinite(v))
+                return false;
+    return Ea.erreurtype <= limiteerreurrelative * std::abs(Ea.valeur);
 }
 
 AnalyseTemperature analysetemperature(std::vector<PointBalayage> points,

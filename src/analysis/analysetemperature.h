@@ -23,8 +23,10 @@ inline constexpr double fractionpictemperature = 0.7;
 inline constexpr double plateauminimaltemperature = 2;
 
 // The rising limb the Arrhenius line takes by default: the temperatures below the top whose
-// velocity lies between these fractions of the fitted height. Lower, the noise swamps the
-// logarithm; higher, the limb bends into the top.
+// neighbours' mean velocity lies between these fractions of the fitted height. Lower, the noise
+// swamps the logarithm; higher, the limb bends into the top. A point is judged by its
+// neighbours, not by itself: chosen by its own velocity, a point at either end would enter
+// the range mostly when its own error pulls it inwards, and flatten the line.
 inline constexpr double fractionbasarrhenius = 0.2;
 inline constexpr double fractionhautarrhenius = 0.8;
 
@@ -33,14 +35,26 @@ struct PlageTemperature {
     double max = 0;
 };
 
+// The Arrhenius line, ln v against 1/T, fitted by weighted least squares. The velocities carry
+// an error of the same size sigma at every temperature, so ln v scatters as sigma / v: each
+// point weighs v^2, v read on the fitted curve, since weights from the observed v would favour
+// the points the noise raised; and the line is fitted to the velocities themselves (the least
+// squares of v - exp(line), by Gauss-Newton steps), since the logarithm of a small noisy
+// velocity is low on average and would steepen the line. sigma comes from the differences of
+// successive residuals of v, which the smooth bend of a real profile away from a straight line
+// hardly touches, so the interval measures the scatter of the points and not that bend;
+// Student's t on n - 2 degrees of freedom.
 struct Arrhenius {
     PlageTemperature plage;     // the range asked for, degrees C
     std::vector<int> utilises;  // indexes of the sorted points the line takes
-    DroiteAjustee droite;       // ln v against 1/T, T in kelvin
+    DroiteAjustee droite;       // ln v against 1/T, T in kelvin, weighted
     Estimation Ea;              // kJ/mol
     Estimation Q10;             // over the range of the points used
     double tbas = 0, thaut = 0; // the lowest and highest temperature used, degrees C
     bool valide() const { return droite.valide; }
+    // A line whose Ea has a standard error beyond Ea itself, or whose numbers overflow, says
+    // nothing about the energy: the points do not determine it.
+    bool determinee() const;
 };
 
 struct AnalyseTemperature {

@@ -16,6 +16,11 @@ QByteArray oui(bool b) {
     return champanalyse(b ? "oui" : "non");
 }
 
+// A number, or an empty field where there is none to write (1/T at -273.15 degrees C).
+QByteArray champfini(double v) {
+    return std::isfinite(v) ? champmesure(v) : QByteArray();
+}
+
 bool danspic(const AjustementPic& a, size_t i) {
     return a.etat == EtatAjustement::reussi && int(i) >= a.premier && int(i) <= a.dernier;
 }
@@ -39,7 +44,10 @@ QByteArray pic(const AjustementPic& a, double fraction, const char* unite) {
             {champanalyse(nom), champtexte(texteechecpic(a, fraction, Lecteur::fichier))});
     const QByteArray u = QByteArray(unite);
     QByteArray o;
-    if (a.plateau()) {
+    if (a.plat) {
+        o += lignevaleur(nom, ("Sommet plat, début" + u).constData(), a.plat->debut);
+        o += lignevaleur(nom, ("Sommet plat, fin" + u).constData(), a.plat->fin);
+    } else if (a.plateau()) {
         o += ligneestimation(nom, ("Début du plateau" + u).constData(), a.debut);
         o += ligneestimation(nom, ("Fin du plateau" + u).constData(), *a.fin);
     } else {
@@ -62,7 +70,7 @@ QByteArray csvtemperature(const AnalyseTemperature& a, const QString& source) {
         const PointBalayage& p = a.points[i];
         const bool arrhenius = std::count(r.utilises.begin(), r.utilises.end(), int(i)) > 0;
         o += lignechamps({champmesure(p.x), champmesure(p.v), oui(danspic(a.pic, i)),
-                          oui(arrhenius), champmesure(1 / (p.x + zeroabsolu)),
+                          oui(arrhenius), champfini(1 / (p.x + zeroabsolu)),
                           p.v > 0 ? champmesure(std::log(p.v)) : QByteArray()});
     }
     o += enteteresultats();
@@ -74,6 +82,10 @@ QByteArray csvtemperature(const AnalyseTemperature& a, const QString& source) {
     }
     o += lignevaleur(nom, "De (°C)", r.tbas);
     o += lignevaleur(nom, "À (°C)", r.thaut);
+    if (!r.determinee()) {
+        o += lignechamps({champanalyse(nom), champtexte(texteechecarrhenius(r, Lecteur::fichier))});
+        return o;
+    }
     o += ligneestimation(nom, "Ea (kJ/mol)", r.Ea);
     o += ligneestimation(nom, "Q10", r.Q10);
     o += lignevaleur(nom, "R²", r.droite.r2);

@@ -219,6 +219,13 @@ AjustementPic ajustepic(const std::vector<PointBalayage>& tries, double fraction
     r.largeurgauche = e[modele.indice(gauche)];
     r.largeurdroite = e[modele.indice(droite)];
     r.ecarttype = res.ecarttype() * f.vmax;
+    const double seuil = 1 - ecartsommetplat * r.ecarttype / r.pic.hauteur;
+    if (!plateau && seuil > 0 && seuil < 1) {
+        const AjustementPic::SommetPlat plat{r.pic.croisementgauche(seuil),
+                                             r.pic.croisementdroite(seuil)};
+        if (plat.fin - plat.debut >= pasplat * pas)
+            r.plat = plat;
+    }
     return r;
 }
 

@@ -39,7 +39,18 @@ struct AjustementPic {
     Estimation debut;              // the optimum, or the start of the plateau
     std::optional<Estimation> fin; // the end of the plateau, when there is one
     Estimation largeurgauche, largeurdroite;
-    double ecarttype = 0;
+    double ecarttype = 0; // the points' scatter about the peak: their noise and its misfit
+    // For a single optimum, where the fitted curve stays within `ecartsommetplat` times
+    // `ecarttype` of its top, when that stretch is at least `pasplat` steps of the points wide:
+    // there the points cannot tell which value is the largest, and a fitted optimum with a
+    // narrow interval would claim a precision they do not have (a small mismatch of the peak's
+    // shape to a flat top moves the optimum anywhere along it). Only the stretch is then a
+    // result.
+    struct SommetPlat {
+        double debut = 0;
+        double fin = 0;
+    };
+    std::optional<SommetPlat> plat;
     // The points the fit used: those of the sorted points from index `premier` to `dernier`.
     int premier = 0;
     int dernier = -1;
@@ -47,6 +58,8 @@ struct AjustementPic {
 };
 
 inline constexpr int pointsminimumpic = 5;
+inline constexpr double ecartsommetplat = 2;
+inline constexpr double pasplat = 2;
 
 // Fits the peak to the run of points around the largest velocity that stay at or above
 // `fraction` of it, the points sorted by x. With a plateau allowed, the level stretch is kept

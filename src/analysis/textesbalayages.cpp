@@ -66,6 +66,21 @@ QString texteechecpic(const AjustementPic& a, double fraction, Lecteur l) {
                           "points ou la courbe n'a pas de pic."));
 }
 
+QString texteechecarrhenius(const Arrhenius& a, Lecteur l) {
+    if (!a.valide() || a.determinee())
+        return {};
+    const bool erreur = !(a.Ea.erreurtype <= limiteerreurrelative * std::abs(a.Ea.valeur));
+    return erreur ? pour(l, "textesbalayages",
+                         QT_TRANSLATE_NOOP("textesbalayages",
+                                           "Ces points ne déterminent pas Ea ni Q10 : l'erreur "
+                                           "type de Ea dépasse sa valeur. Une plage de "
+                                           "températures plus large les déterminerait."))
+                  : pour(l, "textesbalayages",
+                         QT_TRANSLATE_NOOP("textesbalayages",
+                                           "Ces points ne déterminent pas Ea ni Q10 : leurs "
+                                           "valeurs dépassent ce qu'un nombre peut tenir."));
+}
+
 QString texteresultat(const QString& nom, const Estimation& e, const QString& u,
                       const QLocale& locale) {
     const TextesEstimation t = textesestimation(e, locale);
@@ -80,6 +95,15 @@ TextesPic textespic(const AjustementPic& a, double fraction, const QString& gran
     t.echec = texteechecpic(a, fraction);
     if (!t.echec.isEmpty())
         return t;
+    if (a.plat) {
+        t.optimum = QCoreApplication::translate(
+                        "textesbalayages",
+                        "%1 : sommet trop plat pour la précision des points ; de %2 à %3%4, "
+                        "l'activité reste à moins de deux écarts-types résiduels de son maximum")
+                        .arg(grandeur, textenombre(a.plat->debut, 3, locale),
+                             textenombre(a.plat->fin, 3, locale), unite);
+        return t;
+    }
     if (!a.plateau()) {
         t.optimum = texteresultat(grandeur, a.debut, unite, locale);
         return t;
@@ -123,6 +147,9 @@ TextesTemperature textestemperature(const AnalyseTemperature& a, int lignesignor
             .arg(locale.toString(r.tbas), locale.toString(r.thaut))
             .arg(r.utilises.size())
             .arg(textenombre(r.droite.r2, 4, locale));
+    t.Ea = texteechecarrhenius(r);
+    if (!t.Ea.isEmpty())
+        return t;
     t.Ea = texteresultat(QStringLiteral("Ea"), r.Ea, QStringLiteral(" kJ/mol"), locale);
     t.Q10 = texteresultat(QStringLiteral("Q10"), r.Q10, QString(), locale);
     return t;
@@ -176,9 +203,9 @@ TextesEnzyme textesenzyme(const AnalyseEnzyme& a, int lignesignorees, int collag
     switch (a.raison) {
     case RaisonNonProportionnelle::aucune:
         t.verdict = QCoreApplication::translate(
-            "textesbalayages", "Vitesse proportionnelle à l'enzyme : l'IC 97,5 % de "
-                               "l'ordonnée à l'origine contient 0 et les résidus n'ont pas "
-                               "de tendance.");
+            "textesbalayages",
+            "Vitesse compatible avec une proportionnalité à l'enzyme : l'IC 97,5 % de "
+            "l'ordonnée à l'origine contient 0 et les résidus n'ont pas de tendance.");
         break;
     case RaisonNonProportionnelle::ordonnee:
         t.verdict = QCoreApplication::translate(

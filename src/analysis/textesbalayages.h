@@ -22,12 +22,16 @@ QString textepointsbalayage(int points, int lignesignorees, int collageignore = 
 // velocity the fit's points stay above.
 QString texteechecpic(const AjustementPic& a, double fraction, Lecteur l = Lecteur::utilisateur);
 
+// Why the Arrhenius line gives no Ea; empty for a line that determines it.
+QString texteechecarrhenius(const Arrhenius& a, Lecteur l = Lecteur::utilisateur);
+
 // One result with its error and interval: "Optimum : 42,46 °C ; erreur type 0,35 ; IC 95 % :
 // 41,71 à 43,27".
 QString texteresultat(const QString& nom, const Estimation& e, const QString& unite,
                       const QLocale& locale);
 
-// The optimum, or the plateau's ends, of a fitted peak: one line each.
+// The optimum, or the plateau's ends, of a fitted peak: one line each; a top too flat for the
+// noise gives only the stretch where the activity stays within the noise of its top.
 struct TextesPic {
     QString echec;
     QString optimum; // or the plateau's range
@@ -41,7 +45,7 @@ struct TextesTemperature {
     QString points;
     TextesPic pic;
     QString plage; // the Arrhenius line's range and points, or why there is none
-    QString Ea;
+    QString Ea;    // or why the points do not determine it
     QString Q10;
 };
 TextesTemperature textestemperature(const AnalyseTemperature& a, int lignesignorees,
@@ -62,7 +66,9 @@ struct TextesEnzyme {
     QString ordonnee;
     QString r2;
     QString suites;
-    QString verdict; // "proportionnelle" or "non proportionnelle", with the reason
+    // "compatible avec une proportionnalité" (the tests only failed to reject it) or "non
+    // proportionnelle", with the reason.
+    QString verdict;
 };
 TextesEnzyme textesenzyme(const AnalyseEnzyme& a, int lignesignorees, int collageignore,
                           const QLocale& locale = QLocale());

@@ -70,11 +70,27 @@ QString texteoptimum(const AjustementPic& a, const char* avant, const char* apre
     const auto t = [&](const Estimation& e) {
         return textenombre(e.valeur, chiffresselonerreur(e.valeur, e.erreurtype), locale);
     };
+    if (a.plat)
+        return QCoreApplication::translate("tracesbalayages", "sommet plat de %1%2 à %3%4")
+            .arg(QString::fromUtf8(avant), textenombre(a.plat->debut, 3, locale),
+                 textenombre(a.plat->fin, 3, locale), QString::fromUtf8(apres));
     if (a.plateau())
         return QCoreApplication::translate("tracesbalayages", "plateau de %1%2 à %3%4")
             .arg(QString::fromUtf8(avant), t(a.debut), t(*a.fin), QString::fromUtf8(apres));
     return QCoreApplication::translate("tracesbalayages", "optimum %1%2%3")
         .arg(QString::fromUtf8(avant), t(a.debut), QString::fromUtf8(apres));
+}
+
+// A narrow range of temperatures spans 1/T over a few millionths near 0,0036: written plainly,
+// its labels would outgrow their room and run into each other at the axis' ends. They then
+// leave the power of ten to the axis title, as very small or large numbers do.
+Graduation lisible(Graduation g) {
+    for (double v : g.valeurs())
+        if (g.puissance == 0 && g.etiquette(v, QLocale::c()).size() > longueurmaxetiquette) {
+            g.puissance = int(std::floor(std::log10(std::max(std::abs(g.min), std::abs(g.max)))));
+            break;
+        }
+    return g;
 }
 
 DonneesTrace tracearrhenius(const AnalyseTemperature& a, const QLocale& locale) {
@@ -103,9 +119,9 @@ DonneesTrace tracearrhenius(const AnalyseTemperature& a, const QLocale& locale) 
         x.ajoute(1 / zeroabsolu);
         y.ajoute(0);
     }
-    d.x = graduation(x.bas, x.haut);
-    d.y = graduation(y.bas, y.haut);
-    if (r.valide()) {
+    d.x = lisible(graduation(x.bas, x.haut));
+    d.y = lisible(graduation(y.bas, y.haut));
+    if (r.determinee()) {
         d.droite = Droite{r.droite.pente.valeur, r.droite.ordonnee.valeur};
         d.segment = segmentvisible(*d.droite, d.x, d.y);
         d.legende = QCoreApplication::translate("tracesbalayages",

@@ -127,24 +127,31 @@ TEST(AnalyseTemperature, OptimumAndActivationEnergyOfTheModelsProfiles) {
         EXPECT_NEAR(a.pic.pic.debut, c.optimum, 1);
         EXPECT_LE(a.pic.debut.bas, c.optimum + 1);
         ASSERT_TRUE(a.arrhenius.valide());
-        // The rising limb: below the top, from a fifth to four fifths of its height.
+        EXPECT_TRUE(a.arrhenius.determinee());
+        // The rising limb: below the top, from about a fifth to four fifths of its height.
         EXPECT_LT(a.arrhenius.thaut, a.pic.pic.debut);
         for (int i : a.arrhenius.utilises) {
             const PointBalayage& p = a.points[size_t(i)];
-            EXPECT_GE(p.v, fractionbasarrhenius * a.pic.pic.hauteur);
-            EXPECT_LE(p.v, fractionhautarrhenius * a.pic.pic.hauteur);
+            EXPECT_GE(p.v, 0.9 * fractionbasarrhenius * a.pic.pic.hauteur);
+            EXPECT_LE(p.v, 1.1 * fractionhautarrhenius * a.pic.pic.hauteur);
         }
-        // Ea is -R times the slope of ln f(T) against 1/T over the same degrees, whatever the
-        // constant factor of the velocity.
-        double sx = 0, sy = 0, sxx = 0, sxy = 0;
+        // Ea is -R times the slope of ln f(T) against 1/T over the same degrees, each degree
+        // weighing f(T)^2 as a velocity with a constant error does, whatever the constant
+        // factor of the velocity. The profile bends away from a straight line (its local
+        // slope changes by a sixth over the range), so unweighted it would be steeper.
+        double w = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
         int n = 0;
         for (int t = int(a.arrhenius.tbas); t <= int(a.arrhenius.thaut); ++t, ++n) {
-            const double x = 1 / (t + 273.15), y = std::log(facteurtemperature(c.profil, t));
-            sx += x, sy += y, sxx += x * x, sxy += x * y;
+            const double f = facteurtemperature(c.profil, t);
+            const double x = 1 / (t + 273.15), y = std::log(f);
+            w += f * f, sx += f * f * x, sy += f * f * y, sxx += f * f * x * x,
+                sxy += f * f * x * y;
         }
         EXPECT_EQ(n, int(a.arrhenius.utilises.size()));
-        const double ea = -(n * sxy - sx * sy) / (n * sxx - sx * sx) * 8.314462618 / 1000;
-        EXPECT_NEAR(a.arrhenius.Ea.valeur, ea, 1e-6 * ea);
+        const double ea = -(w * sxy - sx * sy) / (w * sxx - sx * sx) * 8.314462618 / 1000;
+        EXPECT_NEAR(a.arrhenius.Ea.valeur, ea, 1e-3 * ea);
+        // Without noise the interval is narrow: the bend of the profile is not scatter.
+        EXPECT_LT(a.arrhenius.Ea.erreurtype, 2.5e-3 * a.arrhenius.Ea.valeur);
         EXPECT_LT(a.arrhenius.Ea.bas, a.arrhenius.Ea.valeur);
         EXPECT_GT(a.arrhenius.Ea.haut, a.arrhenius.Ea.valeur);
         EXPECT_LT(a.arrhenius.Q10.bas, a.arrhenius.Q10.valeur);
@@ -173,6 +180,84 @@ TEST(AnalyseTemperature, ArrheniusLawOverTheRangeAsked) {
     EXPECT_NEAR(a.Q10.valeur, std::pow(v(30) / v(10), 10.0 / 20), 1e-9);
     EXPECT_NEAR(a.droite.r2, 1, 1e-12);
     EXPECT_FALSE(ajustearrhenius(points, {50, 60}).valide());
+}
+
+// The same absolute error on every velocity, as the simulator's noise: in ln v it is large
+// where v is small. Unweighted, the smallest velocities, lowered on average by the logarithm,
+// would steepen the line by a tenth.
+TEST(AnalyseTemperature, ArrheniusLineWeighsEachPointByItsVelocity) {
+    const double ea = 50; // kJ/mol
+    std::vector<PointBalayage> points;
+    for (int t = 0; t <= 40; ++t)
+        points.push_back({double(t), 1e8 * std::exp(-ea * 1000 / (8.314462618 * (t + 273.15))) +
+                                         (t % 2 ? 0.02 : -0.02)});
+    const Arrhenius a = ajustearrhenius(points, {0, 40});
+    ASSERT_TRUE(a.determinee());
+    EXPECT_NEAR(a.Ea.valeur, ea, 1.5);
+    EXPECT_LT(a.Ea.bas, ea);
+    EXPECT_GT(a.Ea.haut, ea);
+}
+
+// A point enters the default range by its neighbours' velocities, not its own: lowered out
+// of the band by its own error, the first point of the range stays in it.
+TEST(AnalyseTemperature, DefaultArrheniusRangeJudgesEachPointByItsNeighbours) {
+    const auto points = triesselonx(balayage(ModeRepresentation::vitessetemperature,
+                                             {amylase, amidon, aucune, 0, 70, 37, 5, 0}));
+    const AnalyseTemperature a = analysetemperature(points);
+    ASSERT_TRUE(a.arrhenius.valide());
+    auto bruite = points;
+    bruite[size_t(a.arrhenius.utilises.front())].v = 0.1 * a.pic.pic.hauteur;
+    const AnalyseTemperature b = analysetemperature(bruite);
+    ASSERT_TRUE(b.arrhenius.valide());
+    EXPECT_EQ(b.arrhenius.tbas, a.arrhenius.tbas);
+    EXPECT_EQ(b.arrhenius.thaut, a.arrhenius.thaut);
+}
+
+// Tops flatter than the points resolve: the profile shared by trypsin, invertase and the
+// custom enzyme (1.59 at 42 degrees, 1.58 at 43, 1.569 at 44) and the broad pH table (1 at
+// pH 7, 0.9998 at 6.9, 0.996 at 7.1). A split Gaussian fitted to them puts its top beside the
+// model's, with an interval too narrow to hold it; the page gives the stretch within the
+// scatter of the top instead (or the plateau it finds), which holds the model's optimum. A
+// sharp top keeps its optimum.
+TEST(Pic, ATopFlatterThanThePointsResolveIsAStretch) {
+    struct Cas {
+        const char* nom;
+        ModeRepresentation mode;
+        EntreesModele entrees;
+        double optimum;
+    };
+    const std::vector<Cas> cas{
+        {"Trypsine, temperature",
+         ModeRepresentation::vitessetemperature,
+         {trypsine, gelatine, aucune, 0, 85, 37, 5, 0},
+         42},
+        {"Invertase, temperature",
+         ModeRepresentation::vitessetemperature,
+         {invertase, saccharose, aucune, 0, 45, 37, 5, 0},
+         42},
+        {"Amylase, pH",
+         ModeRepresentation::vitesseph,
+         {amylase, amidon, aucune, 0, 70, 37, 5, 0},
+         7},
+        {"Hexokinase, pH",
+         ModeRepresentation::vitesseph,
+         {hexokinase, glucose, aucune, 0, 75, 37, 5, 0},
+         7.5},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const auto points = balayage(c.mode, c.entrees);
+        const AjustementPic a = c.mode == ModeRepresentation::vitesseph
+                                    ? analyseph(points).pic
+                                    : analysetemperature(points).pic;
+        ASSERT_EQ(a.etat, EtatAjustement::reussi);
+        // The stretch, or a level top the points set apart with its ends' intervals.
+        ASSERT_TRUE(a.plat || a.plateau());
+        EXPECT_LE(a.plat ? a.plat->debut : a.debut.bas, c.optimum);
+        EXPECT_GE(a.plat ? a.plat->fin : a.fin->haut, c.optimum);
+    }
+    const auto sommet = pic(0.9, 40, 40, 6, 6, 0, 90, 1);
+    EXPECT_FALSE(ajustepic(sommet, 0.5, 2).plat);
 }
 
 // The half-activity range against the table's own crossings of half its peak, found here by

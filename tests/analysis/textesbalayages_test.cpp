@@ -67,7 +67,8 @@ TEST(TextesBalayages, EveryVerdictSaysItsReason) {
         const char* contient;
     };
     const std::vector<Cas> cas{
-        {RaisonNonProportionnelle::aucune, "Vitesse proportionnelle", "contient 0"},
+        {RaisonNonProportionnelle::aucune,
+         "Vitesse compatible avec une proportionnalité à l'enzyme", "contient 0"},
         {RaisonNonProportionnelle::ordonnee, "Vitesse non proportionnelle", "ne contient pas 0"},
         {RaisonNonProportionnelle::tendance, "Vitesse non proportionnelle", "(p < 0,025)"},
         {RaisonNonProportionnelle::lesdeux, "Vitesse non proportionnelle", "pas 0, et les"},
@@ -103,14 +104,23 @@ class TemperatureModele : public ::testing::Test {
 TEST_F(TemperatureModele, TextsOfTheArrheniusLine) {
     const TextesTemperature t = textestemperature(a, 0, 0, francais);
     EXPECT_EQ(t.points, QStringLiteral("91 points."));
-    EXPECT_TRUE(t.pic.optimum.startsWith(QStringLiteral("Optimum : 42,")));
+    // The profile's top (1.58 at 42 degrees, 1.55 at 43) is flatter than the peak's misfit.
+    ASSERT_TRUE(a.pic.plat);
+    EXPECT_EQ(t.pic.optimum,
+              QStringLiteral("Optimum : sommet trop plat pour la précision des points ; de %1 à "
+                             "%2 °C, l'activité reste à moins de deux écarts-types résiduels de "
+                             "son maximum")
+                  .arg(textenombre(a.pic.plat->debut, 3, francais),
+                       textenombre(a.pic.plat->fin, 3, francais)));
+    EXPECT_LT(a.pic.plat->debut, 42);
+    EXPECT_GT(a.pic.plat->fin, 42);
     EXPECT_EQ(t.plage, QStringLiteral("Droite d'Arrhenius (ln v = f(1/T)) de %1 à %2 °C : %3 "
                                       "points, R² = %4")
                            .arg(a.arrhenius.tbas)
                            .arg(a.arrhenius.thaut)
                            .arg(a.arrhenius.utilises.size())
                            .arg(textenombre(a.arrhenius.droite.r2, 4, francais)));
-    EXPECT_TRUE(t.Ea.startsWith(QStringLiteral("Ea : 53,9")));
+    EXPECT_TRUE(t.Ea.startsWith(QStringLiteral("Ea : 53,"))) << t.Ea.toStdString();
     EXPECT_TRUE(t.Q10.startsWith(QStringLiteral("Q10 : 2,0")));
     // A range with too few points says so.
     AnalyseTemperature etroite = a;
@@ -156,10 +166,56 @@ TEST_F(TemperatureModele, ExportMarksWhichFitTookEachPoint) {
     const QByteArray ligne = lignes[4 + t];
     EXPECT_TRUE(ligne.startsWith(QByteArray::number(t) + ",")) << ligne.toStdString();
     EXPECT_TRUE(ligne.contains(",\"non\",\"oui\",")) << ligne.toStdString();
-    EXPECT_TRUE(o.contains(",\"Ea (kJ/mol)\",53.9"));
+    EXPECT_TRUE(o.contains(",\"Ea (kJ/mol)\",53."));
     EXPECT_TRUE(o.contains("\"Pic (ajustement non lin\xE9"
-                           "aire)\",\"Optimum (\xB0"
-                           "C)\",42."));
+                           "aire)\",\"Sommet plat, d\xE9"
+                           "but (\xB0"
+                           "C)\",4"));
+}
+
+// Three noisy points over two degrees: a line through them, but no energy. The page, the plot
+// and the export give no number for Ea or Q10, and the export no non-finite one anywhere.
+TEST(TextesBalayages, ArrheniusRangeThePointsCannotSupport) {
+    AnalyseTemperature a;
+    a.points = triesselonx({{-273.15, 0.01}, {5, 0.02}, {6, 0.09}, {7, 0.015}, {30, 0.5}});
+    a.arrhenius = ajustearrhenius(a.points, {5, 7});
+    ASSERT_TRUE(a.arrhenius.valide());
+    EXPECT_FALSE(a.arrhenius.determinee());
+    const TextesTemperature t = textestemperature(a, 0, 0, francais);
+    EXPECT_TRUE(t.plage.startsWith(QStringLiteral("Droite d'Arrhenius (ln v = f(1/T)) de 5 à 7")));
+    EXPECT_EQ(t.Ea, QStringLiteral("Ces points ne déterminent pas Ea ni Q10 : l'erreur type de Ea "
+                                   "dépasse sa valeur. Une plage de températures plus large les "
+                                   "déterminerait."));
+    EXPECT_TRUE(t.Q10.isEmpty());
+    const DonneesTrace r = tracestemperature(a, francais)[1];
+    EXPECT_FALSE(r.droite);
+    EXPECT_FALSE(r.legende.contains(QStringLiteral("Ea")));
+    const QByteArray o = csvtemperature(a, QStringLiteral("Points saisis"));
+    EXPECT_FALSE(o.contains("Ea (kJ/mol)"));
+    EXPECT_FALSE(o.contains(",\"Q10\","));
+    EXPECT_TRUE(o.contains("\"Ces points ne d\xE9terminent pas Ea ni Q10"));
+    for (const char* mot : {"inf", "nan"})
+        EXPECT_FALSE(o.toLower().contains(mot)) << mot;
+}
+
+// Points from 5 to 6 degrees: 1/T spans a thirteen-millionth, and every tick label keeps to
+// its room.
+TEST_F(TemperatureModele, NarrowArrheniusRangeKeepsItsLabelsShort) {
+    for (const PlageTemperature plage : {PlageTemperature{5, 6}, PlageTemperature{5, 8}}) {
+        std::vector<PointBalayage> points;
+        for (const PointBalayage& p : a.points)
+            if (p.x >= plage.min && p.x <= plage.max)
+                points.push_back(p);
+        const DonneesTrace r = tracestemperature(analysetemperature(points, plage), francais)[1];
+        ASSERT_GE(r.points.size(), 2u);
+        for (const Graduation& g : {r.x, r.y}) {
+            ASSERT_GE(g.valeurs().size(), 2u);
+            for (double v : g.valeurs())
+                EXPECT_LE(g.etiquette(v, francais).size(), longueurmaxetiquette)
+                    << g.etiquette(v, francais).toStdString();
+        }
+        EXPECT_LE(r.titrex.size(), longueurmaxtitreaxe);
+    }
 }
 
 TEST(TextesBalayages, PhAndEnzymeExports) {

@@ -84,10 +84,14 @@ TEST_F(BalayagesTest, TemperaturePageShowsTheOptimumAndTheArrheniusLine) {
         PageTemperature* t = f->temperature;
         const AnalyseTemperature& a = t->analyse();
         ASSERT_EQ(a.pic.etat, EtatAjustement::reussi);
-        // Amylase at pH 7: the model's profile peaks at 42 degrees C.
+        // Amylase at pH 7: the model's profile peaks at 42 degrees C, a top flatter than the
+        // peak's misfit, given as the stretch that holds it.
         EXPECT_NEAR(a.pic.pic.debut, 42, 1);
-        EXPECT_TRUE(t->lbloptimum->text().startsWith(QStringLiteral("Optimum : 42,")));
-        EXPECT_TRUE(t->lbloptimum->text().contains(QStringLiteral("IC 95 % : ")));
+        ASSERT_TRUE(a.pic.plat);
+        EXPECT_LT(a.pic.plat->debut, 42);
+        EXPECT_GT(a.pic.plat->fin, 42);
+        EXPECT_TRUE(t->lbloptimum->text().startsWith(
+            QStringLiteral("Optimum : sommet trop plat pour la précision des points ; de 4")));
         EXPECT_TRUE(t->lblea->text().startsWith(QStringLiteral("Ea : ")));
         EXPECT_TRUE(t->lblea->text().contains(QStringLiteral(" kJ/mol")));
         EXPECT_TRUE(t->lblq10->text().startsWith(QStringLiteral("Q10 : 2,")));
@@ -157,7 +161,8 @@ TEST_F(BalayagesTest, EnzymePageJudgesTypedPoints) {
         EXPECT_EQ(e->lblpoints->text(),
                   QStringLiteral("9 points. 1 ligne collée n'était pas deux nombres."));
         EXPECT_TRUE(e->analyse().proportionnelle());
-        EXPECT_TRUE(e->lblverdict->text().startsWith(QStringLiteral("Vitesse proportionnelle")));
+        EXPECT_TRUE(e->lblverdict->text().startsWith(
+            QStringLiteral("Vitesse compatible avec une proportionnalité")));
         regarde(f, QStringLiteral("analyse-enzyme"));
         e->donnees->btnvider->click();
         e->donnees->colle(QStringLiteral("0\t0\n1\t0\n2\t0,08\n3\t0,21\n4\t0,33\n5\t0,46\n6\t0,59\n"
