@@ -56,6 +56,17 @@ struct ModelesInhibition {
 };
 inline constexpr double seuilmauvais = 0.01;
 
+// The probability of an F at least this large with (d1, d2) degrees of freedom.
+double probabilitef(double f, int d1, int d2);
+
+// The extra-sum-of-squares F of a model against a reference that holds it (`ecartdegres` more
+// parameters) or against separate fits: each sum of squares per degree of freedom.
+struct TestF {
+    double f = 0;
+    double p = 1;
+};
+TestF testf(double sommecarres, int ecartdegres, double sommecarresreference, int degresreference);
+
 // `sommecarresniveaux`, `degresniveaux`: the single-curve fits' residuals summed over the
 // quantities, for the lack-of-fit test (none without them). `depart`: Km and Vm to start from.
 ModelesInhibition ajustemodeles(const std::vector<PointInhibition>& points, double kmdepart,
