@@ -213,6 +213,10 @@ ModelesInhibition ajustemodeles(const std::vector<PointInhibition>& points, doub
             rssmixte = std::min(rssmixte, a.sommecarres);
     const int n = int(points.size());
     const int degresmixte = n - mixte.parametres;
+    // The residuals the stored velocities' rounding alone would leave.
+    double arrondi = 0;
+    for (const PointInhibition& p : points)
+        arrondi += (arrondirelatif * p.v) * (arrondirelatif * p.v);
     bool tousmauvais = sommecarresniveaux.has_value();
     for (AjustementGlobal& a : r.ajustements) {
         if (a.etat != EtatAjustement::reussi) {
@@ -220,6 +224,13 @@ ModelesInhibition ajustemodeles(const std::vector<PointInhibition>& points, doub
             continue;
         }
         a.aicc = aicc(a.sommecarres, n, a.parametres);
+        // A model that leaves rounding only is exact: an F would weigh rounding against
+        // rounding.
+        a.exact = a.sommecarres <= arrondi;
+        if (a.exact) {
+            tousmauvais = false;
+            continue;
+        }
         if (a.modele != ModeleInhibition::mixte && std::isfinite(rssmixte) && degresmixte > 0 &&
             rssmixte > 0) {
             const TestF t = testf(a.sommecarres, 1, rssmixte, degresmixte);

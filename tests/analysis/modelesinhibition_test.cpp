@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/modelesinhibition.h"
+#include "analysis/textesinhibition.h"
+#include "support/tubesinhibition.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -79,6 +81,25 @@ TEST(ModelesInhibitionF, EachSumOfSquaresIsTakenPerDegreeOfFreedom) {
         EXPECT_NEAR(t.p, c.f > 0 ? queuef(c.f, c.ecart, c.degres) : 1, 1e-9);
     }
     EXPECT_NEAR(testf(4.9, 1, 4.4, 44).p, 0.030467, 2e-6);
+}
+
+// Noiseless tubes of a textbook inhibitor leave residuals of rounding only: a lack-of-fit test on
+// them would weigh one rounding error against another. An exact fit is the best fit, never a
+// bad one; glucose 6P, whose Vm loses a fixed share per unit, stays described by none.
+TEST(ModelesInhibitionF, AnExactFitIsNeverCalledBad) {
+    for (const test::Inhibiteur* inh :
+         {&test::tlcctrypsine, &test::glycerolhexokinase, &test::inhibiteurc}) {
+        SCOPED_TRACE(inh->nom);
+        const EtudeInhibition e = test::etudesansbruit(*inh, {0, 3, 6, 10});
+        EXPECT_EQ(e.classe, ClasseInhibition::competitive);
+        EXPECT_TRUE(e.modeles.de(ModeleInhibition::competitif).exact);
+        EXPECT_FALSE(e.modeles.tousmauvais);
+        EXPECT_TRUE(textetousmauvais(e).isEmpty()) << textetousmauvais(e).toStdString();
+    }
+    const EtudeInhibition g6p = test::etudesansbruit(test::glucose6phexokinase, {0, 3, 6, 10});
+    EXPECT_TRUE(g6p.modeles.tousmauvais);
+    for (const AjustementGlobal& a : g6p.modeles.ajustements)
+        EXPECT_FALSE(a.exact) << int(a.modele);
 }
 
 } // namespace
