@@ -836,6 +836,10 @@ RSS </translation>
             <translation>%1 = %2 (95% CI: %3)</translation>
         </message>
         <message>
+            <source> (extrapolée)</source>
+            <translation> (extrapolated)</translation>
+        </message>
+        <message>
             <source>Compétitif</source>
             <translation>Competitive</translation>
         </message>

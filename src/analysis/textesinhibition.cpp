@@ -128,11 +128,20 @@ QString constante(GenreConstante g, const Estimation& e, const QLocale& locale, 
 
 } // namespace
 
+bool extrapolee(const EtudeInhibition& e) {
+    if (e.constante.genre != GenreConstante::demivm || e.niveaux.empty())
+        return false;
+    const double i = e.constante.valeur.valeur;
+    return i < e.niveaux.front().quantite || i > e.niveaux.back().quantite;
+}
+
 QString texteconstante(const EtudeInhibition& e, const QLocale& locale, Lecteur l) {
     const ConstanteInhibition& c = e.constante;
     if (c.genre == GenreConstante::aucune)
         return {};
     QString t = constante(c.genre, c.valeur, locale, l);
+    if (extrapolee(e))
+        t += pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", " (extrapolée)"));
     if (c.genre2 != GenreConstante::aucune)
         t += QStringLiteral(" ; ") + constante(c.genre2, c.valeur2, locale, l);
     return t;

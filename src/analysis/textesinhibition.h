@@ -17,9 +17,13 @@ QString texteclasse(ClasseInhibition c, Lecteur l = Lecteur::utilisateur);
 QString texteverdict(const EtudeInhibition& e, Lecteur l = Lecteur::utilisateur);
 // What changes: "Km apparent augmente, Vm inchangée"; empty without a verdict.
 QString textechangement(const EtudeInhibition& e, Lecteur l = Lecteur::utilisateur);
-// The constant shown with the verdict and its 95 % interval, named; empty without one.
+// The constant shown with the verdict and its 95 % interval, named; empty without one. A
+// quantity halving Vm beyond the quantities studied is marked as extrapolated.
 QString texteconstante(const EtudeInhibition& e, const QLocale& locale = QLocale(),
                        Lecteur l = Lecteur::utilisateur);
+// Whether the constant shown lies outside the quantities studied (the quantity halving Vm only:
+// Ki is a constant of the rate law, not a quantity read on the line).
+bool extrapolee(const EtudeInhibition& e);
 // "Compétitif", "Incompétitif", "Non compétitif", "Mixte".
 QString textemodele(ModeleInhibition m, Lecteur l = Lecteur::utilisateur);
 // The warning when no textbook model describes the tubes; empty otherwise.
