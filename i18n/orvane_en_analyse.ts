@@ -892,6 +892,10 @@ RSS </translation>
             <translation>: substrate or velocity zero, negative or out of range.</translation>
         </message>
         <message>
+            <source> : quantité d'inhibiteur négative.</source>
+            <translation>: negative inhibitor quantity.</translation>
+        </message>
+        <message>
             <source>ligne n'est pas</source>
             <translation>line is not</translation>
         </message>

@@ -180,6 +180,8 @@ QString texteretenusinhibition(const EtudeInhibition& e, int lignesillisibles) {
         retenus += int(n.retenus.points.size());
         ecartes += n.retenus.ecartes;
     }
+    const auto negatives = std::count_if(e.points.begin(), e.points.end(),
+                                         [](const auto& p) { return !quantiteretenue(p.i); });
     QString t = nombre(retenus, QT_TRANSLATE_NOOP("textesinhibition", "point retenu"),
                        QT_TRANSLATE_NOOP("textesinhibition", "points retenus")) +
                 QCoreApplication::translate("textesinhibition", " à ") +
@@ -187,12 +189,18 @@ QString texteretenusinhibition(const EtudeInhibition& e, int lignesillisibles) {
                        QT_TRANSLATE_NOOP("textesinhibition", "quantité d'inhibiteur"),
                        QT_TRANSLATE_NOOP("textesinhibition", "quantités d'inhibiteur")) +
                 QLatin1Char('.');
-    if (ecartes > 0)
-        t += QLatin1Char(' ') +
-             nombre(ecartes, QT_TRANSLATE_NOOP("textesinhibition", "point écarté"),
-                    QT_TRANSLATE_NOOP("textesinhibition", "points écartés")) +
-             QCoreApplication::translate("textesinhibition",
-                                         " : substrat ou vitesse nul, négatif ou hors plage.");
+    // Each reason its own count.
+    const auto ecartespour = [&](int n, const char* raison) {
+        if (n > 0)
+            t += QLatin1Char(' ') +
+                 nombre(n, QT_TRANSLATE_NOOP("textesinhibition", "point écarté"),
+                        QT_TRANSLATE_NOOP("textesinhibition", "points écartés")) +
+                 traduit(raison);
+    };
+    ecartespour(ecartes, QT_TRANSLATE_NOOP("textesinhibition",
+                                           " : substrat ou vitesse nul, négatif ou hors plage."));
+    ecartespour(int(negatives),
+                QT_TRANSLATE_NOOP("textesinhibition", " : quantité d'inhibiteur négative."));
     if (lignesillisibles > 0)
         t += QLatin1Char(' ') +
              nombre(lignesillisibles, QT_TRANSLATE_NOOP("textesinhibition", "ligne n'est pas"),
