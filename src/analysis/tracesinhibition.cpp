@@ -125,7 +125,7 @@ DonneesTrace parsubstrat(const EtudeInhibition& e, const AjustementGlobal* model
     return d;
 }
 
-DonneesTrace replot(const Replot& r, const QLocale& locale) {
+DonneesTrace replot(const Replot& r, ConstanteApparente c, const QLocale& locale) {
     DonneesTrace d;
     Etendue x, y;
     for (size_t n = 0; n < r.quantites.size(); ++n) {
@@ -149,7 +149,7 @@ DonneesTrace replot(const Replot& r, const QLocale& locale) {
         d.droite = Droite{r.pente.valeur, r.ordonnee.valeur};
         d.segment = segmentvisible(*d.droite, d.x, d.y);
     }
-    d.legende = textepente(r, locale);
+    d.legende = textepente(r, c, locale);
     return d;
 }
 
@@ -192,7 +192,7 @@ std::array<DonneesTrace, nbtracesinhibition> tracesinhibition(const EtudeInhibit
     const AjustementGlobal* modele = modelechoisi(e);
     std::array<DonneesTrace, nbtracesinhibition> d{
         lineweaverburk(e, modele), parsubstrat(e, modele, true), parsubstrat(e, modele, false),
-        replot(e.km, locale), replot(e.vm, locale)};
+        replot(e.km, ConstanteApparente::km, locale), replot(e.vm, ConstanteApparente::vm, locale)};
     for (size_t t = 0; t < d.size(); ++t) {
         d[t].titre = QCoreApplication::translate("tracesinhibition", descriptions[t].titre);
         d[t].titrex = QString::fromUtf8(descriptions[t].titrex) + d[t].x.facteur();

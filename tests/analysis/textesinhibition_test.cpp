@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace orvane {
 namespace {
@@ -66,6 +67,53 @@ TEST(TextesInhibition, TubesAtANegativeQuantityAreLeftOutAndCounted) {
     EXPECT_EQ(texteretenusinhibition(seule, 1),
               QStringLiteral("12 points retenus à 1 quantité d'inhibiteur. 24 points écartés : "
                              "quantité d'inhibiteur négative. 1 ligne n'est pas trois nombres."));
+}
+
+// The words say what the intervals show, and the numbers carry their units.
+TEST(TextesInhibition, WordsClaimNoMoreThanTheTestsAndNumbersCarryTheirUnits) {
+    const EtudeInhibition competitive =
+        etudieinhibition(test::tubesexacts({.ki = 4}, {0, 3, 6, 10}));
+    ASSERT_EQ(competitive.classe, ClasseInhibition::competitive);
+    EXPECT_EQ(textechangement(competitive),
+              QStringLiteral("Km apparent augmente, Vm : pas de variation décelable"));
+    const QString ki = texteconstante(competitive, fr);
+    EXPECT_TRUE(ki.startsWith(QStringLiteral("Ki = 4,0"))) << ki.toStdString();
+    EXPECT_TRUE(ki.contains(QStringLiteral(" u.a. (IC 95 % : "))) << ki.toStdString();
+    const QString pente = textepente(competitive.km, ConstanteApparente::km, fr);
+    EXPECT_TRUE(pente.startsWith(QStringLiteral("pente 10,0"))) << pente.toStdString();
+    EXPECT_TRUE(pente.contains(QStringLiteral(" g/l/u.a. (IC 99 % : "))) << pente.toStdString();
+    EXPECT_TRUE(textepente(competitive.vm, ConstanteApparente::vm, fr)
+                    .contains(QStringLiteral(" g/l/s/u.a. (IC 99 % : ")));
+
+    const EtudeInhibition noncompetitive =
+        etudieinhibition(test::tubesexacts({.ki = 6, .kiprime = 6}, {0, 3, 6, 10}));
+    ASSERT_EQ(noncompetitive.classe, ClasseInhibition::noncompetitive);
+    EXPECT_EQ(textechangement(noncompetitive),
+              QStringLiteral("Km apparent : pas de variation décelable, Vm diminue"));
+    EXPECT_TRUE(texteconstante(noncompetitive, fr).contains(QStringLiteral(" u.a. (IC 95 % : ")));
+}
+
+// The verdict's line and the models' table show the same constant with the same digits, its
+// interval open above or not.
+TEST(TextesInhibition, TheVerdictAndTheTableWriteAConstantAlike) {
+    for (const Estimation& ki :
+         {Estimation{12.345, 1.2, 10.1, std::numeric_limits<double>::infinity(), false, true},
+          Estimation{12.345, 0.012, 12.3214, 12.3686}}) {
+        EtudeInhibition e = etudieinhibition(test::tubesexacts({.ki = 4}, {0, 3, 6, 10}), false);
+        e.constante.valeur = ki;
+        ConstanteKi k;
+        k.ki = ki;
+        k.force = {1 / ki.valeur, 0, 0, 0};
+        k.fini = true;
+        const QStringList table = texteki(k, fr).split(QLatin1Char('\n'));
+        ASSERT_EQ(table.size(), 2);
+        const QString ligne = texteconstante(e, fr);
+        EXPECT_TRUE(ligne.startsWith(QStringLiteral("Ki = ") + table[0] + QLatin1Char(' ')))
+            << ligne.toStdString() << " | " << table.join('|').toStdString();
+        EXPECT_TRUE(ligne.endsWith(QStringLiteral(": ") + table[1] + QLatin1Char(')')))
+            << ligne.toStdString() << " | " << table.join('|').toStdString();
+    }
+    EXPECT_EQ(texteki(std::nullopt, fr), QStringLiteral("—"));
 }
 
 } // namespace
