@@ -548,10 +548,6 @@ RSS </translation>
     <context>
         <name>pageinhibition</name>
         <message>
-            <source>aucune action</source>
-            <translation>no effect</translation>
-        </message>
-        <message>
             <source>Points saisis</source>
             <translation>Typed points</translation>
         </message>
@@ -812,8 +808,8 @@ RSS </translation>
             <translation>Apparent Km falls</translation>
         </message>
         <message>
-            <source>Km apparent inchangé</source>
-            <translation>Apparent Km unchanged</translation>
+            <source>Km apparent : pas de variation décelable</source>
+            <translation>Apparent Km: no detectable change</translation>
         </message>
         <message>
             <source>Km apparent incertain</source>
@@ -828,8 +824,8 @@ RSS </translation>
             <translation>Vm falls</translation>
         </message>
         <message>
-            <source>Vm inchangée</source>
-            <translation>Vm unchanged</translation>
+            <source>Vm : pas de variation décelable</source>
+            <translation>Vm: no detectable change</translation>
         </message>
         <message>
             <source>Vm incertaine</source>
@@ -844,8 +840,16 @@ RSS </translation>
             <translation>Amount that halves Vm</translation>
         </message>
         <message>
-            <source>%1 = %2 (IC 95 % : %3)</source>
-            <translation>%1 = %2 (95% CI: %3)</translation>
+            <source>%1 = %2 u.a. (IC 95 % : %3)</source>
+            <translation>%1 = %2 a.u. (95% CI: %3)</translation>
+        </message>
+        <message>
+            <source> (extrapolée)</source>
+            <translation> (extrapolated)</translation>
+        </message>
+        <message>
+            <source>aucune action</source>
+            <translation>no effect</translation>
         </message>
         <message>
             <source>Compétitif</source>
@@ -900,6 +904,10 @@ RSS </translation>
             <translation>: substrate or velocity zero, negative or out of range.</translation>
         </message>
         <message>
+            <source> : quantité d'inhibiteur négative.</source>
+            <translation>: negative inhibitor quantity.</translation>
+        </message>
+        <message>
             <source>ligne n'est pas</source>
             <translation>line is not</translation>
         </message>
@@ -916,8 +924,16 @@ RSS </translation>
             <translation>slope: —</translation>
         </message>
         <message>
-            <source>pente %1 (IC 99 % : %2 à %3)</source>
-            <translation>slope %1 (99% CI: %2 to %3)</translation>
+            <source>pente %1 %4 (IC 99 % : %2 à %3)</source>
+            <translation>slope %1 %4 (99% CI: %2 to %3)</translation>
+        </message>
+        <message>
+            <source>g/l/u.a.</source>
+            <translation>g/l/a.u.</translation>
+        </message>
+        <message>
+            <source>g/l/s/u.a.</source>
+            <translation>g/l/s/a.u.</translation>
         </message>
     </context>
     <context>

@@ -21,6 +21,10 @@ QByteArray champanalyse(const char* utf8) {
 }
 
 QByteArray champmesure(double valeur) {
+    // What the window shows as "—" (an AICc with too few points, an error the fit could not
+    // give) has no number: a spreadsheet would read "inf" or "nan" as text.
+    if (!std::isfinite(valeur))
+        return {};
     const double a = std::abs(valeur);
     if (valeur == 0 ||
         (a >= std::numeric_limits<float>::min() && a <= std::numeric_limits<float>::max()))

@@ -12,7 +12,7 @@ namespace orvane {
 // A UTF-8 text as a field.
 QByteArray champanalyse(const char* utf8);
 // Seven significant digits, as the store holds its samples; a number a float cannot hold, typed
-// or fitted, with fifteen.
+// or fitted, with fifteen; an empty field for what is not a finite number.
 QByteArray champmesure(double valeur);
 // A fitted parameter's row: fit, parameter, value, standard error, and the interval's sides; a
 // side the points leave open has no number.

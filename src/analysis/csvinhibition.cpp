@@ -21,7 +21,8 @@ QByteArray n(double valeur) {
 void points(QByteArray& o, const EtudeInhibition& e) {
     o += lignechamps({t("Substrat (g/l)"), t("Inhibiteur"), t("Vitesse (g/l/s)"), t("Retenu")});
     for (const PointInhibition& p : e.points)
-        o += lignechamps({n(p.s), n(p.i), n(p.v), t(estretenu({p.s, p.v}) ? "oui" : "non")});
+        o += lignechamps({n(p.s), n(p.i), n(p.v),
+                          t(quantiteretenue(p.i) && estretenu({p.s, p.v}) ? "oui" : "non")});
 }
 
 void niveaux(QByteArray& o, const EtudeInhibition& e) {

@@ -148,7 +148,8 @@ EtudeInhibition etudieinhibition(std::vector<PointInhibition> points, bool inter
     e.points = std::move(points);
     std::map<double, std::vector<PointVitesse>> parquantite;
     for (const PointInhibition& p : e.points)
-        parquantite[p.i].push_back({p.s, p.v});
+        if (quantiteretenue(p.i))
+            parquantite[p.i].push_back({p.s, p.v});
     for (const auto& [quantite, tubes] : parquantite) {
         NiveauInhibition n;
         n.quantite = quantite;

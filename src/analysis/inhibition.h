@@ -20,6 +20,12 @@ struct PointInhibition {
     bool operator==(const PointInhibition&) const = default;
 };
 
+// A tube the study can place: no inhibitor quantity lies below none (a negative one is a slip in
+// typed points).
+inline bool quantiteretenue(double i) {
+    return i >= 0;
+}
+
 // The tubes of one inhibitor quantity and their single-curve fits.
 struct NiveauInhibition {
     double quantite = 0;

@@ -156,7 +156,8 @@ double aicc(double sommecarres, int n, int parametres) {
     return n * std::log(s / n) + 2 * k + correction;
 }
 
-// The probability of an F at least this large with (d1, d2) degrees of freedom.
+} // namespace
+
 double probabilitef(double f, int d1, int d2) {
     if (!(f > 0))
         return 1;
@@ -164,7 +165,13 @@ double probabilitef(double f, int d1, int d2) {
         boost::math::complement(boost::math::fisher_f_distribution<double>(d1, d2), f));
 }
 
-} // namespace
+TestF testf(double sommecarres, int ecartdegres, double sommecarresreference, int degresreference) {
+    TestF t;
+    t.f = std::max(sommecarres - sommecarresreference, 0.0) / ecartdegres /
+          (sommecarresreference / degresreference);
+    t.p = probabilitef(t.f, ecartdegres, degresreference);
+    return t;
+}
 
 ModelesInhibition ajustemodeles(const std::vector<PointInhibition>& points, double kmdepart,
                                 std::optional<double> sommecarresniveaux, int degresniveaux,
@@ -206,6 +213,10 @@ ModelesInhibition ajustemodeles(const std::vector<PointInhibition>& points, doub
             rssmixte = std::min(rssmixte, a.sommecarres);
     const int n = int(points.size());
     const int degresmixte = n - mixte.parametres;
+    // The residuals the stored velocities' rounding alone would leave.
+    double arrondi = 0;
+    for (const PointInhibition& p : points)
+        arrondi += (arrondirelatif * p.v) * (arrondirelatif * p.v);
     bool tousmauvais = sommecarresniveaux.has_value();
     for (AjustementGlobal& a : r.ajustements) {
         if (a.etat != EtatAjustement::reussi) {
@@ -213,17 +224,22 @@ ModelesInhibition ajustemodeles(const std::vector<PointInhibition>& points, doub
             continue;
         }
         a.aicc = aicc(a.sommecarres, n, a.parametres);
+        // A model that leaves rounding only is exact: an F would weigh rounding against
+        // rounding.
+        a.exact = a.sommecarres <= arrondi;
+        if (a.exact) {
+            tousmauvais = false;
+            continue;
+        }
         if (a.modele != ModeleInhibition::mixte && std::isfinite(rssmixte) && degresmixte > 0 &&
             rssmixte > 0) {
-            a.f = std::max(a.sommecarres - rssmixte, 0.0) / (rssmixte / degresmixte);
-            a.p = probabilitef(*a.f, 1, degresmixte);
+            const TestF t = testf(a.sommecarres, 1, rssmixte, degresmixte);
+            a.f = t.f;
+            a.p = t.p;
         }
         const int ecartdegres = (n - a.parametres) - degresniveaux;
-        if (sommecarresniveaux && ecartdegres > 0 && degresniveaux > 0 && *sommecarresniveaux > 0) {
-            const double f = std::max(a.sommecarres - *sommecarresniveaux, 0.0) / ecartdegres /
-                             (*sommecarresniveaux / degresniveaux);
-            a.plackfit = probabilitef(f, ecartdegres, degresniveaux);
-        }
+        if (sommecarresniveaux && ecartdegres > 0 && degresniveaux > 0 && *sommecarresniveaux > 0)
+            a.plackfit = testf(a.sommecarres, ecartdegres, *sommecarresniveaux, degresniveaux).p;
         if (!a.plackfit || *a.plackfit >= seuilmauvais)
             tousmauvais = false;
     }

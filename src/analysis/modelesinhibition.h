@@ -46,6 +46,9 @@ struct AjustementGlobal {
     // Against the single-curve fits of each quantity (as many Km and Vm as quantities): the
     // probability of so large a lack of fit.
     std::optional<double> plackfit;
+    // Residuals within the velocities' rounding: no F is computed, and the model describes the
+    // tubes.
+    bool exact = false;
 };
 
 struct ModelesInhibition {
@@ -55,6 +58,20 @@ struct ModelesInhibition {
     const AjustementGlobal& de(ModeleInhibition m) const { return ajustements[size_t(m)]; }
 };
 inline constexpr double seuilmauvais = 0.01;
+// The velocities are stored as floats, to some 6e-8 of their value; the fits' own rounding
+// adds to it. Residuals within this fraction of each velocity are rounding, not a lack of fit.
+inline constexpr double arrondirelatif = 1e-6;
+
+// The probability of an F at least this large with (d1, d2) degrees of freedom.
+double probabilitef(double f, int d1, int d2);
+
+// The extra-sum-of-squares F of a model against a reference that holds it (`ecartdegres` more
+// parameters) or against separate fits: each sum of squares per degree of freedom.
+struct TestF {
+    double f = 0;
+    double p = 1;
+};
+TestF testf(double sommecarres, int ecartdegres, double sommecarresreference, int degresreference);
 
 // `sommecarresniveaux`, `degresniveaux`: the single-curve fits' residuals summed over the
 // quantities, for the lack-of-fit test (none without them). `depart`: Km and Vm to start from.

@@ -78,7 +78,9 @@ QString textechangement(const EtudeInhibition& e, Lecteur l) {
         case Tendance::baisse:
             return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "Km apparent diminue"));
         case Tendance::inchangee:
-            return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "Km apparent inchangé"));
+            // The test rules out a doubling or a vanishing, not every change.
+            return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition",
+                                                    "Km apparent : pas de variation décelable"));
         case Tendance::indeterminee:
             break;
         }
@@ -91,7 +93,8 @@ QString textechangement(const EtudeInhibition& e, Lecteur l) {
         case Tendance::baisse:
             return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "Vm diminue"));
         case Tendance::inchangee:
-            return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "Vm inchangée"));
+            return pourlecteur(
+                l, QT_TRANSLATE_NOOP("textesinhibition", "Vm : pas de variation décelable"));
         case Tendance::indeterminee:
             break;
         }
@@ -120,22 +123,42 @@ QString nomconstante(GenreConstante g, Lecteur l) {
     return {};
 }
 
+// Every constant shown is a quantity of inhibitor, in the sliders' arbitrary units.
 QString constante(GenreConstante g, const Estimation& e, const QLocale& locale, Lecteur l) {
     const TextesEstimation t = textesestimation(e, locale, l);
-    return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "%1 = %2 (IC 95 % : %3)"))
+    return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "%1 = %2 u.a. (IC 95 % : %3)"))
         .arg(nomconstante(g, l), t.valeur, t.intervalle);
 }
 
 } // namespace
+
+bool extrapolee(const EtudeInhibition& e) {
+    if (e.constante.genre != GenreConstante::demivm || e.niveaux.empty())
+        return false;
+    const double i = e.constante.valeur.valeur;
+    return i < e.niveaux.front().quantite || i > e.niveaux.back().quantite;
+}
 
 QString texteconstante(const EtudeInhibition& e, const QLocale& locale, Lecteur l) {
     const ConstanteInhibition& c = e.constante;
     if (c.genre == GenreConstante::aucune)
         return {};
     QString t = constante(c.genre, c.valeur, locale, l);
+    if (extrapolee(e))
+        t += pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", " (extrapolée)"));
     if (c.genre2 != GenreConstante::aucune)
         t += QStringLiteral(" ; ") + constante(c.genre2, c.valeur2, locale, l);
     return t;
+}
+
+QString texteki(const std::optional<ConstanteKi>& k, const QLocale& locale) {
+    if (!k)
+        return QStringLiteral("—");
+    if (!k->fini)
+        return QCoreApplication::translate("textesinhibition", "aucune action");
+    // The digits of the verdict's line, which shows the same constant.
+    const TextesEstimation t = textesestimation(k->ki, locale);
+    return t.valeur + QLatin1Char('\n') + t.intervalle;
 }
 
 QString textemodele(ModeleInhibition m, Lecteur l) {
@@ -171,6 +194,8 @@ QString texteretenusinhibition(const EtudeInhibition& e, int lignesillisibles) {
         retenus += int(n.retenus.points.size());
         ecartes += n.retenus.ecartes;
     }
+    const auto negatives = std::count_if(e.points.begin(), e.points.end(),
+                                         [](const auto& p) { return !quantiteretenue(p.i); });
     QString t = nombre(retenus, QT_TRANSLATE_NOOP("textesinhibition", "point retenu"),
                        QT_TRANSLATE_NOOP("textesinhibition", "points retenus")) +
                 QCoreApplication::translate("textesinhibition", " à ") +
@@ -178,12 +203,18 @@ QString texteretenusinhibition(const EtudeInhibition& e, int lignesillisibles) {
                        QT_TRANSLATE_NOOP("textesinhibition", "quantité d'inhibiteur"),
                        QT_TRANSLATE_NOOP("textesinhibition", "quantités d'inhibiteur")) +
                 QLatin1Char('.');
-    if (ecartes > 0)
-        t += QLatin1Char(' ') +
-             nombre(ecartes, QT_TRANSLATE_NOOP("textesinhibition", "point écarté"),
-                    QT_TRANSLATE_NOOP("textesinhibition", "points écartés")) +
-             QCoreApplication::translate("textesinhibition",
-                                         " : substrat ou vitesse nul, négatif ou hors plage.");
+    // Each reason its own count.
+    const auto ecartespour = [&](int n, const char* raison) {
+        if (n > 0)
+            t += QLatin1Char(' ') +
+                 nombre(n, QT_TRANSLATE_NOOP("textesinhibition", "point écarté"),
+                        QT_TRANSLATE_NOOP("textesinhibition", "points écartés")) +
+                 traduit(raison);
+    };
+    ecartespour(ecartes, QT_TRANSLATE_NOOP("textesinhibition",
+                                           " : substrat ou vitesse nul, négatif ou hors plage."));
+    ecartespour(int(negatives),
+                QT_TRANSLATE_NOOP("textesinhibition", " : quantité d'inhibiteur négative."));
     if (lignesillisibles > 0)
         t += QLatin1Char(' ') +
              nombre(lignesillisibles, QT_TRANSLATE_NOOP("textesinhibition", "ligne n'est pas"),
@@ -192,16 +223,20 @@ QString texteretenusinhibition(const EtudeInhibition& e, int lignesillisibles) {
     return t;
 }
 
-QString textepente(const Replot& r, const QLocale& locale) {
+QString textepente(const Replot& r, ConstanteApparente c, const QLocale& locale) {
     if (!r.droitevalide)
         return QCoreApplication::translate("textesinhibition", "pente : —");
     // Each bound to the precision of the slope's error, written alike.
     const double reference = std::max(std::abs(r.pente.bas), std::abs(r.pente.haut));
     const int chiffres = chiffresselonerreur(reference, r.pente.erreurtype);
-    return QCoreApplication::translate("textesinhibition", "pente %1 (IC 99 % : %2 à %3)")
+    // The constant's unit per unit of inhibitor.
+    const QString unite = c == ConstanteApparente::km
+                              ? QCoreApplication::translate("textesinhibition", "g/l/u.a.")
+                              : QCoreApplication::translate("textesinhibition", "g/l/s/u.a.");
+    return QCoreApplication::translate("textesinhibition", "pente %1 %4 (IC 99 % : %2 à %3)")
         .arg(textenombre(r.pente.valeur, chiffres, locale, reference),
              textenombre(r.pente.bas, chiffres, locale, reference),
-             textenombre(r.pente.haut, chiffres, locale, reference));
+             textenombre(r.pente.haut, chiffres, locale, reference), unite);
 }
 
 } // namespace orvane

@@ -12,6 +12,9 @@ namespace orvane {
 
 namespace {
 
+// Lines drawn from one model cross at one point to rounding; lines fitted apart never do.
+constexpr double toleranceconcours = 1e-9;
+
 // The apparent Km and Vm a global model gives at a quantity.
 struct Apparentes {
     double km, vm;
@@ -55,6 +58,51 @@ QString legendedroites(const AjustementGlobal* modele) {
                                                 "Droites : courbe de chaque quantité");
 }
 
+// Where every line crosses the others, when they share one point: the crossing the linearised
+// plots are read for (on the y axis for a competitive inhibitor, on the x axis for a
+// non-competitive one). None for parallel lines or lines that merely cross by pairs.
+std::optional<QPointF> pointcommun(const std::vector<std::optional<Droite>>& droites,
+                                   double echelley) {
+    std::vector<Droite> d;
+    for (const std::optional<Droite>& droite : droites)
+        if (droite)
+            d.push_back(*droite);
+    if (d.size() < 2)
+        return std::nullopt;
+    // The two most different slopes place the point best.
+    const auto [a, b] = std::minmax_element(
+        d.begin(), d.end(), [](const Droite& u, const Droite& v) { return u.pente < v.pente; });
+    const double ecart = b->pente - a->pente;
+    if (!(ecart > toleranceconcours * std::max(std::abs(a->pente), std::abs(b->pente))))
+        return std::nullopt;
+    const double x = (a->ordonnee - b->ordonnee) / ecart;
+    const double y = a->en(x);
+    for (const Droite& droite : d)
+        if (!(std::abs(droite.en(x) - y) <= toleranceconcours * echelley))
+            return std::nullopt;
+    return QPointF(x, y);
+}
+
+// The axes from the origin over the points, and to the lines' common point unless it would
+// crowd the points into a corner.
+void graduations(DonneesTrace& d, Etendue x, Etendue y,
+                 const std::vector<std::optional<Droite>>& droites) {
+    if (const auto c = pointcommun(droites, y.haut - y.bas)) {
+        Etendue cx = x, cy = y;
+        cx.ajouteintercept(c->x());
+        cy.ajouteintercept(c->y());
+        if (cx.bas <= c->x() && c->x() <= cx.haut && cy.bas <= c->y() && c->y() <= cy.haut) {
+            x = cx;
+            y = cy;
+        }
+    }
+    d.x = graduation(x.bas, x.haut);
+    d.y = graduation(y.bas, y.haut);
+    for (size_t n = 0; n < droites.size(); ++n)
+        if (droites[n])
+            d.series[n].segment = segmentvisible(*droites[n], d.x, d.y);
+}
+
 DonneesTrace lineweaverburk(const EtudeInhibition& e, const AjustementGlobal* modele) {
     DonneesTrace d;
     Etendue x, y;
@@ -74,11 +122,7 @@ DonneesTrace lineweaverburk(const EtudeInhibition& e, const AjustementGlobal* mo
         else
             droites.push_back(std::nullopt);
     }
-    d.x = graduation(x.bas, x.haut);
-    d.y = graduation(y.bas, y.haut);
-    for (size_t n = 0; n < droites.size(); ++n)
-        if (droites[n])
-            d.series[n].segment = segmentvisible(*droites[n], d.x, d.y);
+    graduations(d, x, y, droites);
     d.legende = legendedroites(modele);
     return d;
 }
@@ -95,8 +139,7 @@ DonneesTrace parsubstrat(const EtudeInhibition& e, const AjustementGlobal* model
             x.ajoute(pt.x());
             y.ajoute(pt.y());
         }
-    d.x = graduation(x.bas, x.haut);
-    d.y = graduation(y.bas, y.haut);
+    std::vector<std::optional<Droite>> droites;
     int rang = 0;
     for (auto& [s, points] : parsubstrat) {
         SerieTrace serie;
@@ -114,18 +157,18 @@ DonneesTrace parsubstrat(const EtudeInhibition& e, const AjustementGlobal* model
         } else {
             droite = regression(points);
         }
-        if (droite)
-            serie.segment = segmentvisible(*droite, d.x, d.y);
+        droites.push_back(droite);
         serie.points = std::move(points);
         d.series.push_back(std::move(serie));
     }
+    graduations(d, x, y, droites);
     d.legende = modele ? legendedroites(modele)
                        : QCoreApplication::translate("tracesinhibition",
                                                      "Droites : points de chaque substrat");
     return d;
 }
 
-DonneesTrace replot(const Replot& r, const QLocale& locale) {
+DonneesTrace replot(const Replot& r, ConstanteApparente c, const QLocale& locale) {
     DonneesTrace d;
     Etendue x, y;
     for (size_t n = 0; n < r.quantites.size(); ++n) {
@@ -149,7 +192,7 @@ DonneesTrace replot(const Replot& r, const QLocale& locale) {
         d.droite = Droite{r.pente.valeur, r.ordonnee.valeur};
         d.segment = segmentvisible(*d.droite, d.x, d.y);
     }
-    d.legende = textepente(r, locale);
+    d.legende = textepente(r, c, locale);
     return d;
 }
 
@@ -192,7 +235,7 @@ std::array<DonneesTrace, nbtracesinhibition> tracesinhibition(const EtudeInhibit
     const AjustementGlobal* modele = modelechoisi(e);
     std::array<DonneesTrace, nbtracesinhibition> d{
         lineweaverburk(e, modele), parsubstrat(e, modele, true), parsubstrat(e, modele, false),
-        replot(e.km, locale), replot(e.vm, locale)};
+        replot(e.km, ConstanteApparente::km, locale), replot(e.vm, ConstanteApparente::vm, locale)};
     for (size_t t = 0; t < d.size(); ++t) {
         d[t].titre = QCoreApplication::translate("tracesinhibition", descriptions[t].titre);
         d[t].titrex = QString::fromUtf8(descriptions[t].titrex) + d[t].x.facteur();

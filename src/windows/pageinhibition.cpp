@@ -50,20 +50,6 @@ void cellule(QTableWidget* t, int rangee, int colonne, const QString& texte) {
     t->setItem(rangee, colonne, item);
 }
 
-// A constant with its interval below it; a dash where the model has none.
-QString textekimodele(const std::optional<ConstanteKi>& k, const QLocale& locale) {
-    if (!k)
-        return QStringLiteral("—");
-    if (!k->fini)
-        return QCoreApplication::translate("pageinhibition", "aucune action");
-    const TextesEstimation t = textesestimation(k->ki, locale);
-    // An interval the points leave open above: only its lower bound.
-    const QString intervalle = k->ki.hautouvert && !k->ki.basouvert
-                                   ? QStringLiteral("≥ ") + textenombre(k->ki.bas, 3, locale)
-                                   : t.intervalle;
-    return t.valeur + QLatin1Char('\n') + intervalle;
-}
-
 // A probability to two digits, "< 0,001" below.
 QString textep(double p, const QLocale& locale) {
     return p < 1e-3 ? QStringLiteral("< ") + textenombre(1e-3, 1, locale)
@@ -219,17 +205,20 @@ void PageInhibition::montre() {
     lblverdict->setText(incoherence_.isEmpty() ? texteverdict(e) : QString());
     lblchangement->setText(textechangement(e));
     const bool verdict = e.refus == RefusInhibition::aucun && incoherence_.isEmpty();
-    lblpentekm->setText(verdict ? tr("Km apparent : ") + textepente(e.km, locale) : QString());
-    lblpentevm->setText(verdict ? tr("Vm apparente : ") + textepente(e.vm, locale) : QString());
+    lblpentekm->setText(verdict ? tr("Km apparent : ") +
+                                      textepente(e.km, ConstanteApparente::km, locale)
+                                : QString());
+    lblpentevm->setText(verdict ? tr("Vm apparente : ") +
+                                      textepente(e.vm, ConstanteApparente::vm, locale)
+                                : QString());
     lblconstante->setText(texteconstante(e, locale));
     for (const AjustementGlobal& a : e.modeles.ajustements) {
         const int r = int(a.modele);
         const bool ok = verdict && a.etat == EtatAjustement::reussi;
-        cellule(tblmodeles, r, 1, ok ? textekimodele(a.ki, locale) : QString());
+        cellule(tblmodeles, r, 1, ok ? texteki(a.ki, locale) : QString());
         cellule(tblmodeles, r, 2,
-                ok ? textekimodele(a.modele == ModeleInhibition::noncompetitif ? std::nullopt
-                                                                               : a.kiprime,
-                                   locale)
+                ok ? texteki(a.modele == ModeleInhibition::noncompetitif ? std::nullopt : a.kiprime,
+                             locale)
                    : QString());
         cellule(tblmodeles, r, 3,
                 ok ? textenombre(a.aicc, 4, locale) + tr("\nSC ") +

@@ -123,14 +123,14 @@ TEST_F(AnalyseAnglaisTest, ResultSentencesReadEnglishWithTheLocaleNumbers) {
          "These points do not determine a peak: the maximum is at the edge of the points or the "
          "curve has no peak."},
         {texteverdict(e), "Type of inhibition: competitive"},
-        {textechangement(e), "Apparent Km rises, Vm unchanged"},
-        {texteconstante(e, locale), "Ki = 2,50 (95% CI: 2,01 – 2,99)"},
+        {textechangement(e), "Apparent Km rises, Vm: no detectable change"},
+        {texteconstante(e, locale), "Ki = 2,50 a.u. (95% CI: 2,01 – 2,99)"},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(c.texte, QString::fromUtf8(c.anglais));
     // What a file writes stays French, whatever the interface's language.
     EXPECT_EQ(texteconstante(e, QLocale::c(), Lecteur::fichier),
-              QStringLiteral("Ki = 2.50 (IC 95 % : 2.01 à 2.99)"));
+              QStringLiteral("Ki = 2.50 u.a. (IC 95 % : 2.01 à 2.99)"));
     EXPECT_EQ(texteverdict(e, Lecteur::fichier), QStringLiteral("Type d'inhibition : compétitive"));
     EXPECT_EQ(texteetat(EtatAjustement::vitessesnulles, 3, {}, {}, Lecteur::fichier),
               QStringLiteral("Aucune vitesse n'est positive : il n'y a rien à ajuster."));

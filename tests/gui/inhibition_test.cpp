@@ -75,7 +75,7 @@ TEST_F(InhibitionTest, FourSweepsOfTrypsinWithTlccAreCompetitiveWithKi) {
                   QStringLiteral("48 points retenus à 4 quantités d'inhibiteur."));
         EXPECT_EQ(page->lblverdict->text(), QStringLiteral("Type d'inhibition : compétitive"));
         EXPECT_EQ(page->lblchangement->text(),
-                  QStringLiteral("Km apparent augmente, Vm inchangée"));
+                  QStringLiteral("Km apparent augmente, Vm : pas de variation décelable"));
         EXPECT_TRUE(page->lblconstante->text().startsWith(QStringLiteral("Ki = ")))
             << page->lblconstante->text().toStdString();
         EXPECT_TRUE(page->lblconstante->text().contains(QStringLiteral(" à ")));
@@ -112,7 +112,8 @@ TEST_F(InhibitionTest, HexokinaseWithGlucose6PIsNonCompetitive) {
     balayages(hexokinase, glucose, glucose6p, {0, 3, 6, 10});
     ouvre([&](PageInhibition* page) {
         EXPECT_EQ(page->lblverdict->text(), QStringLiteral("Type d'inhibition : non compétitive"));
-        EXPECT_EQ(page->lblchangement->text(), QStringLiteral("Km apparent inchangé, Vm diminue"));
+        EXPECT_EQ(page->lblchangement->text(),
+                  QStringLiteral("Km apparent : pas de variation décelable, Vm diminue"));
         EXPECT_TRUE(page->lblconstante->text().startsWith(
             QStringLiteral("Quantité qui divise Vm par deux = ")))
             << page->lblconstante->text().toStdString();
