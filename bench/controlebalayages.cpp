@@ -17,6 +17,7 @@
 // Ea, states nothing to cover: it is left out of the coverage and counted apart (at 10 %).
 //
 //   orvane_controlebalayages [sweeps per cell, default 1000] [first seed, default 20261214]
+//                            [part: optimums, arrhenius or enzyme; default all three]
 
 #include "analysis/analyseenzyme.h"
 #include "analysis/analyseph.h"
@@ -29,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace orvane {
 namespace {
@@ -266,16 +268,21 @@ int main(int argc, char* argv[]) {
     const int balayages = argc > 1 ? std::atoi(argv[1]) : 1000;
     const uint32_t graine = argc > 2 ? uint32_t(std::strtoul(argv[2], nullptr, 10)) : 20261214u;
     if (balayages < 1) {
-        std::fprintf(stderr, "usage: orvane_controlebalayages [sweeps] [first seed]\n");
+        std::fprintf(stderr, "usage: orvane_controlebalayages [sweeps] [first seed] [part]\n");
         return 2;
     }
     using namespace orvane;
     std::printf("%d sweeps per cell, 37 C, enzyme 5, substrate 50 g/l, seeds %u to %u\n\n",
                 balayages, graine, graine + 2);
-    controleoptimums(ModeRepresentation::vitessetemperature, "Temperature sweeps (0 to 90 C)",
-                     balayages, graine);
-    controleoptimums(ModeRepresentation::vitesseph, "pH sweeps (0 to 14)", balayages, graine);
-    controlearrhenius(balayages, graine);
-    controleenzyme(balayages, graine);
+    const std::string partie = argc > 3 ? argv[3] : "";
+    if (partie.empty() || partie == "optimums") {
+        controleoptimums(ModeRepresentation::vitessetemperature, "Temperature sweeps (0 to 90 C)",
+                         balayages, graine);
+        controleoptimums(ModeRepresentation::vitesseph, "pH sweeps (0 to 14)", balayages, graine);
+    }
+    if (partie.empty() || partie == "arrhenius")
+        controlearrhenius(balayages, graine);
+    if (partie.empty() || partie == "enzyme")
+        controleenzyme(balayages, graine);
     return 0;
 }

@@ -58,24 +58,29 @@ DroiteAjustee droiteponderee(const std::vector<QPointF>& xy) {
         s = sommes(travail, w);
         if (!(s.sxx > 0) || !std::isfinite(s.sxx) || !std::isfinite(s.syy) || !(max > 0))
             return d;
-        pente = s.sxy / s.sxx;
-        ordonnee = s.my - pente * s.mx;
-        for (size_t i = 0; i < n; ++i)
-            m[i] = std::exp(pente * xy[i].x() + ordonnee);
+        const double b = s.sxy / s.sxx, a = s.my - b * s.mx;
+        // Points too scattered for the steps to settle stop them at the last curve that has
+        // finite, positive velocities (or at the first line).
+        std::vector<double> suivant;
+        for (const QPointF& p : xy)
+            suivant.push_back(std::exp(b * p.x() + a));
+        const bool fini = std::all_of(suivant.begin(), suivant.end(),
+                                      [](double u) { return u > 0 && std::isfinite(u); });
+        if (passe == 0 || fini) {
+            pente = b;
+            ordonnee = a;
+        }
+        if (!fini)
+            break;
+        m = suivant;
     }
     // The velocities' error is the same at every temperature: its size comes from the
     // differences of successive residuals of v, the slope's error from the weights m^2.
-    double differences = 0, sce = 0, syy = 0, my = 0, poids = 0;
-    for (size_t i = 0; i < n; ++i) {
-        my += w[i] * xy[i].y();
-        poids += w[i];
-    }
-    my /= poids;
+    double differences = 0, sce = 0;
     for (size_t i = 0; i < n; ++i) {
         const double r = xy[i].y() - (pente * xy[i].x() + ordonnee);
         d.residus.push_back(r);
         sce += w[i] * r * r;
-        syy += w[i] * (xy[i].y() - my) * (xy[i].y() - my);
         if (i > 0) {
             const double e = (v[i] - m[i]) - (v[i - 1] - m[i - 1]);
             differences += e * e;
@@ -91,6 +96,7 @@ DroiteAjustee droiteponderee(const std::vector<QPointF>& xy) {
     d.pente = {pente, erreurpente, pente - t * erreurpente, pente + t * erreurpente};
     d.ordonnee = {ordonnee, erreurordonnee, ordonnee - t * erreurordonnee,
                   ordonnee + t * erreurordonnee};
+    const double syy = sommes(xy, w).syy;
     d.r2 = syy > 0 ? 1 - sce / syy : 1;
     d.valide = std::isfinite(erreurpente) && std::isfinite(erreurordonnee);
     return d;
