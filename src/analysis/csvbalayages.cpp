@@ -6,7 +6,6 @@
 #include "files/encodage.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace orvane {
 
@@ -14,11 +13,6 @@ namespace {
 
 QByteArray oui(bool b) {
     return champanalyse(b ? "oui" : "non");
-}
-
-// A number, or an empty field where there is none to write (1/T at -273.15 degrees C).
-QByteArray champfini(double v) {
-    return std::isfinite(v) ? champmesure(v) : QByteArray();
 }
 
 bool danspic(const AjustementPic& a, size_t i) {
@@ -70,7 +64,7 @@ QByteArray csvtemperature(const AnalyseTemperature& a, const QString& source) {
         const PointBalayage& p = a.points[i];
         const bool arrhenius = std::count(r.utilises.begin(), r.utilises.end(), int(i)) > 0;
         o += lignechamps({champmesure(p.x), champmesure(p.v), oui(danspic(a.pic, i)),
-                          oui(arrhenius), champfini(1 / (p.x + zeroabsolu)),
+                          oui(arrhenius), champmesure(1 / (p.x + zeroabsolu)),
                           p.v > 0 ? champmesure(std::log(p.v)) : QByteArray()});
     }
     o += enteteresultats();
