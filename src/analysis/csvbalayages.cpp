@@ -6,6 +6,7 @@
 #include "files/encodage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvane {
 
