@@ -17,7 +17,8 @@ QString texteclasse(ClasseInhibition c, Lecteur l = Lecteur::utilisateur);
 QString texteverdict(const EtudeInhibition& e, Lecteur l = Lecteur::utilisateur);
 // What changes: "Km apparent augmente, Vm inchangée"; empty without a verdict.
 QString textechangement(const EtudeInhibition& e, Lecteur l = Lecteur::utilisateur);
-// The constant shown with the verdict and its 95 % interval, named; empty without one.
+// The constant shown with the verdict and its 95 % interval, named; for an undetermined verdict,
+// which change is in doubt and what would decide it; empty otherwise.
 QString texteconstante(const EtudeInhibition& e, const QLocale& locale = QLocale(),
                        Lecteur l = Lecteur::utilisateur);
 // "Compétitif", "Incompétitif", "Non compétitif", "Mixte".
