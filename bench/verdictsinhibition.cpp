@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How often the inhibition study names the right class, over seeded noisy studies as a class
 // would run them: four substrate sweeps at quantities 0, 3, 6 and 10 of one inhibitor, the
-// largest noise, tubes every 50 g/l from 50, each inhibitor near its enzyme's optimum with the
-// most enzyme. A verdict is right, "indéterminé", or wrong (another class); a study refused
-// (sigmoid, a control without fit) counts apart, as not right.
+// largest noise, tubes every 50 g/l from 50, pH at the slider's default, on a grid of baths
+// (25, 37 and 45 °C) and enzyme quantities (3, 5 and 10). Every inhibitor of the catalogue on
+// its enzyme, the custom enzyme's two, and both of a few mystery variants. The truth is the
+// model's own: which of Km and Vm the inhibitor moves. A verdict is right, "indéterminé", or
+// wrong (another class); a study refused (sigmoid, a control without fit) counts apart, as not
+// right. Each figure comes with its binomial standard error; each wrong verdict is listed with
+// the seed of its study, which alone draws its noise, to study it again.
 //
-//   orvane_verdictsinhibition [studies per inhibitor, default 1000] [seed, default 20261214]
+//   orvane_verdictsinhibition [studies per inhibitor and condition, default 40] [seed...]
+//   (three seeds by default)
 
 #include "analysis/inhibition.h"
+#include "model/denaturation.h"
+#include "model/vmphtemp.h"
 #include "support/balayagesinhibition.h"
 
 #include <QCoreApplication>
@@ -15,59 +22,152 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace orvane {
 namespace {
+
+struct Cas {
+    std::string nom;
+    test::Inhibiteur inhibiteur;
+    Reglages reglages; // the custom enzyme's, for a custom or mystery inhibitor
+};
 
 struct Compte {
     int etudes = 0;
     int justes = 0, indetermines = 0, faux = 0, refuses = 0;
     int constantes = 0; // right verdicts whose constant's interval holds the model's
+    void ajoute(const Compte& c) {
+        etudes += c.etudes;
+        justes += c.justes;
+        indetermines += c.indetermines;
+        faux += c.faux;
+        refuses += c.refuses;
+        constantes += c.constantes;
+    }
 };
 
-double pourcent(int n, int total) {
-    return total > 0 ? 100.0 * n / total : 0;
+// "12.34 ± 0.56": a percentage of `total` and its binomial standard error.
+std::string pourcent(int n, int total) {
+    if (total == 0)
+        return "—";
+    const double p = double(n) / total;
+    char t[40];
+    std::snprintf(t, sizeof t, "%6.2f ± %4.2f", 100 * p, 100 * std::sqrt(p * (1 - p) / total));
+    return t;
 }
 
-// The model's constant for the verdict: Ki of Km (1 + i/Ki), or the quantity halving Vm.
-double constantevraie(const Programme& p, const test::Inhibiteur& inh, double vm0) {
-    if (inh.autremol == tlcc)
-        return 20; // Km 20 + i on gelatine
-    if (inh.autremol == glycerol)
-        return 32.0 / 3; // 32 + 3 i
-    if (inh.autremol == glucose6p)
-        return 6 * vm0; // Vm - i/12
-    if (inh.inhibiteurcree == inhibiteurcompetitif)
-        return p.reglages.kmcree / 1.3; // Km + 1.3 i
-    return 7.5 * vm0;                   // Vm - i/15
+EntreesModele entrees(const test::Inhibiteur& inh, int quantite) {
+    const bool aucun = quantite == 0;
+    return {inh.enzyme,
+            inh.substrat,
+            aucun ? aucune : inh.autremol,
+            aucun ? inhibiteurcreeaucun : inh.inhibiteurcree,
+            inh.ph,
+            inh.temperature,
+            inh.enzymeqte,
+            quantite};
 }
 
-Compte mesure(const test::Inhibiteur& inh, ClasseInhibition attendue, int etudes, uint32_t graine) {
+// The model's class and constant, from its Km and Vm at quantities 0 and 1.
+struct Verite {
+    ClasseInhibition classe = ClasseInhibition::indeterminee;
+    double constante = 0; // Ki of Km (1 + i/Ki), or the quantity halving Vm
+};
+
+Verite verite(const Programme& p, const test::Inhibiteur& inh) {
+    EtatModele zero, un;
+    vmphtemp(entrees(inh, 0), p.reglages, p.tableph, zero);
+    vmphtemp(entrees(inh, 1), p.reglages, p.tableph, un);
+    const bool km = un.Km != zero.Km;
+    const bool vm = un.Vm != zero.Vm;
+    if (km && !vm)
+        return {ClasseInhibition::competitive, zero.Km / (un.Km - zero.Km)};
+    if (vm && !km)
+        return {ClasseInhibition::noncompetitive, zero.Vm / (2 * (zero.Vm - un.Vm))};
+    return {km && vm ? ClasseInhibition::mixte : ClasseInhibition::indeterminee, 0};
+}
+
+// A wrong verdict, to study again: one study from its seed.
+struct Faux {
+    std::string nom;
+    int temperature, enzymeqte;
+    uint32_t graine;
+    ClasseInhibition classe;
+};
+std::vector<Faux> faux;
+
+Compte mesure(const Cas& cas, int temperature, int enzymeqte, int etudes, uint32_t graine) {
     auto p = std::make_unique<Programme>();
+    initialisetablesph(p->tableph);
+    if (cas.inhibiteur.inhibiteurcree != inhibiteurcreeaucun) {
+        p->reglages = cas.reglages;
+        recalculetdenat(p->reglages, 0);
+    }
     test::bruitmaximal(*p);
-    p->alea.initialise(graine);
+    test::Inhibiteur inh = cas.inhibiteur;
+    inh.temperature = temperature;
+    inh.enzymeqte = enzymeqte;
+    p->reglages.enzymecreee = inh.inhibiteurcree != inhibiteurcreeaucun;
+    const Verite v = verite(*p, inh);
     Compte c;
     for (int n = 0; n < etudes; ++n) {
+        const uint32_t g = graine + uint32_t(n);
+        p->alea.initialise(g);
         const SourceInhibition s = test::balayagesinhibition(*p, inh, {0, 3, 6, 10});
-        // Vm without inhibitor: the last sweep's, plus what its quantity took off.
-        const double vm0 =
-            p->modele.Vm + (inh.autremol == glucose6p
-                                ? 10.0 / 12
-                                : (inh.inhibiteurcree == inhibiteurnoncompetitif ? 10.0 / 15 : 0));
         const EtudeInhibition e = etudieinhibition(s.points);
         ++c.etudes;
         if (e.refus != RefusInhibition::aucun)
             ++c.refuses;
-        else if (e.classe == attendue) {
+        else if (e.classe == v.classe) {
             ++c.justes;
-            const double k = constantevraie(*p, inh, vm0);
-            c.constantes += e.constante.valeur.bas <= k && k <= e.constante.valeur.haut;
+            c.constantes +=
+                e.constante.valeur.bas <= v.constante && v.constante <= e.constante.valeur.haut;
         } else if (e.classe == ClasseInhibition::indeterminee)
             ++c.indetermines;
-        else
+        else {
             ++c.faux;
+            faux.push_back({cas.nom, temperature, enzymeqte, g, e.classe});
+        }
     }
     return c;
+}
+
+std::vector<Cas> lescas() {
+    std::vector<Cas> cas;
+    const auto catalogue = [&](const char* nom, int enzyme, int substrat, int autremol) {
+        cas.push_back({nom, {nom, enzyme, substrat, autremol, inhibiteurcreeaucun}, {}});
+    };
+    catalogue("TLCC, trypsine", trypsine, gelatine, tlcc);
+    catalogue("glycérol, hexokinase", hexokinase, glucose, glycerol);
+    catalogue("ribose, hexokinase", hexokinase, glucose, ribose);
+    catalogue("glucose 6P, hexokinase", hexokinase, glucose, glucose6p);
+    Reglages cree;
+    cree.enzymecreee = true;
+    cas.push_back({"IC, enzyme créée", test::inhibiteurc, cree});
+    cas.push_back({"INC, enzyme créée", test::inhibiteurnc, cree});
+    for (const Enigme& v : test::enigmesinhibition())
+        for (const test::Inhibiteur* inh : {&test::inhibiteurc, &test::inhibiteurnc}) {
+            const std::string nom =
+                "énigme " + v.code.toStdString() + (inh == &test::inhibiteurc ? ", IC" : ", INC");
+            cas.push_back({nom, *inh, v.reglages});
+        }
+    for (Cas& c : cas)
+        c.inhibiteur.ph = 70; // the slider's default
+    return cas;
+}
+
+void ligne(const std::string& nom, const Compte& n) {
+    std::printf("%-24s %6d %15s %15s %15s %8d %15s\n", nom.c_str(), n.etudes,
+                pourcent(n.justes, n.etudes).c_str(), pourcent(n.indetermines, n.etudes).c_str(),
+                pourcent(n.faux, n.etudes).c_str(), n.refuses,
+                pourcent(n.constantes, n.justes).c_str());
+}
+
+void entete() {
+    std::printf("%-24s %6s %15s %15s %15s %8s %15s\n", "inhibitor", "n", "right (%)",
+                "undeterm. (%)", "wrong (%)", "refused", "const. in CI (%)");
 }
 
 } // namespace
@@ -75,25 +175,46 @@ Compte mesure(const test::Inhibiteur& inh, ClasseInhibition attendue, int etudes
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
-    const int etudes = argc > 1 ? std::atoi(argv[1]) : 1000;
-    const uint32_t graine = argc > 2 ? uint32_t(std::strtoul(argv[2], nullptr, 10)) : 20261214u;
+    const int etudes = argc > 1 ? std::atoi(argv[1]) : 40;
+    std::vector<uint32_t> graines;
+    for (int k = 2; k < argc; ++k)
+        graines.push_back(uint32_t(std::strtoul(argv[k], nullptr, 10)));
+    if (graines.empty())
+        graines = {20261214u, 7u, 424242u};
     if (etudes < 1) {
-        std::fprintf(stderr, "usage: orvane_verdictsinhibition [studies] [seed]\n");
+        std::fprintf(stderr, "usage: orvane_verdictsinhibition [studies] [seed...]\n");
         return 2;
     }
     using namespace orvane;
-    std::printf("Quantities 0, 3, 6, 10; noise 10 %%; tubes every 50 g/l from 50; %d studies per "
-                "inhibitor, seed %u\n\n",
-                etudes, graine);
-    std::printf("%-24s %9s %12s %9s %9s %16s\n", "inhibitor", "right (%)", "undeterm.(%)",
-                "wrong (%)", "refused", "constant in CI (%)");
-    for (const test::CasInhibiteur& c : test::inhibiteurssimulateur) {
-        const Compte n = mesure(*c.inhibiteur, c.classe, etudes, graine);
-        std::printf("%-24s %9.2f %12.2f %9.2f %9d %16.2f\n", c.inhibiteur->nom,
-                    pourcent(n.justes, n.etudes), pourcent(n.indetermines, n.etudes),
-                    pourcent(n.faux, n.etudes), n.refuses, pourcent(n.constantes, n.justes));
+    const std::vector<Cas> cas = lescas();
+    for (uint32_t graine : graines) {
+        std::printf("Quantities 0, 3, 6, 10; largest noise; tubes every 50 g/l from 50; pH 7; "
+                    "25, 37, 45 °C x enzyme 3, 5, 10; %d studies per inhibitor and condition; "
+                    "seed %u\n\n",
+                    etudes, graine);
+        entete();
+        Compte total, defaut;
+        uint32_t cellule = 0; // each inhibitor and condition draws its own sequence
+        for (const Cas& c : cas) {
+            Compte n;
+            for (int temperature : {25, 37, 45})
+                for (int enzymeqte : {3, 5, 10}) {
+                    const Compte m = mesure(c, temperature, enzymeqte, etudes,
+                                            graine * 1000003u + 100000u * ++cellule);
+                    n.ajoute(m);
+                    if (temperature == 37 && enzymeqte == 5)
+                        defaut.ajoute(m);
+                }
+            ligne(c.nom, n);
+            total.ajoute(n);
+        }
+        ligne("all conditions", total);
+        ligne("37 °C, enzyme 5", defaut);
+        for (const Faux& f : faux)
+            std::printf("wrong: %s, %d °C, enzyme %d, seed %u, class %d\n", f.nom.c_str(),
+                        f.temperature, f.enzymeqte, f.graine, int(f.classe));
+        faux.clear();
+        std::printf("\n");
     }
-    std::printf("\nbinomial standard error at 95 %%: %.2f points\n",
-                100 * std::sqrt(0.95 * 0.05 / etudes));
     return 0;
 }

@@ -935,6 +935,50 @@ RSS </translation>
             <source>g/l/s/u.a.</source>
             <translation>g/l/s/a.u.</translation>
         </message>
+        <message>
+            <source>Aucun changement décelable de Km ni de Vm : essayez des quantités d'inhibiteur plus grandes.</source>
+            <translation>No detectable change of Km or Vm: try larger inhibitor quantities.</translation>
+        </message>
+        <message>
+            <source>Ces changements ne sont ceux d'aucun des quatre types d'inhibition.</source>
+            <translation>These changes make none of the four types of inhibition.</translation>
+        </message>
+        <message>
+            <source>Changements de Km et de Vm pas sûrs</source>
+            <translation>Changes of Km and Vm not sure</translation>
+        </message>
+        <message>
+            <source>Changement de Km pas sûr</source>
+            <translation>Change of Km not sure</translation>
+        </message>
+        <message>
+            <source>Changement de Vm pas sûr</source>
+            <translation>Change of Vm not sure</translation>
+        </message>
+        <message>
+            <source>Changement de Km/Vm pas sûr</source>
+            <translation>Change of Km/Vm not sure</translation>
+        </message>
+        <message>
+            <source> (IC %1 fois trop large)</source>
+            <translation> (CI %1 times too wide)</translation>
+        </message>
+        <message>
+            <source> : ajoutez des quantités d'inhibiteur.</source>
+            <translation>: add inhibitor quantities.</translation>
+        </message>
+        <message>
+            <source> : plus d'enzyme ou un bain plus proche de l'optimum.</source>
+            <translation>: more enzyme or a bath nearer the optimum.</translation>
+        </message>
+        <message>
+            <source> : environ %1 fois plus de tubes.</source>
+            <translation>: about %1 times as many tubes.</translation>
+        </message>
+        <message>
+            <source> : des quantités d'inhibiteur plus grandes.</source>
+            <translation>: larger inhibitor quantities.</translation>
+        </message>
     </context>
     <context>
         <name>textesresultats</name>

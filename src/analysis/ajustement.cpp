@@ -186,6 +186,7 @@ AjustementMichaelis ajustemichaelis(const std::vector<PointVitesse>& points, boo
         return a;
     a.Km = enunites(res.estimations[0], e.s);
     a.Vm = enunites(res.estimations[1], e.v);
+    a.covariance = res.covariances[1] * e.s * e.v;
     a.ecarttype = res.ecarttype() * e.v;
     return a;
 }

@@ -13,7 +13,8 @@ struct AjustementMichaelis {
     EtatAjustement etat = EtatAjustement::troppeudepoints;
     Determination determination; // why the points do not determine Km and Vm
     Estimation Km, Vm;
-    double ecarttype = 0; // residual standard deviation, g/l/s
+    double covariance = 0; // of Km and Vm, whose errors move together
+    double ecarttype = 0;  // residual standard deviation, g/l/s
     int points = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <utility>
 
 namespace orvane {
 
@@ -21,14 +22,46 @@ Estimation estimation(double valeur, double erreur, double t) {
     return {valeur, erreur, valeur - t * erreur, valeur + t * erreur};
 }
 
-// Km / Vm of a level, its error from both relative errors as if independent. Km and Vm of a
-// curve err together, which makes the ratio's true error smaller: the interval is on the safe
-// side of "unchanged" only in width, never in place.
+// Km / Vm of a level, its error from both relative errors and their covariance: Km and Vm of a
+// curve err together, and the ratio cancels what they share.
 Estimation rapport(const AjustementMichaelis& a, double t) {
     const double r = a.Km.valeur / a.Vm.valeur;
     const double ek = a.Km.erreurtype / a.Km.valeur;
     const double ev = a.Vm.erreurtype / a.Vm.valeur;
-    return estimation(r, r * std::hypot(ek, ev), t);
+    const double c = a.covariance / (a.Km.valeur * a.Vm.valeur);
+    return estimation(r, r * std::sqrt(std::max(ek * ek + ev * ev - 2 * c, 0.0)), t);
+}
+
+// A level's fit with its errors on the residual deviation `s` of all levels instead of its own.
+AjustementMichaelis surecarttype(AjustementMichaelis a, double s) {
+    if (!(a.ecarttype > 0))
+        return a;
+    const double f = s / a.ecarttype;
+    a.Km.erreurtype *= f;
+    a.Vm.erreurtype *= f;
+    a.covariance *= f * f;
+    return a;
+}
+
+// A replot that says either way: a change sure enough to name a class, or none worth the name.
+bool decide(const Replot& r) {
+    return r.changementsur || r.tendance == Tendance::inchangee;
+}
+
+// How many times too wide a slope's interval is to decide, its value kept: narrow enough to show
+// the change at `niveausur`, or to keep it within the tolerance over the quantities while the
+// interval at `niveauverdict` still holds 0; infinite where no narrowing would do.
+double troplarge(const Replot& r, int degres) {
+    const double infini = std::numeric_limits<double>::infinity();
+    const double e = r.pente.erreurtype;
+    if (!r.droitevalide || !(e > 0))
+        return infini;
+    const double b = std::abs(r.pente.valeur);
+    const double t = quantilet(niveauverdict, degres);
+    const double montrer = quantilet(niveausur, degres) * e / b;
+    const double marge = toleranceinchange * r.ordonnee.valeur / r.quantitemax - b;
+    const double exclure = marge >= b && t * e >= b ? t * e / marge : infini;
+    return std::max(1.0, std::min(montrer, exclure));
 }
 
 } // namespace
@@ -126,6 +159,55 @@ ClasseInhibition classe(Tendance km, Tendance vm, Tendance rapport) {
     return ClasseInhibition::indeterminee;
 }
 
+ClasseInhibition verdict(const Replot& km, const Replot& vm, const Replot& rapport) {
+    const ClasseInhibition c = classe(km.tendance, vm.tendance, rapport.tendance);
+    const bool deux = km.changementsur && vm.changementsur;
+    bool surs = false;
+    switch (c) {
+    case ClasseInhibition::competitive:
+        surs = km.changementsur;
+        break;
+    case ClasseInhibition::noncompetitive:
+        surs = vm.changementsur;
+        break;
+    case ClasseInhibition::incompetitive:
+        surs = deux;
+        break;
+    case ClasseInhibition::mixte:
+        // Both falling, the ratio's change names it mixed rather than uncompetitive.
+        surs = deux && (km.tendance == Tendance::hausse || rapport.changementsur);
+        break;
+    case ClasseInhibition::indeterminee:
+        break;
+    }
+    return surs ? c : ClasseInhibition::indeterminee;
+}
+
+Indecision indecision(const Replot& km, const Replot& vm, const Replot& rapport, int degres,
+                      double bruitrelatif) {
+    Indecision d;
+    d.km = !decide(km);
+    d.vm = !decide(vm);
+    // The ratio tells uncompetitive from mixed once both constants surely fall.
+    d.rapport = km.changementsur && vm.changementsur && km.tendance == Tendance::baisse &&
+                vm.tendance == Tendance::baisse && !decide(rapport);
+    if (d.km || d.vm || d.rapport) {
+        d.raison = RaisonIndecision::incertaine;
+        const std::pair<bool, const Replot*> doutes[] = {
+            {d.km, &km}, {d.vm, &vm}, {d.rapport, &rapport}};
+        for (const auto& [doute, r] : doutes)
+            if (doute)
+                d.largeur = std::max(d.largeur, troplarge(*r, degres));
+    } else {
+        d.raison = km.tendance == Tendance::inchangee && vm.tendance == Tendance::inchangee
+                       ? RaisonIndecision::sanseffet
+                       : RaisonIndecision::horsclasses;
+    }
+    d.peudeniveaux = int(km.quantites.size()) < niveauxsuffisants;
+    d.vitessesfaibles = !(bruitrelatif <= bruitrelatifmax);
+    return d;
+}
+
 std::optional<Estimation> demivm(const Replot& vm, int degres) {
     const double a = vm.ordonnee.valeur;
     const double b = vm.pente.valeur;
@@ -181,6 +263,7 @@ EtudeInhibition etudieinhibition(std::vector<PointInhibition> points, bool inter
     int degresniveaux = 0;
     bool tous = true;
     std::vector<PointInhibition> retenus;
+    std::vector<const NiveauInhibition*> ajustes;
     for (const NiveauInhibition& n : e.niveaux) {
         const AjustementMichaelis& a = n.michaelis;
         if (a.etat != EtatAjustement::reussi) {
@@ -190,25 +273,30 @@ EtudeInhibition etudieinhibition(std::vector<PointInhibition> points, bool inter
         const int d = a.points - 2;
         sommecarres += a.ecarttype * a.ecarttype * d;
         degresniveaux += d;
-        quantites.push_back(n.quantite);
-        km.push_back(a.Km);
-        vm.push_back(a.Vm);
-        kv.push_back(rapport(a, quantilet(0.95, d)));
+        ajustes.push_back(&n);
         for (const PointVitesse& p : n.retenus.points)
             retenus.push_back({p.s, n.quantite, p.v});
     }
-    // The levels' errors rest on their residuals together.
+    // The levels' errors rest on their residuals together: one instrument's noise is the same at
+    // every quantity, and a curve whose few tubes happen to err alike fits them closely and would
+    // claim a precision its noise does not have.
     const int degres = degresniveaux;
+    const double ecarttype = degres > 0 ? std::sqrt(sommecarres / degres) : 0;
+    for (const NiveauInhibition* n : ajustes) {
+        const AjustementMichaelis a = surecarttype(n->michaelis, ecarttype);
+        quantites.push_back(n->quantite);
+        km.push_back(a.Km);
+        vm.push_back(a.Vm);
+        kv.push_back(rapport(a, quantilet(0.95, a.points - 2)));
+    }
     e.km = replot(quantites, km, degres);
     e.vm = replot(quantites, vm, degres);
     e.rapport = replot(quantites, kv, degres);
-    e.classe = classe(e.km.tendance, e.vm.tendance, e.rapport.tendance);
-    const bool deux =
-        e.classe == ClasseInhibition::mixte || e.classe == ClasseInhibition::incompetitive;
-    if (deux && !(e.km.changementsur && e.vm.changementsur))
-        e.classe = ClasseInhibition::indeterminee;
-
+    e.classe = verdict(e.km, e.vm, e.rapport);
     const AjustementMichaelis& zero = e.niveaux.front().michaelis;
+    if (e.classe == ClasseInhibition::indeterminee)
+        e.indecision = indecision(e.km, e.vm, e.rapport, degres, zero.ecarttype / zero.Vm.valeur);
+
     e.modeles = ajustemodeles(retenus, zero.Km.valeur,
                               tous ? std::optional<double>(sommecarres) : std::nullopt,
                               degresniveaux, intervalles);

@@ -74,20 +74,45 @@ struct ConstanteInhibition {
     Estimation valeur2;
 };
 
-// The intervals the verdict reads: a change is claimed only where its interval at this level
-// excludes no change, and a constant is unchanged only where that interval keeps the change over
-// the quantities studied within `toleranceinchange` times its value at 0: it neither doubles nor
+// The intervals the verdict reads: a change is shown where its interval at this level excludes
+// no change, and a constant is unchanged only where that interval keeps the change over the
+// quantities studied within `toleranceinchange` times its value at 0: it neither doubles nor
 // vanishes. A Km well below the tubes' substrates is known to some ten per cent at the largest
 // noise; a tighter bound would leave such a Km undetermined.
 inline constexpr double niveauverdict = 0.99;
-// A class in which both constants change ("incompétitive", "mixte") asks each change at this
-// level: a constant that does not move shows a change at `niveauverdict` once in a hundred
-// studies, which would otherwise turn a one-constant inhibitor into a mixed one.
+// A class is named only where each change it claims holds at this level too. A constant that
+// does not move shows a change at `niveauverdict` once in a hundred studies, and a curve's Km
+// and Vm err together: a Vm that falls by chance comes with a Km that rises less, which turns a
+// competitive inhibitor into a non-competitive one as often as the chance fall itself.
 inline constexpr double niveausur = 0.999;
 inline constexpr double toleranceinchange = 1.0;
 // The least relative error a fitted constant is taken to have: rounding in the stored
 // velocities, never a change.
 inline constexpr double erreurrelativemin = 1e-4;
+
+// Why a study that could give a verdict names no class.
+enum class RaisonIndecision {
+    aucune,      // a class is named, or the study is refused
+    incertaine,  // a change that is neither sure nor ruled out
+    sanseffet,   // neither constant moves over the quantities studied
+    horsclasses, // changes that make none of the four classes (a rising Vm)
+};
+
+// What would decide an undetermined verdict, from the data.
+struct Indecision {
+    RaisonIndecision raison = RaisonIndecision::aucune;
+    bool km = false, vm = false, rapport = false; // the changes in doubt
+    // How many times too wide the doubtful slopes' intervals are to decide either way: a change
+    // sure at `niveausur`, or none beyond the tolerance (the largest over the doubtful ones).
+    double largeur = 1;
+    bool peudeniveaux = false;    // fewer than `niveauxsuffisants` quantities gave Km and Vm
+    bool vitessesfaibles = false; // noise above `bruitrelatifmax` of Vm without inhibitor
+};
+// Two levels leave the line's scatter unchecked: a third quantity does more than more tubes.
+inline constexpr int niveauxsuffisants = 3;
+// Beyond this residual standard deviation relative to Vm, faster curves (more enzyme, a bath
+// nearer the optimum) sharpen every constant more cheaply than more tubes.
+inline constexpr double bruitrelatifmax = 0.05;
 
 struct EtudeInhibition {
     std::vector<PointInhibition> points;   // as given
@@ -96,6 +121,7 @@ struct EtudeInhibition {
     Replot km, vm;
     Replot rapport; // Km / Vm, unchanged for an uncompetitive inhibitor
     ClasseInhibition classe = ClasseInhibition::indeterminee;
+    Indecision indecision;
     ModelesInhibition modeles;
     ConstanteInhibition constante;
 };
@@ -108,6 +134,12 @@ Replot replot(const std::vector<double>& quantites, const std::vector<Estimation
               int degres);
 Tendance tendance(const Replot& r);
 ClasseInhibition classe(Tendance km, Tendance vm, Tendance rapport);
+// The class the replots' changes make, named only where each change it claims is sure.
+ClasseInhibition verdict(const Replot& km, const Replot& vm, const Replot& rapport);
+// For an undetermined verdict: which change is in doubt, and what would settle it.
+// `bruitrelatif`: the residual standard deviation of the curve without inhibitor over its Vm.
+Indecision indecision(const Replot& km, const Replot& vm, const Replot& rapport, int degres,
+                      double bruitrelatif);
 // The quantity at which the Vm replot's line reaches half its value at 0, with an interval from
 // the line's errors; none where the line does not fall.
 std::optional<Estimation> demivm(const Replot& vm, int degres);

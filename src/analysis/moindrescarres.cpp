@@ -361,6 +361,7 @@ ResultatMoindresCarres ajustemoindrescarres(const ProblemeMoindresCarres& proble
     double conditionnement = 0;
     VectorXd erreursq = VectorXd::Zero(n);
     const double s = r.ecarttype();
+    MatrixXd covariancesq = MatrixXd::Zero(n, n);
     if ((normes.array() > 0).all() && normes.allFinite()) {
         const MatrixXd jn = j * normes.cwiseInverse().asDiagonal();
         const Eigen::JacobiSVD<MatrixXd> svd(jn, Eigen::ComputeThinV);
@@ -372,6 +373,8 @@ ResultatMoindresCarres ajustemoindrescarres(const ProblemeMoindresCarres& proble
                 v * sv.array().square().inverse().matrix().asDiagonal() * v.transpose();
             for (Index k = 0; k < n; ++k)
                 erreursq[k] = s * std::sqrt(inverse(k, k)) / normes[k];
+            covariancesq = s * s * normes.cwiseInverse().asDiagonal() * inverse *
+                           normes.cwiseInverse().asDiagonal();
         }
     }
     const VectorXd p = modele.versp(minimum.q);
@@ -385,6 +388,12 @@ ResultatMoindresCarres ajustemoindrescarres(const ProblemeMoindresCarres& proble
         return r;
     }
 
+    // From the search's coordinates to the parameters': a positive one is searched over its
+    // logarithm.
+    for (Index k = 0; k < n; ++k)
+        for (Index l = 0; l < n; ++l)
+            r.covariances.push_back(covariancesq(k, l) * (modele.bornes(k).positif ? p[k] : 1.0) *
+                                    (modele.bornes(l).positif ? p[l] : 1.0));
     const double t = boost::math::quantile(boost::math::students_t_distribution<double>(r.degres),
                                            (1 + niveau) / 2);
     for (Index k = 0; k < n; ++k) {

@@ -81,9 +81,13 @@ struct ResultatMoindresCarres {
     EtatAjustement etat = EtatAjustement::nonconvergence;
     Determination determination;
     std::vector<Estimation> estimations; // only for a fit that succeeded
-    double sommecarres = 0;              // of the residuals at the minimum
-    int degres = 0;                      // of freedom: points minus parameters
-    double ecarttype() const;            // residual standard deviation
+    // The parameters' covariances from the Jacobian, by rows (parameters x parameters): their
+    // errors move together where the model trades one for another. Only for a fit that
+    // succeeded.
+    std::vector<double> covariances;
+    double sommecarres = 0;   // of the residuals at the minimum
+    int degres = 0;           // of freedom: points minus parameters
+    double ecarttype() const; // residual standard deviation
 };
 
 // Fits from `depart` (inside the bounds), then judges the minimum with `determination`; for a

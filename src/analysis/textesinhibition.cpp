@@ -19,6 +19,9 @@ QString traduit(const char* francais) {
     return QCoreApplication::translate("textesinhibition", francais);
 }
 
+// Beyond this many times the tubes, a study is better made anew with larger quantities.
+constexpr double tubesraisonnables = 10;
+
 } // namespace
 
 QString texteclasse(ClasseInhibition c, Lecteur l) {
@@ -130,6 +133,60 @@ QString constante(GenreConstante g, const Estimation& e, const QLocale& locale, 
         .arg(nomconstante(g, l), t.valeur, t.intervalle);
 }
 
+// For an undetermined verdict, which change is in doubt and what would decide it: "Changement
+// de Km pas sûr (IC 1,5 fois trop large) : environ 3 fois plus de tubes."; empty otherwise.
+QString texteindecision(const EtudeInhibition& e, const QLocale& locale, Lecteur l) {
+    const Indecision& d = e.indecision;
+    if (e.refus != RefusInhibition::aucun)
+        return {};
+    switch (d.raison) {
+    case RaisonIndecision::aucune:
+        return {};
+    case RaisonIndecision::sanseffet:
+        return pourlecteur(l,
+                           QT_TRANSLATE_NOOP("textesinhibition",
+                                             "Aucun changement décelable de Km ni de Vm : "
+                                             "essayez des quantités d'inhibiteur plus grandes."));
+    case RaisonIndecision::horsclasses:
+        return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition",
+                                                "Ces changements ne sont ceux d'aucun des quatre "
+                                                "types d'inhibition."));
+    case RaisonIndecision::incertaine:
+        break;
+    }
+    QString t;
+    if (d.km && d.vm)
+        t = pourlecteur(
+            l, QT_TRANSLATE_NOOP("textesinhibition", "Changements de Km et de Vm pas sûrs"));
+    else if (d.km)
+        t = pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "Changement de Km pas sûr"));
+    else if (d.vm)
+        t = pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "Changement de Vm pas sûr"));
+    else
+        t = pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "Changement de Km/Vm pas sûr"));
+    // The tubes it takes grow as the square of how much the interval must narrow.
+    const bool mesure = std::isfinite(d.largeur);
+    if (mesure)
+        t += pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", " (IC %1 fois trop large)"))
+                 .arg(locale.toString(std::ceil(d.largeur * 10) / 10, 'f', 1));
+    const double tubes = std::ceil(d.largeur * d.largeur);
+    if (d.peudeniveaux)
+        t += pourlecteur(
+            l, QT_TRANSLATE_NOOP("textesinhibition", " : ajoutez des quantités d'inhibiteur."));
+    else if (d.vitessesfaibles)
+        t += pourlecteur(
+            l, QT_TRANSLATE_NOOP("textesinhibition",
+                                 " : plus d'enzyme ou un bain plus proche de l'optimum."));
+    else if (mesure && tubes <= tubesraisonnables)
+        t += pourlecteur(l,
+                         QT_TRANSLATE_NOOP("textesinhibition", " : environ %1 fois plus de tubes."))
+                 .arg(locale.toString(tubes, 'f', 0));
+    else
+        t += pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition",
+                                              " : des quantités d'inhibiteur plus grandes."));
+    return t;
+}
+
 } // namespace
 
 bool extrapolee(const EtudeInhibition& e) {
@@ -142,7 +199,7 @@ bool extrapolee(const EtudeInhibition& e) {
 QString texteconstante(const EtudeInhibition& e, const QLocale& locale, Lecteur l) {
     const ConstanteInhibition& c = e.constante;
     if (c.genre == GenreConstante::aucune)
-        return {};
+        return texteindecision(e, locale, l);
     QString t = constante(c.genre, c.valeur, locale, l);
     if (extrapolee(e))
         t += pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", " (extrapolée)"));

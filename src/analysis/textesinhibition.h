@@ -17,8 +17,9 @@ QString texteclasse(ClasseInhibition c, Lecteur l = Lecteur::utilisateur);
 QString texteverdict(const EtudeInhibition& e, Lecteur l = Lecteur::utilisateur);
 // What changes: "Km apparent augmente, Vm : pas de variation décelable"; empty without a verdict.
 QString textechangement(const EtudeInhibition& e, Lecteur l = Lecteur::utilisateur);
-// The constant shown with the verdict and its 95 % interval, named, with its unit; empty without
-// one. A quantity halving Vm beyond the quantities studied is marked as extrapolated.
+// The constant shown with the verdict and its 95 % interval, named, with its unit; a quantity
+// halving Vm beyond the quantities studied is marked as extrapolated. For an undetermined
+// verdict, which change is in doubt and what would decide it; empty otherwise.
 QString texteconstante(const EtudeInhibition& e, const QLocale& locale = QLocale(),
                        Lecteur l = Lecteur::utilisateur);
 // "Compétitif", "Incompétitif", "Non compétitif", "Mixte".

@@ -201,7 +201,9 @@ TEST_F(InhibitionTest, PastedTubesWithoutSweeps) {
                             .arg(2.0 * s / (40 * (1 + i / 20.0) + s) + bruit(alea));
         page->colle(flou);
         EXPECT_EQ(page->lblverdict->text(), QStringLiteral("Type d'inhibition : indéterminé"));
-        EXPECT_TRUE(page->lblconstante->text().isEmpty());
+        EXPECT_EQ(page->lblconstante->text(),
+                  QStringLiteral("Aucun changement décelable de Km ni de Vm : essayez des "
+                                 "quantités d'inhibiteur plus grandes."));
         EXPECT_EQ(page->zone->traces()[0].legende,
                   QStringLiteral("Droites : courbe de chaque quantité"));
         verifietextes(page, QStringLiteral("inhibition-indetermine"));

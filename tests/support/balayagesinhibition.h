@@ -2,6 +2,7 @@
 #pragma once
 
 #include "analysis/sourcesinhibition.h"
+#include "files/variantesenigme.h"
 #include "support/balayage.h"
 
 #include <array>
@@ -45,6 +46,18 @@ inline const std::array<CasInhibiteur, 5> inhibiteurssimulateur{{
     {&inhibiteurc, ClasseInhibition::competitive},
     {&inhibiteurnc, ClasseInhibition::noncompetitive},
 }};
+
+// Four mystery variants over the teacher's default ranges, the same every time; which of the
+// two inhibitors is the competitive one is drawn with each.
+inline std::vector<Enigme> enigmesinhibition() {
+    Enigme base;
+    base.reglages.enzymecreee = true;
+    base.reglages.tdenatvariable = false;
+    PlagesVariantes plages;
+    plages.nombre = 4;
+    plages.graine = 2026;
+    return variantes(base, plages);
+}
 
 // One substrate sweep per quantity into an emptied store, a quantity of 0 run with "Aucune",
 // in the inhibitor's conditions; then their tubes every `pas` g/l from `debut`.
