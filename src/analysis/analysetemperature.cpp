@@ -86,8 +86,11 @@ DroiteAjustee droiteponderee(const std::vector<QPointF>& xy) {
             differences += e * e;
         }
     }
-    const int degres = int(n) - 2;
     d.ecarttype = std::sqrt(differences / (2 * double(n - 1)));
+    // Successive differences overlap: their variance estimate holds as much as a sum of
+    // 2 (n - 1)^2 / (3n - 4) independent squares (Satterthwaite), not n - 2.
+    const double degres =
+        std::min(double(n) - 2, 2 * double(n - 1) * double(n - 1) / (3 * double(n) - 4));
     const double t =
         boost::math::quantile(boost::math::students_t_distribution<double>(degres), 0.975);
     const double erreur = d.ecarttype / echelle; // in the scaled weights' units

@@ -43,7 +43,7 @@ struct PlageTemperature {
 // velocity is low on average and would steepen the line. sigma comes from the differences of
 // successive residuals of v, which the smooth bend of a real profile away from a straight line
 // hardly touches, so the interval measures the scatter of the points and not that bend;
-// Student's t on n - 2 degrees of freedom.
+// Student's t on the degrees of freedom those differences hold.
 struct Arrhenius {
     PlageTemperature plage;     // the range asked for, degrees C
     std::vector<int> utilises;  // indexes of the sorted points the line takes
