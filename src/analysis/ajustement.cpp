@@ -103,6 +103,8 @@ ResultatMoindresCarres ajuste(const std::vector<PointVitesse>& points,
     ProblemeMoindresCarres probleme;
     probleme.points = int(points.size());
     probleme.bornes = std::move(bornes);
+    // Velocities typed from the simulator carry its uniform noise.
+    probleme.erreursuniformes = true;
     probleme.residus = [&](std::span<const double> p, std::span<double> f) {
         std::array<double, Modele::n> g{};
         for (size_t i = 0; i < points.size(); ++i)
@@ -122,9 +124,8 @@ ResultatMoindresCarres ajuste(const std::vector<PointVitesse>& points,
 }
 
 Estimation enunites(const Estimation& e, double facteur) {
-    return {e.valeur * facteur, e.erreurtype * facteur,
-            e.bas * facteur,    e.haut * facteur,
-            e.basouvert,        e.hautouvert};
+    return {e.valeur * facteur, e.erreurtype * facteur, e.bas * facteur, e.haut * facteur,
+            e.basouvert,        e.hautouvert,           e.quantile};
 }
 
 double vitessemaximale(const std::vector<PointVitesse>& points) {

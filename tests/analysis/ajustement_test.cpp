@@ -84,11 +84,15 @@ TEST_F(AjustementTest, ProfileIntervalsEndWhereTheSumOfSquaresReachesTheFThresho
                 autre += std::pow(michaelis(pt.s, a.Km.valeur + dk, a.Vm.valeur + dv) - pt.v, 2);
             EXPECT_GT(autre, somme);
         }
-    // Both ends of Km's interval lie on the threshold of the F test of one parameter, and every
-    // value between stays below it.
+    // Both ends of Km's interval lie on the threshold of the F test of one parameter, at
+    // Student's t or at the larger quantile that the simulator's uniform errors need with two
+    // degrees of freedom, and every value between stays below it.
     const double t = boost::math::quantile(boost::math::students_t_distribution<double>(2), 0.975);
     EXPECT_NEAR(t, 4.302653, 1e-6);
-    const double seuil = somme * (1 + t * t / 2);
+    const double q = a.Km.quantile;
+    EXPECT_GE(q, t);
+    EXPECT_LT(q, 1.2 * t);
+    const double seuil = somme * (1 + q * q / 2);
     ASSERT_FALSE(a.Km.basouvert || a.Km.hautouvert);
     EXPECT_NEAR(sommeprofilKm(points, a.Km.bas), seuil, 1e-7 * seuil);
     EXPECT_NEAR(sommeprofilKm(points, a.Km.haut), seuil, 1e-7 * seuil);
