@@ -89,6 +89,29 @@ std::vector<PointVitesse> reduits(const std::vector<PointVitesse>& points, const
     return r;
 }
 
+// How close the search comes to its minimum, in the logarithm of a constant: well above its own
+// tolerance.
+constexpr double precisionrecherche = 1e-8;
+
+// A constant within its interval's half-width of a bound of its search, or on it to the search's
+// precision, cannot be told from the bound: the points only say that it lies towards that side,
+// as when the search runs beyond it.
+void epingle(ResultatMoindresCarres& r, const std::vector<BornesParametre>& bornes) {
+    for (size_t k = 0; k < r.estimations.size(); ++k) {
+        const Estimation& e = r.estimations[k];
+        const double ecart = e.quantile * e.erreurtype / e.valeur + precisionrecherche;
+        const int sens = std::log(e.valeur / bornes[k].min) <= ecart   ? -1
+                         : std::log(bornes[k].max / e.valeur) <= ecart ? +1
+                                                                       : 0;
+        if (sens != 0) {
+            r.etat = EtatAjustement::nondetermine;
+            r.determination = {Indetermination::surborne, int(k), sens};
+            r.estimations.clear();
+            return;
+        }
+    }
+}
+
 template <typename Modele>
 ResultatMoindresCarres ajuste(const std::vector<PointVitesse>& points,
                               std::vector<BornesParametre> bornes, std::vector<double> depart,
@@ -102,7 +125,7 @@ ResultatMoindresCarres ajuste(const std::vector<PointVitesse>& points,
         x.push_back({p.s, std::log(p.s)});
     ProblemeMoindresCarres probleme;
     probleme.points = int(points.size());
-    probleme.bornes = std::move(bornes);
+    probleme.bornes = bornes;
     // Velocities typed from the simulator carry its uniform noise.
     probleme.erreursuniformes = true;
     probleme.residus = [&](std::span<const double> p, std::span<double> f) {
@@ -120,7 +143,10 @@ ResultatMoindresCarres ajuste(const std::vector<PointVitesse>& points,
         }
         return true;
     };
-    return ajustemoindrescarres(probleme, depart, profils);
+    ResultatMoindresCarres r = ajustemoindrescarres(probleme, depart, profils);
+    if (r.etat == EtatAjustement::reussi)
+        epingle(r, bornes);
+    return r;
 }
 
 Estimation enunites(const Estimation& e, double facteur) {

@@ -355,6 +355,45 @@ TEST_F(AjustementTest, TooFewPointsAllZeroAndUndeterminingDataSaySo) {
     EXPECT_TRUE(texteetat(EtatAjustement::reussi, 3).isEmpty());
 }
 
+// Points that rise as S^n, exactly or as the store keeps them (single precision), ten points up
+// to 10 g/l on a Hill curve of half saturation `K`.
+std::vector<PointVitesse> pointshill(double K, double n, bool simple) {
+    std::vector<PointVitesse> points;
+    for (int s = 1; s <= 10; ++s) {
+        const double v = 1000 * std::pow(s, n) / (std::pow(K, n) + std::pow(s, n));
+        points.push_back({double(s), simple ? double(float(v)) : v});
+    }
+    return points;
+}
+
+// A half-saturation constant a thousand times the largest substrate lies on the bound of the
+// search: the Hill fit refuses it as the Michaelis-Menten fit refuses its Km, whether the fit
+// ends on the bound itself or within its error of it.
+TEST_F(AjustementTest, AHalfSaturationConstantOnItsSearchBoundTendsToInfinityInBothFits) {
+    const QString infini =
+        QStringLiteral("Ces points ne déterminent pas les paramètres : K0,5 tend vers l'infini.");
+    struct Cas {
+        const char* nom;
+        std::vector<PointVitesse> points;
+    };
+    const std::vector<Cas> cas{{"exact hyperbola", pointshill(1e4, 1, false)},
+                               {"exact sigmoid", pointshill(1e4, 1.3, false)},
+                               {"stored sigmoid", pointshill(1e4, 1.3, true)}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Analyse a = analyse(c.points);
+        EXPECT_EQ(a.hill.etat, EtatAjustement::nondetermine) << a.hill.K05.valeur;
+        EXPECT_EQ(texteechec(a.hill), infini);
+        EXPECT_NE(a.michaelis.etat, EtatAjustement::reussi) << a.michaelis.Km.valeur;
+        EXPECT_EQ(texteechec(a.michaelis), QStringLiteral("Ces points ne déterminent pas les "
+                                                          "paramètres : Km tend vers l'infini."));
+    }
+    // Short of the bound by more than its error, the constant is given.
+    const Analyse pres = analyse(pointshill(9900, 1.3, true));
+    ASSERT_EQ(pres.hill.etat, EtatAjustement::reussi);
+    EXPECT_NEAR(pres.hill.K05.valeur, 9900, 50);
+}
+
 TEST_F(AjustementTest, AnEnzymeThatDoesNotActGivesAllZeroVelocities) {
     const int k = test::balayagesubstrat(*p, {pepsine, amidon, aucune, 0, 20, 37, 5, 0});
     const Analyse a = analyse(pointsexperience(p->mesures, k, 50, 50));
