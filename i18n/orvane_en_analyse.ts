@@ -995,8 +995,12 @@ RSS </translation>
             <translation>nH &gt; 1: sigmoid curve, allosteric enzyme.</translation>
         </message>
         <message>
-            <source>nH proche de 1 : pas de sigmoïde.</source>
-            <translation>nH close to 1: no sigmoid.</translation>
+            <source>nH &lt; 1 : coopérativité négative, ou sites non équivalents.</source>
+            <translation>nH &lt; 1: negative cooperativity, or non-equivalent sites.</translation>
+        </message>
+        <message>
+            <source>nH compatible avec 1 : pas de sigmoïde décelable.</source>
+            <translation>nH compatible with 1: no sigmoid detectable.</translation>
         </message>
     </context>
     <context>

@@ -8,7 +8,13 @@
 namespace orvane {
 
 bool Analyse::sigmoide() const {
-    return hill.etat == EtatAjustement::reussi && hill.nH.bas > 1;
+    return cooperativite() > 0;
+}
+
+int Analyse::cooperativite() const {
+    if (hill.etat != EtatAjustement::reussi)
+        return 0;
+    return hill.nH.bas > 1 ? 1 : hill.nH.haut < 1 ? -1 : 0;
 }
 
 Analyse analyse(std::vector<PointVitesse> points) {

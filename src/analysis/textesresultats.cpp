@@ -115,12 +115,18 @@ TextesAnalyse textesanalyse(const Analyse& a, int lignesignorees, int collageign
                           textelineaire(a.lineaires[l], false, locale)};
     const AjustementHill& h = a.hill;
     t.hill = textesajustement(texteechec(h), {h.nH, h.K05, h.Vm}, locale);
+    // What the interval of nH shows, not its value alone: below 1, binding gets harder as sites
+    // fill, or sites differ in affinity.
     if (h.etat == EtatAjustement::reussi)
-        t.sigmoide = a.sigmoide()
-                         ? QCoreApplication::translate(
-                               "textesresultats", "nH > 1 : courbe sigmoïde, enzyme allostérique.")
-                         : QCoreApplication::translate("textesresultats",
-                                                       "nH proche de 1 : pas de sigmoïde.");
+        t.sigmoide = traduit(
+            a.cooperativite() > 0
+                ? QT_TRANSLATE_NOOP("textesresultats",
+                                    "nH > 1 : courbe sigmoïde, enzyme allostérique.")
+            : a.cooperativite() < 0
+                ? QT_TRANSLATE_NOOP("textesresultats",
+                                    "nH < 1 : coopérativité négative, ou sites non équivalents.")
+                : QT_TRANSLATE_NOOP("textesresultats",
+                                    "nH compatible avec 1 : pas de sigmoïde décelable."));
     return t;
 }
 

@@ -285,8 +285,8 @@ TEST_F(AnalyseTest, TheLongestTextsFitTheirBoxes) {
     for (auto& l : t.lineaires)
         l = {textenombre(-8.888e-108, 4, locale), textenombre(-8.888e-108, 4, locale)};
     t.hill.estimations = {e, e, e};
-    t.sigmoide = QCoreApplication::translate("textesresultats",
-                                             "nH > 1 : courbe sigmoïde, enzyme allostérique.");
+    t.sigmoide = QCoreApplication::translate(
+        "textesresultats", "nH < 1 : coopérativité négative, ou sites non équivalents.");
     // The longest hovered point, over the plots and extreme points.
     QString point;
     for (const PointVitesse& p :
