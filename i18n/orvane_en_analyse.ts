@@ -8,6 +8,10 @@
             <translation>: %1 tends to 0.</translation>
         </message>
         <message>
+            <source>Les vitesses baissent quand S augmente : inhibition par le substrat, ou erreur de saisie (S, v, unités).</source>
+            <translation>Velocities fall as S rises: substrate inhibition, or an entry error (S, v, units).</translation>
+        </message>
+        <message>
             <source> : %1 tend vers l'infini.</source>
             <translation>: %1 tends to infinity.</translation>
         </message>

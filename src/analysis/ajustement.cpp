@@ -176,6 +176,17 @@ double demisaturation(const std::vector<PointVitesse>& points, double vm) {
     return tries.empty() ? 1 : tries.back().s;
 }
 
+// The least-squares line of v against S falls: the points go the wrong way for any saturation
+// curve, which a refusal should say rather than name the constant that runs to 0.
+bool decroissant(const std::vector<PointVitesse>& points) {
+    std::vector<QPointF> xy;
+    xy.reserve(points.size());
+    for (const PointVitesse& p : points)
+        xy.emplace_back(p.s, p.v);
+    const auto d = regression(xy);
+    return d && d->pente < 0;
+}
+
 BornesParametre bornesconstante(const Echelle& e) {
     return {constantemin * e.smin, constantemax};
 }
@@ -209,8 +220,10 @@ AjustementMichaelis ajustemichaelis(const std::vector<PointVitesse>& points, boo
         r, {bornesconstante(e), {vitessemin, vitessemax}}, std::move(depart), profils);
     a.etat = res.etat;
     a.determination = res.determination;
-    if (a.etat != EtatAjustement::reussi)
+    if (a.etat != EtatAjustement::reussi) {
+        a.decroissant = decroissant(r);
         return a;
+    }
     a.Km = enunites(res.estimations[0], e.s);
     a.Vm = enunites(res.estimations[1], e.v);
     a.ecarttype = res.ecarttype() * e.v;
@@ -235,8 +248,10 @@ AjustementHill ajustehill(const std::vector<PointVitesse>& points, bool profils)
                            {vm, std::max(demisaturation(r, vm), 1e-3), nh}, profils);
     a.etat = res.etat;
     a.determination = res.determination;
-    if (a.etat != EtatAjustement::reussi)
+    if (a.etat != EtatAjustement::reussi) {
+        a.decroissant = decroissant(r);
         return a;
+    }
     a.Vm = enunites(res.estimations[0], e.v);
     a.K05 = enunites(res.estimations[1], e.s);
     a.nH = res.estimations[2];

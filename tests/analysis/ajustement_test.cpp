@@ -329,12 +329,23 @@ TEST_F(AjustementTest, TooFewPointsAllZeroAndUndeterminingDataSaySo) {
     EXPECT_EQ(texteetat(EtatAjustement::vitessesnulles, 3),
               QStringLiteral("Aucune vitesse n'est positive : il n'y a rien à ajuster."));
     EXPECT_FALSE(texteetat(EtatAjustement::nonconvergence, 3).isEmpty());
-    // A fit the points do not support says so, and why.
-    const Analyse decroissant = analyse({{10, 1}, {20, 0.8}, {50, 0.5}, {100, 0.2}});
-    EXPECT_EQ(texteechec(decroissant.michaelis),
-              QStringLiteral("Ces points ne déterminent pas les paramètres : Km tend vers 0."));
-    EXPECT_TRUE(texteechec(decroissant.hill)
-                    .startsWith(QStringLiteral("Ces points ne déterminent pas les paramètres")));
+    // A fit the points do not support says so, and why: for velocities that fall as the
+    // substrate rises, what to check rather than a constant running to 0, in both fits.
+    const QString baisse = QStringLiteral("Les vitesses baissent quand S augmente : inhibition par "
+                                          "le substrat, ou erreur de saisie (S, v, unités).");
+    for (const std::vector<PointVitesse>& points :
+         {std::vector<PointVitesse>{{10, 1}, {20, 0.8}, {50, 0.5}, {100, 0.2}},
+          // Past the peak of substrate inhibition, with some noise.
+          std::vector<PointVitesse>{
+              {100, 0.91}, {200, 0.74}, {300, 0.66}, {400, 0.52}, {500, 0.49}}}) {
+        const Analyse decroissant = analyse(points);
+        EXPECT_EQ(texteechec(decroissant.michaelis), baisse);
+        EXPECT_EQ(texteechec(decroissant.hill), baisse);
+    }
+    // Flat points keep the constant that runs to 0: they saturate before the first tube.
+    EXPECT_EQ(
+        texteechec(analyse({{10, 0.5}, {20, 0.5}, {50, 0.5}, {100, 0.5}, {200, 0.5}}).michaelis),
+        QStringLiteral("Ces points ne déterminent pas les paramètres : Km tend vers 0."));
     // Flat points give flat lines, whose Km is rounding noise: no estimate either.
     const Analyse constant = analyse({{10, 0.5}, {20, 0.5}, {50, 0.5}, {100, 0.5}, {200, 0.5}});
     for (const EstimationLineaire& l : constant.lineaires)

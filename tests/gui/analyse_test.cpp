@@ -308,7 +308,10 @@ TEST_F(AnalyseTest, TheLongestTextsFitTheirBoxes) {
                                       {Indetermination::erreurelevee, 1},
                                       {QStringLiteral("K0,5"), QStringLiteral("K0,5")}),
                             {}};
-        echecs.hill = {texteetat(EtatAjustement::nonconvergence, 4), {}};
+        AjustementHill baisse;
+        baisse.etat = EtatAjustement::nondetermine;
+        baisse.decroissant = true;
+        echecs.hill = {texteechec(baisse), {}};
         f->montre(echecs);
         QCoreApplication::processEvents();
         EXPECT_EQ(test::textescoupes(*f->window()), QStringList()) << "cut-off failure texts";
