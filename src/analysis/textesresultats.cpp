@@ -68,8 +68,11 @@ TextesEstimation textesestimation(const Estimation& e, const QLocale& locale, Le
     else
         intervalle = pour(l, "textesresultats", QT_TRANSLATE_NOOP("textesresultats", "%1 à %2"))
                          .arg(bas, haut);
-    return {textenombre(e.valeur, chiffres(e.valeur), locale), texteerreur(e.erreurtype, locale),
-            intervalle};
+    return {textevaleur(e, locale), texteerreur(e.erreurtype, locale), intervalle};
+}
+
+QString textevaleur(const Estimation& e, const QLocale& locale) {
+    return textenombre(e.valeur, chiffresselonerreur(e.valeur, e.erreurtype), locale);
 }
 
 QString textelineaire(const EstimationLineaire& e, bool km, const QLocale& locale) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/textesresultats.h"
+#include "analysis/tracesanalyse.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -49,6 +50,28 @@ TEST(TexteSigmoide, SaysWhereTheHillCoefficientsIntervalLiesFromOne) {
             EXPECT_NEAR(a.hill.nH.haut, c.haut, 0.005);
         }
         EXPECT_EQ(textesanalyse(a, 0, 0, francais).sigmoide, QString::fromUtf8(c.texte));
+    }
+}
+
+// The legend of the plot writes each fitted constant as the table of results does.
+TEST(TexteSigmoide, TheLegendWritesTheConstantsAsTheTableDoes) {
+    for (const auto& points : {puromycinenontraitee, pointshill(2.5)}) {
+        const Analyse a = analyse(points);
+        const TextesAnalyse t = textesanalyse(a, 0, 0, francais);
+        const QString legende = donneestraces(a, francais)[0].legende;
+        if (a.sigmoide()) {
+            ASSERT_EQ(t.hill.estimations.size(), 3u);
+            EXPECT_EQ(legende,
+                      QStringLiteral("Hill (pointillés) : nH = %1 ; K0,5 = %2 g/l")
+                          .arg(t.hill.estimations[0].valeur, t.hill.estimations[1].valeur));
+        } else {
+            ASSERT_EQ(t.michaelis.estimations.size(), 2u);
+            // Km 0,0477 to its error, where four digits would write 0,04770.
+            EXPECT_EQ(legende, QStringLiteral("Km = %1 g/l ; Vm = %2 g/l/s")
+                                   .arg(t.michaelis.estimations[0].valeur,
+                                        t.michaelis.estimations[1].valeur));
+            EXPECT_EQ(t.michaelis.estimations[0].valeur, QStringLiteral("0,0477"));
+        }
     }
 }
 
