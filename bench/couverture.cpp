@@ -3,7 +3,9 @@
 // sweeps as a class would run them: how often the profile interval of the Michaelis-Menten fit
 // holds the model's own Km and Vm. A fit refused as undetermined counts as not covering.
 //
-//   orvane_couverture [sweeps per scenario, default 10000] [seed, default 20240611]
+// Each figure is printed for every seed with its binomial standard error.
+//
+//   orvane_couverture [sweeps per scenario and seed, default 10000] [seeds..., default three]
 
 #include "analysis/analyse.h"
 #include "support/balayage.h"
@@ -14,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace orvane {
 namespace {
@@ -70,8 +74,13 @@ Compte mesure(const Scenario& s, int balayages, uint32_t graine) {
     return c;
 }
 
-double pourcent(int n, int total) {
-    return total > 0 ? 100.0 * n / total : 0;
+// A coverage in percent with its binomial standard error: "94.87 ±0.22".
+std::string couverture(int n, int total) {
+    const double p = total > 0 ? double(n) / total : 0;
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "%6.2f ±%4.2f", 100 * p,
+                  total > 0 ? 100 * std::sqrt(p * (1 - p) / total) : 0.0);
+    return texte;
 }
 
 } // namespace
@@ -80,9 +89,13 @@ double pourcent(int n, int total) {
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     const int balayages = argc > 1 ? std::atoi(argv[1]) : 10000;
-    const uint32_t graine = argc > 2 ? uint32_t(std::strtoul(argv[2], nullptr, 10)) : 20240611u;
+    std::vector<uint32_t> graines;
+    for (int i = 2; i < argc; ++i)
+        graines.push_back(uint32_t(std::strtoul(argv[i], nullptr, 10)));
+    if (graines.empty())
+        graines = {20240611u, 1u, 2u};
     if (balayages < 1) {
-        std::fprintf(stderr, "usage: orvane_couverture [sweeps] [seed]\n");
+        std::fprintf(stderr, "usage: orvane_couverture [sweeps] [seeds...]\n");
         return 2;
     }
     using namespace orvane;
@@ -90,21 +103,22 @@ int main(int argc, char* argv[]) {
     const Scenario scenarios[] = {{"12 tubes, 50 to 600 g/l", 50, 50},
                                   {"6 tubes, 100 to 600 g/l", 100, 100},
                                   {"4 tubes, 30 to 480 g/l", 150, 30}};
-    std::printf("Amylase, pH 7, 37 C, enzyme 5, noise 10 %%: %d sweeps per scenario, seed %u\n\n",
-                balayages, graine);
-    std::printf("%-26s %9s %9s %11s %11s %9s %7s %9s %9s\n", "scenario", "Km (%)", "Vm (%)",
-                "Km Wald(%)", "Vm Wald(%)", "undeterm.", "open", "Km width", "Vm width");
-    for (const Scenario& s : scenarios) {
-        const Compte c = mesure(s, balayages, graine);
-        const int reussis = c.balayages - c.nondetermines;
-        std::printf("%-26s %9.2f %9.2f %11.2f %11.2f %9d %7d %9.3f %9.3f\n", s.nom,
-                    pourcent(c.couvreKm, c.balayages), pourcent(c.couvreVm, c.balayages),
-                    pourcent(c.couvreKmwald, c.balayages), pourcent(c.couvreVmwald, c.balayages),
-                    c.nondetermines, c.ouverts, reussis ? c.largeurKm / reussis : 0,
-                    reussis ? c.largeurVm / reussis : 0);
-    }
-    // One binomial standard error of a 95 % coverage over this many sweeps.
-    std::printf("\nbinomial standard error at 95 %%: %.2f points\n",
-                100 * std::sqrt(0.95 * 0.05 / balayages));
+    std::printf("Amylase, pH 7, 37 C, enzyme 5, noise 10 %%: %d sweeps per scenario and seed\n",
+                balayages);
+    std::printf("coverage in %% with its binomial standard error\n\n");
+    std::printf("%-26s %10s %13s %13s %13s %13s %9s %7s %9s %9s\n", "scenario", "seed", "Km", "Vm",
+                "Km Wald", "Vm Wald", "undeterm.", "open", "Km width", "Vm width");
+    for (const Scenario& s : scenarios)
+        for (const uint32_t graine : graines) {
+            const Compte c = mesure(s, balayages, graine);
+            const int reussis = c.balayages - c.nondetermines;
+            std::printf("%-26s %10u %13s %13s %13s %13s %9d %7d %9.3f %9.3f\n", s.nom, graine,
+                        couverture(c.couvreKm, c.balayages).c_str(),
+                        couverture(c.couvreVm, c.balayages).c_str(),
+                        couverture(c.couvreKmwald, c.balayages).c_str(),
+                        couverture(c.couvreVmwald, c.balayages).c_str(), c.nondetermines, c.ouverts,
+                        reussis ? c.largeurKm / reussis : 0, reussis ? c.largeurVm / reussis : 0);
+            std::fflush(stdout);
+        }
     return 0;
 }

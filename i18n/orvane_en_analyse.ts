@@ -8,6 +8,10 @@
             <translation>: %1 tends to 0.</translation>
         </message>
         <message>
+            <source>Les vitesses baissent quand S augmente : inhibition par le substrat, ou erreur de saisie (S, v, unités).</source>
+            <translation>Velocities fall as S rises: substrate inhibition, or an entry error (S, v, units).</translation>
+        </message>
+        <message>
             <source> : %1 tend vers l'infini.</source>
             <translation>: %1 tends to infinity.</translation>
         </message>
@@ -1067,8 +1071,12 @@ RSS </translation>
             <translation>nH &gt; 1: sigmoid curve, allosteric enzyme.</translation>
         </message>
         <message>
-            <source>nH proche de 1 : pas de sigmoïde.</source>
-            <translation>nH close to 1: no sigmoid.</translation>
+            <source>nH &lt; 1 : coopérativité négative, ou sites non équivalents.</source>
+            <translation>nH &lt; 1: negative cooperativity, or non-equivalent sites.</translation>
+        </message>
+        <message>
+            <source>nH compatible avec 1 : pas de sigmoïde décelable.</source>
+            <translation>nH compatible with 1: no sigmoid detectable.</translation>
         </message>
     </context>
     <context>

@@ -89,6 +89,29 @@ std::vector<PointVitesse> reduits(const std::vector<PointVitesse>& points, const
     return r;
 }
 
+// How close the search comes to its minimum, in the logarithm of a constant: well above its own
+// tolerance.
+constexpr double precisionrecherche = 1e-8;
+
+// A constant within its interval's half-width of a bound of its search, or on it to the search's
+// precision, cannot be told from the bound: the points only say that it lies towards that side,
+// as when the search runs beyond it.
+void epingle(ResultatMoindresCarres& r, const std::vector<BornesParametre>& bornes) {
+    for (size_t k = 0; k < r.estimations.size(); ++k) {
+        const Estimation& e = r.estimations[k];
+        const double ecart = e.quantile * e.erreurtype / e.valeur + precisionrecherche;
+        const int sens = std::log(e.valeur / bornes[k].min) <= ecart   ? -1
+                         : std::log(bornes[k].max / e.valeur) <= ecart ? +1
+                                                                       : 0;
+        if (sens != 0) {
+            r.etat = EtatAjustement::nondetermine;
+            r.determination = {Indetermination::surborne, int(k), sens};
+            r.estimations.clear();
+            return;
+        }
+    }
+}
+
 template <typename Modele>
 ResultatMoindresCarres ajuste(const std::vector<PointVitesse>& points,
                               std::vector<BornesParametre> bornes, std::vector<double> depart,
@@ -102,7 +125,9 @@ ResultatMoindresCarres ajuste(const std::vector<PointVitesse>& points,
         x.push_back({p.s, std::log(p.s)});
     ProblemeMoindresCarres probleme;
     probleme.points = int(points.size());
-    probleme.bornes = std::move(bornes);
+    probleme.bornes = bornes;
+    // Velocities typed from the simulator carry its uniform noise.
+    probleme.erreursuniformes = true;
     probleme.residus = [&](std::span<const double> p, std::span<double> f) {
         std::array<double, Modele::n> g{};
         for (size_t i = 0; i < points.size(); ++i)
@@ -118,13 +143,15 @@ ResultatMoindresCarres ajuste(const std::vector<PointVitesse>& points,
         }
         return true;
     };
-    return ajustemoindrescarres(probleme, depart, profils);
+    ResultatMoindresCarres r = ajustemoindrescarres(probleme, depart, profils);
+    if (r.etat == EtatAjustement::reussi)
+        epingle(r, bornes);
+    return r;
 }
 
 Estimation enunites(const Estimation& e, double facteur) {
-    return {e.valeur * facteur, e.erreurtype * facteur,
-            e.bas * facteur,    e.haut * facteur,
-            e.basouvert,        e.hautouvert};
+    return {e.valeur * facteur, e.erreurtype * facteur, e.bas * facteur, e.haut * facteur,
+            e.basouvert,        e.hautouvert,           e.quantile};
 }
 
 double vitessemaximale(const std::vector<PointVitesse>& points) {
@@ -147,6 +174,17 @@ double demisaturation(const std::vector<PointVitesse>& points, double vm) {
             return a.s + (vm / 2 - a.v) * (b.s - a.s) / (b.v - a.v);
         }
     return tries.empty() ? 1 : tries.back().s;
+}
+
+// The least-squares line of v against S falls: the points go the wrong way for any saturation
+// curve, which a refusal should say rather than name the constant that runs to 0.
+bool decroissant(const std::vector<PointVitesse>& points) {
+    std::vector<QPointF> xy;
+    xy.reserve(points.size());
+    for (const PointVitesse& p : points)
+        xy.emplace_back(p.s, p.v);
+    const auto d = regression(xy);
+    return d && d->pente < 0;
 }
 
 BornesParametre bornesconstante(const Echelle& e) {
@@ -182,8 +220,10 @@ AjustementMichaelis ajustemichaelis(const std::vector<PointVitesse>& points, boo
         r, {bornesconstante(e), {vitessemin, vitessemax}}, std::move(depart), profils);
     a.etat = res.etat;
     a.determination = res.determination;
-    if (a.etat != EtatAjustement::reussi)
+    if (a.etat != EtatAjustement::reussi) {
+        a.decroissant = decroissant(r);
         return a;
+    }
     a.Km = enunites(res.estimations[0], e.s);
     a.Vm = enunites(res.estimations[1], e.v);
     a.covariance = res.covariances[1] * e.s * e.v;
@@ -209,8 +249,10 @@ AjustementHill ajustehill(const std::vector<PointVitesse>& points, bool profils)
                            {vm, std::max(demisaturation(r, vm), 1e-3), nh}, profils);
     a.etat = res.etat;
     a.determination = res.determination;
-    if (a.etat != EtatAjustement::reussi)
+    if (a.etat != EtatAjustement::reussi) {
+        a.decroissant = decroissant(r);
         return a;
+    }
     a.Vm = enunites(res.estimations[0], e.v);
     a.K05 = enunites(res.estimations[1], e.s);
     a.nH = res.estimations[2];

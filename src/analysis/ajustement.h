@@ -12,6 +12,8 @@ namespace orvane {
 struct AjustementMichaelis {
     EtatAjustement etat = EtatAjustement::troppeudepoints;
     Determination determination; // why the points do not determine Km and Vm
+    // A refused fit of velocities that fall as the substrate rises: no hyperbola follows them.
+    bool decroissant = false;
     Estimation Km, Vm;
     double covariance = 0; // of Km and Vm, whose errors move together
     double ecarttype = 0;  // residual standard deviation, g/l/s
@@ -22,6 +24,7 @@ struct AjustementMichaelis {
 struct AjustementHill {
     EtatAjustement etat = EtatAjustement::troppeudepoints;
     Determination determination; // over (Vm, K0.5, nH), in this order
+    bool decroissant = false;    // as for the Michaelis-Menten fit
     Estimation Vm, K05, nH;
     double ecarttype = 0;
     int points = 0;

@@ -8,7 +8,13 @@
 namespace orvane {
 
 bool Analyse::sigmoide() const {
-    return hill.etat == EtatAjustement::reussi && hill.nH.bas > 1;
+    return cooperativite() > 0;
+}
+
+int Analyse::cooperativite() const {
+    if (hill.etat != EtatAjustement::reussi)
+        return 0;
+    return hill.nH.bas > 1 ? 1 : hill.nH.haut < 1 ? -1 : 0;
 }
 
 Analyse analyse(std::vector<PointVitesse> points) {
@@ -93,12 +99,31 @@ QString texteetat(EtatAjustement etat, int pointsminimum, const Determination& d
                              "paramètres."));
 }
 
+namespace {
+
+// For a fit refused on falling velocities, what the student can check, in place of the constant
+// that runs to 0; empty otherwise.
+QString textedecroissant(EtatAjustement etat, bool decroissant, Lecteur l) {
+    if (!decroissant ||
+        (etat != EtatAjustement::nondetermine && etat != EtatAjustement::nonconvergence))
+        return {};
+    return pourlecteur(
+        l, QT_TRANSLATE_NOOP("analyse", "Les vitesses baissent quand S augmente : inhibition par "
+                                        "le substrat, ou erreur de saisie (S, v, unités)."));
+}
+
+} // namespace
+
 QString texteechec(const AjustementMichaelis& a, Lecteur l) {
+    if (const QString t = textedecroissant(a.etat, a.decroissant, l); !t.isEmpty())
+        return t;
     return texteetat(a.etat, pointsminimumMichaelis, a.determination,
                      {QStringLiteral("Km"), QStringLiteral("Vm")}, l);
 }
 
 QString texteechec(const AjustementHill& a, Lecteur l) {
+    if (const QString t = textedecroissant(a.etat, a.decroissant, l); !t.isEmpty())
+        return t;
     return texteetat(a.etat, pointsminimumHill, a.determination,
                      {QStringLiteral("Vm"), pourlecteur(l, QT_TRANSLATE_NOOP("analyse", "K0,5")),
                       QStringLiteral("nH")},

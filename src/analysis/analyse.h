@@ -26,6 +26,9 @@ struct Analyse {
 
     // The Hill coefficient's 95 % interval lies above 1: the points draw a sigmoid.
     bool sigmoide() const;
+    // Where the Hill coefficient's 95 % interval lies from 1 (zero without a Hill fit): +1 wholly
+    // above, -1 wholly below, 0 around it.
+    int cooperativite() const;
 };
 
 Analyse analyse(std::vector<PointVitesse> points);

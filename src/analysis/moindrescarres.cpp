@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/moindrescarres.h"
 
+#include "analysis/quantilesintervalles.h"
+
 #include <Eigen/Dense>
 #include <algorithm>
-#include <boost/math/distributions/students_t.hpp>
 #include <boost/math/tools/toms748_solve.hpp>
 #include <cmath>
 #include <limits>
@@ -362,8 +363,9 @@ ResultatMoindresCarres ajustemoindrescarres(const ProblemeMoindresCarres& proble
     VectorXd erreursq = VectorXd::Zero(n);
     const double s = r.ecarttype();
     MatrixXd covariancesq = MatrixXd::Zero(n, n);
+    MatrixXd jn;
     if ((normes.array() > 0).all() && normes.allFinite()) {
-        const MatrixXd jn = j * normes.cwiseInverse().asDiagonal();
+        jn = j * normes.cwiseInverse().asDiagonal();
         const Eigen::JacobiSVD<MatrixXd> svd(jn, Eigen::ComputeThinV);
         const VectorXd sv = svd.singularValues();
         conditionnement = sv[n - 1] / sv[0];
@@ -394,10 +396,12 @@ ResultatMoindresCarres ajustemoindrescarres(const ProblemeMoindresCarres& proble
         for (Index l = 0; l < n; ++l)
             r.covariances.push_back(covariancesq(k, l) * (modele.bornes(k).positif ? p[k] : 1.0) *
                                     (modele.bornes(l).positif ? p[l] : 1.0));
-    const double t = boost::math::quantile(boost::math::students_t_distribution<double>(r.degres),
-                                           (1 + niveau) / 2);
+    const std::vector<double> quantiles =
+        quantilesintervalles(jn, niveau, probleme.erreursuniformes);
     for (Index k = 0; k < n; ++k) {
+        const double t = quantiles[size_t(k)];
         Estimation e{p[k], erreurs[size_t(k)], p[k], p[k]};
+        e.quantile = t;
         const BornesParametre& b = modele.bornes(k);
         if (!profils) {
             const double demilargeur = t * erreursq[k];

@@ -37,6 +37,9 @@ struct ProblemeMoindresCarres {
     std::function<bool(std::span<const double> p, std::span<double> residus)> residus;
     // Fills jacobien[i + k * points] = d residus[i] / d p[k]; when empty, central differences.
     std::function<bool(std::span<const double> p, std::span<double> jacobien)> jacobien;
+    // The errors may be uniform, as the simulator's noise is, rather than Gaussian: the intervals
+    // take the quantile that holds for both (see `quantilesintervalles`).
+    bool erreursuniformes = false;
 };
 
 // Why the points do not determine the parameters.
@@ -75,6 +78,9 @@ struct Estimation {
     double haut = 0;
     bool basouvert = false;
     bool hautouvert = false;
+    // The multiple of the standard error the interval is drawn at: its ends lie where the least
+    // sum of squares reaches S (1 + quantile^2 / (n - p)).
+    double quantile = 0;
 };
 
 struct ResultatMoindresCarres {
@@ -93,8 +99,9 @@ struct ResultatMoindresCarres {
 // Fits from `depart` (inside the bounds), then judges the minimum with `determination`; for a
 // determined one, profiles each parameter: its interval holds the values at which the least sum
 // of squares over the other parameters stays below S (1 + t^2 / (n - p)), with Student's t at
-// n - p degrees of freedom (the F test of one parameter). Such intervals are asymmetric where the
-// model is curved and never leave the parameter's domain. Without `profils`, the intervals are
+// n - p degrees of freedom (the F test of one parameter), or the larger quantile that uniform
+// errors need (see `ProblemeMoindresCarres::erreursuniformes`). Such intervals are asymmetric where
+// the model is curved and never leave the parameter's domain. Without `profils`, the intervals are
 // the standard errors' (t times the error either side, in the search's coordinate), which cost
 // no further fit.
 ResultatMoindresCarres ajustemoindrescarres(const ProblemeMoindresCarres& probleme,

@@ -68,8 +68,11 @@ TextesEstimation textesestimation(const Estimation& e, const QLocale& locale, Le
     else
         intervalle = pour(l, "textesresultats", QT_TRANSLATE_NOOP("textesresultats", "%1 à %2"))
                          .arg(bas, haut);
-    return {textenombre(e.valeur, chiffres(e.valeur), locale), texteerreur(e.erreurtype, locale),
-            intervalle};
+    return {textevaleur(e, locale), texteerreur(e.erreurtype, locale), intervalle};
+}
+
+QString textevaleur(const Estimation& e, const QLocale& locale) {
+    return textenombre(e.valeur, chiffresselonerreur(e.valeur, e.erreurtype), locale);
 }
 
 QString textelineaire(const EstimationLineaire& e, bool km, const QLocale& locale) {
@@ -115,12 +118,18 @@ TextesAnalyse textesanalyse(const Analyse& a, int lignesignorees, int collageign
                           textelineaire(a.lineaires[l], false, locale)};
     const AjustementHill& h = a.hill;
     t.hill = textesajustement(texteechec(h), {h.nH, h.K05, h.Vm}, locale);
+    // What the interval of nH shows, not its value alone: below 1, binding gets harder as sites
+    // fill, or sites differ in affinity.
     if (h.etat == EtatAjustement::reussi)
-        t.sigmoide = a.sigmoide()
-                         ? QCoreApplication::translate(
-                               "textesresultats", "nH > 1 : courbe sigmoïde, enzyme allostérique.")
-                         : QCoreApplication::translate("textesresultats",
-                                                       "nH proche de 1 : pas de sigmoïde.");
+        t.sigmoide = traduit(
+            a.cooperativite() > 0
+                ? QT_TRANSLATE_NOOP("textesresultats",
+                                    "nH > 1 : courbe sigmoïde, enzyme allostérique.")
+            : a.cooperativite() < 0
+                ? QT_TRANSLATE_NOOP("textesresultats",
+                                    "nH < 1 : coopérativité négative, ou sites non équivalents.")
+                : QT_TRANSLATE_NOOP("textesresultats",
+                                    "nH compatible avec 1 : pas de sigmoïde décelable."));
     return t;
 }
 

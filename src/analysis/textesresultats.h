@@ -30,6 +30,8 @@ struct TextesEstimation {
 };
 TextesEstimation textesestimation(const Estimation& e, const QLocale& locale = QLocale(),
                                   Lecteur l = Lecteur::utilisateur);
+// Its value alone, as the row and the plot's legend both write it.
+QString textevaleur(const Estimation& e, const QLocale& locale = QLocale());
 
 // "54,1" for a straight line's Km or Vm, "—" where the line gives none.
 QString textelineaire(const EstimationLineaire& e, bool km, const QLocale& locale = QLocale());

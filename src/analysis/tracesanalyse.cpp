@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/tracesanalyse.h"
 
+#include "analysis/textesresultats.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
@@ -58,9 +60,8 @@ DonneesTrace tracemichaelis(const Analyse& a, const QLocale& locale) {
     if (mm.etat == EtatAjustement::reussi) {
         d.courbe = echantillonne(
             d.x.max, [&](double s) { return michaelis(s, mm.Km.valeur, mm.Vm.valeur); });
-        d.legende =
-            QCoreApplication::translate("tracesanalyse", "Km = %1 g/l ; Vm = %2 g/l/s")
-                .arg(textenombre(mm.Km.valeur, 4, locale), textenombre(mm.Vm.valeur, 4, locale));
+        d.legende = QCoreApplication::translate("tracesanalyse", "Km = %1 g/l ; Vm = %2 g/l/s")
+                        .arg(textevaleur(mm.Km, locale), textevaleur(mm.Vm, locale));
         y.ajoute(d.courbe.back().y());
     }
     const AjustementHill& h = a.hill;
@@ -68,10 +69,9 @@ DonneesTrace tracemichaelis(const Analyse& a, const QLocale& locale) {
         d.courbehill = echantillonne(
             d.x.max, [&](double s) { return hill(s, h.Vm.valeur, h.K05.valeur, h.nH.valeur); });
         y.ajoute(d.courbehill.back().y());
-        d.legende =
-            QCoreApplication::translate("tracesanalyse",
-                                        "Hill (pointillés) : nH = %1 ; K0,5 = %2 g/l")
-                .arg(textenombre(h.nH.valeur, 3, locale), textenombre(h.K05.valeur, 4, locale));
+        d.legende = QCoreApplication::translate("tracesanalyse",
+                                                "Hill (pointillés) : nH = %1 ; K0,5 = %2 g/l")
+                        .arg(textevaleur(h.nH, locale), textevaleur(h.K05, locale));
     }
     d.y = graduation(y.bas, y.haut);
     return d;

@@ -84,11 +84,15 @@ TEST_F(AjustementTest, ProfileIntervalsEndWhereTheSumOfSquaresReachesTheFThresho
                 autre += std::pow(michaelis(pt.s, a.Km.valeur + dk, a.Vm.valeur + dv) - pt.v, 2);
             EXPECT_GT(autre, somme);
         }
-    // Both ends of Km's interval lie on the threshold of the F test of one parameter, and every
-    // value between stays below it.
+    // Both ends of Km's interval lie on the threshold of the F test of one parameter, at
+    // Student's t or at the larger quantile that the simulator's uniform errors need with two
+    // degrees of freedom, and every value between stays below it.
     const double t = boost::math::quantile(boost::math::students_t_distribution<double>(2), 0.975);
     EXPECT_NEAR(t, 4.302653, 1e-6);
-    const double seuil = somme * (1 + t * t / 2);
+    const double q = a.Km.quantile;
+    EXPECT_GE(q, t);
+    EXPECT_LT(q, 1.2 * t);
+    const double seuil = somme * (1 + q * q / 2);
     ASSERT_FALSE(a.Km.basouvert || a.Km.hautouvert);
     EXPECT_NEAR(sommeprofilKm(points, a.Km.bas), seuil, 1e-7 * seuil);
     EXPECT_NEAR(sommeprofilKm(points, a.Km.haut), seuil, 1e-7 * seuil);
@@ -325,12 +329,23 @@ TEST_F(AjustementTest, TooFewPointsAllZeroAndUndeterminingDataSaySo) {
     EXPECT_EQ(texteetat(EtatAjustement::vitessesnulles, 3),
               QStringLiteral("Aucune vitesse n'est positive : il n'y a rien à ajuster."));
     EXPECT_FALSE(texteetat(EtatAjustement::nonconvergence, 3).isEmpty());
-    // A fit the points do not support says so, and why.
-    const Analyse decroissant = analyse({{10, 1}, {20, 0.8}, {50, 0.5}, {100, 0.2}});
-    EXPECT_EQ(texteechec(decroissant.michaelis),
-              QStringLiteral("Ces points ne déterminent pas les paramètres : Km tend vers 0."));
-    EXPECT_TRUE(texteechec(decroissant.hill)
-                    .startsWith(QStringLiteral("Ces points ne déterminent pas les paramètres")));
+    // A fit the points do not support says so, and why: for velocities that fall as the
+    // substrate rises, what to check rather than a constant running to 0, in both fits.
+    const QString baisse = QStringLiteral("Les vitesses baissent quand S augmente : inhibition par "
+                                          "le substrat, ou erreur de saisie (S, v, unités).");
+    for (const std::vector<PointVitesse>& points :
+         {std::vector<PointVitesse>{{10, 1}, {20, 0.8}, {50, 0.5}, {100, 0.2}},
+          // Past the peak of substrate inhibition, with some noise.
+          std::vector<PointVitesse>{
+              {100, 0.91}, {200, 0.74}, {300, 0.66}, {400, 0.52}, {500, 0.49}}}) {
+        const Analyse decroissant = analyse(points);
+        EXPECT_EQ(texteechec(decroissant.michaelis), baisse);
+        EXPECT_EQ(texteechec(decroissant.hill), baisse);
+    }
+    // Flat points keep the constant that runs to 0: they saturate before the first tube.
+    EXPECT_EQ(
+        texteechec(analyse({{10, 0.5}, {20, 0.5}, {50, 0.5}, {100, 0.5}, {200, 0.5}}).michaelis),
+        QStringLiteral("Ces points ne déterminent pas les paramètres : Km tend vers 0."));
     // Flat points give flat lines, whose Km is rounding noise: no estimate either.
     const Analyse constant = analyse({{10, 0.5}, {20, 0.5}, {50, 0.5}, {100, 0.5}, {200, 0.5}});
     for (const EstimationLineaire& l : constant.lineaires)
@@ -349,6 +364,45 @@ TEST_F(AjustementTest, TooFewPointsAllZeroAndUndeterminingDataSaySo) {
                   "Ces points ne déterminent pas les paramètres : l'erreur type de Vm dépasse sa "
                   "valeur."));
     EXPECT_TRUE(texteetat(EtatAjustement::reussi, 3).isEmpty());
+}
+
+// Points that rise as S^n, exactly or as the store keeps them (single precision), ten points up
+// to 10 g/l on a Hill curve of half saturation `K`.
+std::vector<PointVitesse> pointshill(double K, double n, bool simple) {
+    std::vector<PointVitesse> points;
+    for (int s = 1; s <= 10; ++s) {
+        const double v = 1000 * std::pow(s, n) / (std::pow(K, n) + std::pow(s, n));
+        points.push_back({double(s), simple ? double(float(v)) : v});
+    }
+    return points;
+}
+
+// A half-saturation constant a thousand times the largest substrate lies on the bound of the
+// search: the Hill fit refuses it as the Michaelis-Menten fit refuses its Km, whether the fit
+// ends on the bound itself or within its error of it.
+TEST_F(AjustementTest, AHalfSaturationConstantOnItsSearchBoundTendsToInfinityInBothFits) {
+    const QString infini =
+        QStringLiteral("Ces points ne déterminent pas les paramètres : K0,5 tend vers l'infini.");
+    struct Cas {
+        const char* nom;
+        std::vector<PointVitesse> points;
+    };
+    const std::vector<Cas> cas{{"exact hyperbola", pointshill(1e4, 1, false)},
+                               {"exact sigmoid", pointshill(1e4, 1.3, false)},
+                               {"stored sigmoid", pointshill(1e4, 1.3, true)}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Analyse a = analyse(c.points);
+        EXPECT_EQ(a.hill.etat, EtatAjustement::nondetermine) << a.hill.K05.valeur;
+        EXPECT_EQ(texteechec(a.hill), infini);
+        EXPECT_NE(a.michaelis.etat, EtatAjustement::reussi) << a.michaelis.Km.valeur;
+        EXPECT_EQ(texteechec(a.michaelis), QStringLiteral("Ces points ne déterminent pas les "
+                                                          "paramètres : Km tend vers l'infini."));
+    }
+    // Short of the bound by more than its error, the constant is given.
+    const Analyse pres = analyse(pointshill(9900, 1.3, true));
+    ASSERT_EQ(pres.hill.etat, EtatAjustement::reussi);
+    EXPECT_NEAR(pres.hill.K05.valeur, 9900, 50);
 }
 
 TEST_F(AjustementTest, AnEnzymeThatDoesNotActGivesAllZeroVelocities) {

@@ -206,8 +206,14 @@ TEST_F(TracesTest, MichaelisMentenShowsTheFittedCurve) {
     EXPECT_EQ(mm.courbe.front(), QPointF(0, 0));
     EXPECT_DOUBLE_EQ(mm.courbe.back().x(), mm.x.max);
     EXPECT_TRUE(mm.courbehill.empty()); // a hyperbola is no sigmoid
-    EXPECT_EQ(mm.legende, QStringLiteral("Km = 55,00 g/l ; Vm = %1 g/l/s")
-                              .arg(textenombre(p->modele.Vm, 4, QLocale(QLocale::French))));
+    // The legend writes the constants as the table of results does, to their errors' precision.
+    const TextesAnalyse t = textesanalyse(a, 0, 0, QLocale(QLocale::French));
+    ASSERT_EQ(t.michaelis.estimations.size(), 2u);
+    EXPECT_EQ(mm.legende,
+              QStringLiteral("Km = %1 g/l ; Vm = %2 g/l/s")
+                  .arg(t.michaelis.estimations[0].valeur, t.michaelis.estimations[1].valeur));
+    EXPECT_TRUE(mm.legende.startsWith(QStringLiteral("Km = 55,0000 g/l")))
+        << mm.legende.toStdString();
     EXPECT_EQ(mm.titre, QStringLiteral("Michaelis-Menten : v = f(S)"));
 }
 

@@ -138,3 +138,39 @@ TEST(MoindresCarres, TooFewPointsAndModelsThatCannotBeEvaluated) {
 
 } // namespace
 } // namespace orvane
+
+namespace orvane {
+namespace {
+
+// The mean of two points, y = a + e: its studentized error is |e1 + e2| / |e1 - e2|, which for
+// errors uniform on an interval exceeds q with probability 1 / (1 + q), so that a 95 % interval
+// needs q = 19, where Student's t at one degree of freedom gives 12.71.
+TEST(MoindresCarres, UniformErrorsWidenTheIntervalsOfFewDegreesOfFreedom) {
+    ProblemeMoindresCarres pb;
+    pb.points = 2;
+    pb.bornes = {{-100, 100, false}};
+    const std::vector<double> y{0, 1};
+    pb.residus = [&](std::span<const double> p, std::span<double> f) {
+        for (size_t i = 0; i < y.size(); ++i)
+            f[i] = p[0] - y[i];
+        return true;
+    };
+    const double t = boost::math::quantile(boost::math::students_t_distribution<double>(1), 0.975);
+    for (const bool uniformes : {false, true}) {
+        SCOPED_TRACE(uniformes);
+        pb.erreursuniformes = uniformes;
+        const ResultatMoindresCarres r = ajustemoindrescarres(pb, std::vector<double>{0.2});
+        ASSERT_EQ(r.etat, EtatAjustement::reussi);
+        const Estimation& e = r.estimations[0];
+        EXPECT_NEAR(e.valeur, 0.5, 1e-9);
+        EXPECT_NEAR(e.erreurtype, 0.5, 1e-9);
+        // The binomial error of the quantile's draws, times its slope, is 0.44.
+        EXPECT_NEAR(e.quantile, uniformes ? 19 : t, uniformes ? 1.5 : 1e-9);
+        // A linear model: the profile interval is the symmetric one.
+        EXPECT_NEAR(e.haut - e.valeur, e.quantile * 0.5, 1e-6);
+        EXPECT_NEAR(e.valeur - e.bas, e.quantile * 0.5, 1e-6);
+    }
+}
+
+} // namespace
+} // namespace orvane

@@ -285,8 +285,8 @@ TEST_F(AnalyseTest, TheLongestTextsFitTheirBoxes) {
     for (auto& l : t.lineaires)
         l = {textenombre(-8.888e-108, 4, locale), textenombre(-8.888e-108, 4, locale)};
     t.hill.estimations = {e, e, e};
-    t.sigmoide = QCoreApplication::translate("textesresultats",
-                                             "nH > 1 : courbe sigmoïde, enzyme allostérique.");
+    t.sigmoide = QCoreApplication::translate(
+        "textesresultats", "nH < 1 : coopérativité négative, ou sites non équivalents.");
     // The longest hovered point, over the plots and extreme points.
     QString point;
     for (const PointVitesse& p :
@@ -308,7 +308,10 @@ TEST_F(AnalyseTest, TheLongestTextsFitTheirBoxes) {
                                       {Indetermination::erreurelevee, 1},
                                       {QStringLiteral("K0,5"), QStringLiteral("K0,5")}),
                             {}};
-        echecs.hill = {texteetat(EtatAjustement::nonconvergence, 4), {}};
+        AjustementHill baisse;
+        baisse.etat = EtatAjustement::nondetermine;
+        baisse.decroissant = true;
+        echecs.hill = {texteechec(baisse), {}};
         f->montre(echecs);
         QCoreApplication::processEvents();
         EXPECT_EQ(test::textescoupes(*f->window()), QStringList()) << "cut-off failure texts";
