@@ -29,7 +29,7 @@ TEST(TextesInhibition, AQuantityHalvingVmBeyondTheQuantitiesIsMarkedExtrapolated
                     .endsWith(QStringLiteral(" (extrapolée)")));
     // A strong non-competitive inhibitor halves Vm within the quantities.
     const EtudeInhibition proche =
-        etudieinhibition(test::tubesexacts({.ki = 3, .kiprime = 3}, {0, 3, 6, 10}));
+        etudieinhibition(test::tubesexacts({.ki = 5, .kiprime = 5}, {0, 3, 6, 10}));
     ASSERT_EQ(proche.constante.genre, GenreConstante::demivm);
     EXPECT_LT(proche.constante.valeur.valeur, 10);
     EXPECT_FALSE(extrapolee(proche));
