@@ -637,8 +637,8 @@ RSS </translation>
     <context>
         <name>textesbalayages</name>
         <message>
-            <source>%1 : sommet trop plat pour la précision des points ; de %2 à %3%4, l'activité reste à moins de deux écarts-types résiduels de son maximum</source>
-            <translation>%1: top too flat for the precision of the points; from %2 to %3%4, the activity stays within two residual standard deviations of its maximum</translation>
+            <source>%1 : sommet trop plat pour être situé ; activité à moins de deux écarts-types du maximum de %2 à %3%4</source>
+            <translation>%1: top too flat to locate; activity within two standard deviations of the maximum from %2 to %3%4</translation>
         </message>
         <message>
             <source>Ces points ne déterminent pas Ea ni Q10 : l'erreur type de Ea dépasse sa valeur. Une plage de températures plus large les déterminerait.</source>
@@ -812,7 +812,7 @@ RSS </translation>
             <translation>Apparent Km falls</translation>
         </message>
         <message>
-            <source>Km apparent : pas de variation décelable</source>
+            <source>Km apparent : sans variation décelable</source>
             <translation>Apparent Km: no detectable change</translation>
         </message>
         <message>
@@ -828,7 +828,7 @@ RSS </translation>
             <translation>Vm falls</translation>
         </message>
         <message>
-            <source>Vm : pas de variation décelable</source>
+            <source>Vm : sans variation décelable</source>
             <translation>Vm: no detectable change</translation>
         </message>
         <message>

@@ -98,8 +98,8 @@ TextesPic textespic(const AjustementPic& a, double fraction, const QString& gran
     if (a.plat) {
         t.optimum = QCoreApplication::translate(
                         "textesbalayages",
-                        "%1 : sommet trop plat pour la précision des points ; de %2 à %3%4, "
-                        "l'activité reste à moins de deux écarts-types résiduels de son maximum")
+                        "%1 : sommet trop plat pour être situé ; activité à moins de deux "
+                        "écarts-types du maximum de %2 à %3%4")
                         .arg(grandeur, textenombre(a.plat->debut, 3, locale),
                              textenombre(a.plat->fin, 3, locale), unite);
         return t;

@@ -82,8 +82,8 @@ QString textechangement(const EtudeInhibition& e, Lecteur l) {
             return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "Km apparent diminue"));
         case Tendance::inchangee:
             // The test rules out a doubling or a vanishing, not every change.
-            return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition",
-                                                    "Km apparent : pas de variation décelable"));
+            return pourlecteur(
+                l, QT_TRANSLATE_NOOP("textesinhibition", "Km apparent : sans variation décelable"));
         case Tendance::indeterminee:
             break;
         }
@@ -97,7 +97,7 @@ QString textechangement(const EtudeInhibition& e, Lecteur l) {
             return pourlecteur(l, QT_TRANSLATE_NOOP("textesinhibition", "Vm diminue"));
         case Tendance::inchangee:
             return pourlecteur(
-                l, QT_TRANSLATE_NOOP("textesinhibition", "Vm : pas de variation décelable"));
+                l, QT_TRANSLATE_NOOP("textesinhibition", "Vm : sans variation décelable"));
         case Tendance::indeterminee:
             break;
         }

@@ -15,7 +15,7 @@ namespace orvane {
 QString texteclasse(ClasseInhibition c, Lecteur l = Lecteur::utilisateur);
 // The verdict's line: "Type d'inhibition : compétitive", or why there is none.
 QString texteverdict(const EtudeInhibition& e, Lecteur l = Lecteur::utilisateur);
-// What changes: "Km apparent augmente, Vm : pas de variation décelable"; empty without a verdict.
+// What changes: "Km apparent augmente, Vm : sans variation décelable"; empty without a verdict.
 QString textechangement(const EtudeInhibition& e, Lecteur l = Lecteur::utilisateur);
 // The constant shown with the verdict and its 95 % interval, named, with its unit; a quantity
 // halving Vm beyond the quantities studied is marked as extrapolated. For an undetermined

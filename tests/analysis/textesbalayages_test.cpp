@@ -106,12 +106,12 @@ TEST_F(TemperatureModele, TextsOfTheArrheniusLine) {
     EXPECT_EQ(t.points, QStringLiteral("91 points."));
     // The profile's top (1.58 at 42 degrees, 1.55 at 43) is flatter than the peak's misfit.
     ASSERT_TRUE(a.pic.plat);
-    EXPECT_EQ(t.pic.optimum,
-              QStringLiteral("Optimum : sommet trop plat pour la précision des points ; de %1 à "
-                             "%2 °C, l'activité reste à moins de deux écarts-types résiduels de "
-                             "son maximum")
-                  .arg(textenombre(a.pic.plat->debut, 3, francais),
-                       textenombre(a.pic.plat->fin, 3, francais)));
+    EXPECT_EQ(
+        t.pic.optimum,
+        QStringLiteral("Optimum : sommet trop plat pour être situé ; activité à moins de deux "
+                       "écarts-types du maximum de %1 à %2 °C")
+            .arg(textenombre(a.pic.plat->debut, 3, francais),
+                 textenombre(a.pic.plat->fin, 3, francais)));
     EXPECT_LT(a.pic.plat->debut, 42);
     EXPECT_GT(a.pic.plat->fin, 42);
     EXPECT_EQ(t.plage, QStringLiteral("Droite d'Arrhenius (ln v = f(1/T)) de %1 à %2 °C : %3 "

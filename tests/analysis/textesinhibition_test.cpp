@@ -75,7 +75,7 @@ TEST(TextesInhibition, WordsClaimNoMoreThanTheTestsAndNumbersCarryTheirUnits) {
         etudieinhibition(test::tubesexacts({.ki = 4}, {0, 3, 6, 10}));
     ASSERT_EQ(competitive.classe, ClasseInhibition::competitive);
     EXPECT_EQ(textechangement(competitive),
-              QStringLiteral("Km apparent augmente, Vm : pas de variation décelable"));
+              QStringLiteral("Km apparent augmente, Vm : sans variation décelable"));
     const QString ki = texteconstante(competitive, fr);
     EXPECT_TRUE(ki.startsWith(QStringLiteral("Ki = 4,0"))) << ki.toStdString();
     EXPECT_TRUE(ki.contains(QStringLiteral(" u.a. (IC 95 % : "))) << ki.toStdString();
@@ -89,7 +89,7 @@ TEST(TextesInhibition, WordsClaimNoMoreThanTheTestsAndNumbersCarryTheirUnits) {
         etudieinhibition(test::tubesexacts({.ki = 6, .kiprime = 6}, {0, 3, 6, 10}));
     ASSERT_EQ(noncompetitive.classe, ClasseInhibition::noncompetitive);
     EXPECT_EQ(textechangement(noncompetitive),
-              QStringLiteral("Km apparent : pas de variation décelable, Vm diminue"));
+              QStringLiteral("Km apparent : sans variation décelable, Vm diminue"));
     EXPECT_TRUE(texteconstante(noncompetitive, fr).contains(QStringLiteral(" u.a. (IC 95 % : ")));
 }
 

@@ -188,18 +188,21 @@ TEST_F(AnalyseTest, HoveringAPointShowsItsValues) {
 }
 
 // Data the fits cannot support: velocities falling as the substrate rises, or all alike. Both
-// fits refuse them with the same French message instead of numbers.
+// fits refuse them with the same French message instead of numbers; falling velocities say what
+// to check.
 TEST_F(AnalyseTest, PointsThatDoNotDetermineTheParametersSaySo) {
     ouvre([&](PageSubstrat* f) {
-        for (const char* points : {"10\t1\n20\t0,8\n50\t0,5\n100\t0,2\n",
-                                   "10\t0,5\n20\t0,5\n50\t0,5\n100\t0,5\n200\t0,5\n"}) {
+        const std::pair<const char*, QString> cas[] = {
+            {"10\t1\n20\t0,8\n50\t0,5\n100\t0,2\n",
+             QStringLiteral("Les vitesses baissent quand S augmente")},
+            {"10\t0,5\n20\t0,5\n50\t0,5\n100\t0,5\n200\t0,5\n",
+             QStringLiteral("Ces points ne déterminent pas les paramètres")}};
+        for (const auto& [points, debut] : cas) {
             SCOPED_TRACE(points);
             f->donnees->btnvider->click();
             f->colle(QString::fromUtf8(points));
             for (const ResultatsAjustement* r : {&f->michaelis, &f->hill}) {
-                EXPECT_TRUE(r->echec->text().startsWith(
-                    QStringLiteral("Ces points ne déterminent pas les paramètres")))
-                    << r->echec->text().toStdString();
+                EXPECT_TRUE(r->echec->text().startsWith(debut)) << r->echec->text().toStdString();
                 EXPECT_TRUE(r->grille->isHidden());
             }
             EXPECT_TRUE(f->lblecart->text().isEmpty());

@@ -91,7 +91,8 @@ TEST_F(BalayagesTest, TemperaturePageShowsTheOptimumAndTheArrheniusLine) {
         EXPECT_LT(a.pic.plat->debut, 42);
         EXPECT_GT(a.pic.plat->fin, 42);
         EXPECT_TRUE(t->lbloptimum->text().startsWith(
-            QStringLiteral("Optimum : sommet trop plat pour la précision des points ; de 4")));
+            QStringLiteral("Optimum : sommet trop plat pour être situé ; activité à moins de deux "
+                           "écarts-types du maximum de 4")));
         EXPECT_TRUE(t->lblea->text().startsWith(QStringLiteral("Ea : ")));
         EXPECT_TRUE(t->lblea->text().contains(QStringLiteral(" kJ/mol")));
         EXPECT_TRUE(t->lblq10->text().startsWith(QStringLiteral("Q10 : 2,")));
@@ -202,8 +203,13 @@ TEST_F(BalayagesTest, ExportsThePageInFront) {
         const QByteArray o = csv.readAll();
         EXPECT_TRUE(o.startsWith("\"Analyse d'un balayage de temp\xE9rature\",\"Exp. 1 : Amylase"));
         EXPECT_TRUE(o.contains(",\"Ea (kJ/mol)\","));
-        EXPECT_TRUE(o.contains(",\"Optimum (\xB0"
-                               "C)\",42."));
+        // Amylase's top (1.58 at 42 degrees, 1.55 at 43) is flatter than the peak's misfit: the
+        // file gives the stretch around it, as the page does.
+        EXPECT_TRUE(o.contains(",\"Sommet plat, d\xE9"
+                               "but (\xB0"
+                               "C)\",40."));
+        EXPECT_TRUE(o.contains(",\"Sommet plat, fin (\xB0"
+                               "C)\",45."));
 
         const QString image = dossier.filePath(QStringLiteral("temperature.png"));
         dialogues.fichiers.push_back(image);

@@ -75,7 +75,7 @@ TEST_F(InhibitionTest, FourSweepsOfTrypsinWithTlccAreCompetitiveWithKi) {
                   QStringLiteral("48 points retenus à 4 quantités d'inhibiteur."));
         EXPECT_EQ(page->lblverdict->text(), QStringLiteral("Type d'inhibition : compétitive"));
         EXPECT_EQ(page->lblchangement->text(),
-                  QStringLiteral("Km apparent augmente, Vm : pas de variation décelable"));
+                  QStringLiteral("Km apparent augmente, Vm : sans variation décelable"));
         EXPECT_TRUE(page->lblconstante->text().startsWith(QStringLiteral("Ki = ")))
             << page->lblconstante->text().toStdString();
         EXPECT_TRUE(page->lblconstante->text().contains(QStringLiteral(" à ")));
@@ -113,7 +113,7 @@ TEST_F(InhibitionTest, HexokinaseWithGlucose6PIsNonCompetitive) {
     ouvre([&](PageInhibition* page) {
         EXPECT_EQ(page->lblverdict->text(), QStringLiteral("Type d'inhibition : non compétitive"));
         EXPECT_EQ(page->lblchangement->text(),
-                  QStringLiteral("Km apparent : pas de variation décelable, Vm diminue"));
+                  QStringLiteral("Km apparent : sans variation décelable, Vm diminue"));
         EXPECT_TRUE(page->lblconstante->text().startsWith(
             QStringLiteral("Quantité qui divise Vm par deux = ")))
             << page->lblconstante->text().toStdString();

@@ -234,7 +234,7 @@ TEST_F(PratiquesTest, CompetitiveAndNonCompetitiveInhibition) {
     EXPECT_TRUE(texte.contains(QStringLiteral("Glycérol : inhibition compétitive")));
     EXPECT_TRUE(texte.contains(QStringLiteral("Glucose 6P :\n   inhibition non compétitive")));
     EXPECT_TRUE(
-        texte.contains(QStringLiteral("Km apparent augmente, Vm : pas de variation décelable")));
+        texte.contains(QStringLiteral("Km apparent augmente, Vm : sans variation décelable")));
     // Every study of the file but the two inhibitors together.
     EXPECT_EQ(sourceinhibition(m, {0, 1, 2, 3, 4, 5, 6}, 50, 50).incoherence,
               QStringLiteral("Ces expériences diffèrent par l'inhibiteur : Exp. 2 et Exp. 5."));
