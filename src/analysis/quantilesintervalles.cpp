@@ -44,13 +44,14 @@ std::vector<double> quantilesintervalles(const Eigen::MatrixXd& jacobien, double
     std::mt19937 alea(graine);
     std::vector<std::vector<double>> pivots(static_cast<size_t>(n),
                                             std::vector<double>(static_cast<size_t>(tirages)));
-    Eigen::VectorXd e(m);
+    // Allocated once: the loop runs for every small fit, on the page's thread.
+    Eigen::VectorXd e(m), c(n), erreurs(n);
     for (int i = 0; i < tirages; ++i) {
         for (Index r = 0; r < m; ++r)
             e[r] = (double(alea()) + 0.5) / 4294967296.0 - 0.5;
-        const Eigen::VectorXd c = u.transpose() * e;
+        c.noalias() = u.transpose() * e;
         const double s = std::sqrt(std::max(e.squaredNorm() - c.squaredNorm(), 0.0) / degres);
-        const Eigen::VectorXd erreurs = v * c;
+        erreurs.noalias() = v * c;
         for (Index k = 0; k < n; ++k)
             pivots[size_t(k)][size_t(i)] = std::abs(erreurs[k]) / (s * unites[k]);
     }
