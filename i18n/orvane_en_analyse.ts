@@ -331,6 +331,14 @@
     <context>
         <name>orvane::PageInhibition</name>
         <message>
+            <source>Ki (u.a.)</source>
+            <translation>Ki (a.u.)</translation>
+        </message>
+        <message>
+            <source>Ki' (u.a.)</source>
+            <translation>Ki' (a.u.)</translation>
+        </message>
+        <message>
             <source>Substrat (g/l)</source>
             <translation>Substrate (g/l)</translation>
         </message>

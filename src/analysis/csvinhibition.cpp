@@ -39,12 +39,15 @@ void niveaux(QByteArray& o, const EtudeInhibition& e) {
     }
 }
 
-void replot(QByteArray& o, const char* nom, const Replot& r) {
+// `unite` is the apparent constant's: the slope's is that unit per unit of inhibitor.
+void replot(QByteArray& o, const char* nom, const char* unite, const Replot& r) {
     if (!r.droitevalide)
         return;
-    o += ligneestimation(QString::fromUtf8(nom), QStringLiteral("Ordonnée à l'origine (IC 99 %)"),
-                         r.ordonnee);
-    o += ligneestimation(QString::fromUtf8(nom), QStringLiteral("Pente (IC 99 %)"), r.pente);
+    const QString u = QString::fromUtf8(unite);
+    o += ligneestimation(QString::fromUtf8(nom),
+                         QStringLiteral("Ordonnée à l'origine (%1) (IC 99 %)").arg(u), r.ordonnee);
+    o += ligneestimation(QString::fromUtf8(nom), QStringLiteral("Pente (%1/u.a.) (IC 99 %)").arg(u),
+                         r.pente);
 }
 
 void modeles(QByteArray& o, const ModelesInhibition& m) {
@@ -61,12 +64,14 @@ void modeles(QByteArray& o, const ModelesInhibition& m) {
         o += ligneestimation(nom, QStringLiteral("Vm (g/l/s)"), a.Vm);
         for (const auto& [constante, texte] :
              {std::pair{&a.ki, "Ki"}, std::pair{&a.kiprime, "Ki'"}}) {
+            // Inhibitor quantities are in the sliders' arbitrary units.
             if (!*constante ||
                 (constante == &a.kiprime && a.modele == ModeleInhibition::noncompetitif))
                 continue;
             if ((*constante)->fini)
-                o += ligneestimation(nom, QString::fromUtf8(texte), (*constante)->ki);
-            o += ligneestimation(nom, QStringLiteral("1/%1").arg(QString::fromUtf8(texte)),
+                o += ligneestimation(nom, QStringLiteral("%1 (u.a.)").arg(QString::fromUtf8(texte)),
+                                     (*constante)->ki);
+            o += ligneestimation(nom, QStringLiteral("1/%1 (1/u.a.)").arg(QString::fromUtf8(texte)),
                                  (*constante)->force);
         }
         o += lignechamps({champtexte(nom), t("Somme des carrés"), n(a.sommecarres)});
@@ -98,8 +103,8 @@ QByteArray csvinhibition(const EtudeInhibition& e, const QString& source) {
     o += lignechamps({t("Ajustement"), t("Paramètre"), t("Valeur"), t("Erreur type"), t("IC bas"),
                       t("IC haut")});
     niveaux(o, e);
-    replot(o, "Km apparent = f(I)", e.km);
-    replot(o, "Vm apparente = f(I)", e.vm);
+    replot(o, "Km apparent = f(I)", "g/l", e.km);
+    replot(o, "Vm apparente = f(I)", "g/l/s", e.vm);
     modeles(o, e.modeles);
     return o;
 }

@@ -141,9 +141,8 @@ void PageInhibition::construitresultats() {
     fixe([this, v, m] {
         v->setTitle(tr("Verdict (droites de Km et Vm apparents)"));
         m->setTitle(tr("Modèles ajustés à tous les points"));
-        tblmodeles->setHorizontalHeaderLabels({tr("Modèle"), QStringLiteral("Ki"),
-                                               QStringLiteral("Ki'"), QStringLiteral("AICc"),
-                                               QStringLiteral("p (F)")});
+        tblmodeles->setHorizontalHeaderLabels({tr("Modèle"), tr("Ki (u.a.)"), tr("Ki' (u.a.)"),
+                                               QStringLiteral("AICc"), QStringLiteral("p (F)")});
         tblmodeles->setAccessibleName(tr("Modèles globaux"));
         tblmodeles->horizontalHeader()->setAccessibleName(tr("Colonnes"));
         for (ModeleInhibition mod : modelesinhibition)

@@ -83,6 +83,8 @@ TEST_F(InhibitionTest, FourSweepsOfTrypsinWithTlccAreCompetitiveWithKi) {
         // The competitive model's Ki, its interval on the second line.
         EXPECT_TRUE(page->tblmodeles->item(0, 1)->text().contains(QLatin1Char('\n')));
         EXPECT_EQ(page->tblmodeles->item(1, 1)->text(), QStringLiteral("—"));
+        EXPECT_EQ(page->tblmodeles->horizontalHeaderItem(1)->text(), QStringLiteral("Ki (u.a.)"));
+        EXPECT_EQ(page->tblmodeles->horizontalHeaderItem(2)->text(), QStringLiteral("Ki' (u.a.)"));
         // The model's lines on Lineweaver-Burk, one per quantity.
         const DonneesTrace& lb = page->zone->traces()[0];
         EXPECT_EQ(lb.legende, QStringLiteral("Droites : modèle compétitif"));
@@ -234,7 +236,11 @@ TEST_F(ExportInhibitionTest, StudyToCsvAndPlotsToPngSvgPdf) {
         EXPECT_TRUE(o.contains("\"Type d'inhibition : comp\xE9titive\""));
         EXPECT_TRUE(o.contains("\r\n50,0,"));
         EXPECT_TRUE(o.contains("\"Quantit\xE9 4\",\"Km (g/l)\","));
-        EXPECT_TRUE(o.contains("\"Mod\xE8le comp\xE9titif\",\"Ki\","));
+        // Ki, its inverse and the replots' slopes carry their units.
+        EXPECT_TRUE(o.contains("\"Mod\xE8le comp\xE9titif\",\"Ki (u.a.)\","));
+        EXPECT_TRUE(o.contains("\"Mod\xE8le comp\xE9titif\",\"1/Ki (1/u.a.)\","));
+        EXPECT_TRUE(o.contains("\"Km apparent = f(I)\",\"Pente (g/l/u.a.) (IC 99 %)\","));
+        EXPECT_TRUE(o.contains("\"Vm apparente = f(I)\",\"Pente (g/l/s/u.a.) (IC 99 %)\","));
         EXPECT_TRUE(o.contains("\"Mod\xE8le mixte\",\"AICc\","));
         EXPECT_TRUE(o.contains("\"F contre le mod\xE8le mixte\""));
 
