@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of the temperature, pH and enzyme sweep analyses against the model's exact values, over
-// seeded sweeps made as the program makes them, at 37 degrees C and enzyme 5 (the default
-// sliders), for every enzyme of the catalogue that has a sweep and the custom enzyme with either
-// pH sensitivity, at several noise levels and for three seeds:
+// seeded sweeps made as the program makes them, on a grid of the conditions a class uses (enzyme
+// 3, 5 and 10; for pH sweeps, baths at 25, 37 and 45 degrees C; 37 degrees C and enzyme 5 are
+// the default sliders), for every enzyme of the catalogue that has a sweep and the custom enzyme
+// with either pH sensitivity, at several noise levels and for three seeds:
 // - the exact optimum is the sweep value of the largest noiseless velocity (any of them, should
 //   two be equal); an analysis covers it when the optimum's 95 % interval, the plateau's ends'
 //   intervals, or the flat top it states instead, hold it;
@@ -56,6 +57,27 @@ const Enzyme enzymes[] = {
 };
 
 const int bruits[] = {2, 5, 10};
+
+// The sliders a sweep does not move.
+struct Condition {
+    const char* nom;
+    int temperature;
+    int enzyme;
+};
+const Condition conditionstemperature[] = {
+    {"enzyme 3", 37, 3}, {"enzyme 5", 37, 5}, {"enzyme 10", 37, 10}};
+const Condition conditionsph[] = {{"37 C, enzyme 5", 37, 5},
+                                  {"25 C, enzyme 5", 25, 5},
+                                  {"45 C, enzyme 5", 45, 5},
+                                  {"37 C, enzyme 3", 37, 3},
+                                  {"37 C, enzyme 10", 37, 10}};
+
+EntreesModele dans(const Enzyme& z, const Condition& c) {
+    EntreesModele e = z.entrees;
+    e.temperature = c.temperature;
+    e.enzymeqte = c.enzyme;
+    return e;
+}
 
 std::unique_ptr<Programme> programme(const Enzyme& z, uint32_t graine, int bruit) {
     auto p = std::make_unique<Programme>();
@@ -143,91 +165,99 @@ void imprime(const Compte& c) {
     std::printf(" %6.2f±%4.2f", 100 * p, c.total ? 100 * std::sqrt(p * (1 - p) / c.total) : 0);
 }
 
-void controleoptimums(ModeRepresentation mode, const char* titre, int balayages, uint32_t graine) {
+template <size_t N>
+void controleoptimums(ModeRepresentation mode, const char* titre, const Condition (&conditions)[N],
+                      int balayages, uint32_t graine) {
     std::printf("%s: optimum or stated flat top covers the exact optimum (%% of the fits that "
                 "give one); at 10 %%, flat tops and failed fits (%% of sweeps)\n"
-                "%-22s %-9s",
-                titre, "enzyme", "exact");
+                "%-22s %-16s %-9s",
+                titre, "enzyme", "condition", "exact");
     for (int b : bruits)
         for (int s = 0; s < 3; ++s)
             std::printf(" %4d%%,seed+%d", b, s);
     std::printf("    flat (10%%)  failed (10%%)\n");
-    for (const Enzyme& z : enzymes) {
-        const auto vrais = optimums(balaye(*programme(z, graine, 0), mode, z.entrees));
-        char texte[32];
-        std::snprintf(texte, sizeof texte, vrais.size() == 1 ? "%g" : "%g..", vrais.front());
-        std::printf("%-22s %-9s", z.nom, texte);
-        Compte plats, echecs;
-        for (int b : bruits)
-            for (uint32_t s = 0; s < 3; ++s) {
-                auto p = programme(z, graine + s, b);
-                Compte c;
-                for (int i = 0; i < balayages; ++i) {
-                    const auto points = balaye(*p, mode, z.entrees);
-                    const AjustementPic a = mode == ModeRepresentation::vitesseph
-                                                ? analyseph(points).pic
-                                                : analysetemperature(points).pic;
-                    if (a.etat == EtatAjustement::reussi)
-                        c.ajoute(couvre(a, vrais));
-                    if (b == 10) {
-                        plats.ajoute(a.plat.has_value());
-                        echecs.ajoute(a.etat != EtatAjustement::reussi);
+    for (const Enzyme& z : enzymes)
+        for (const Condition& condition : conditions) {
+            const EntreesModele entrees = dans(z, condition);
+            const auto vrais = optimums(balaye(*programme(z, graine, 0), mode, entrees));
+            char texte[32];
+            std::snprintf(texte, sizeof texte, vrais.size() == 1 ? "%g" : "%g..", vrais.front());
+            std::printf("%-22s %-16s %-9s", z.nom, condition.nom, texte);
+            Compte plats, echecs;
+            for (int b : bruits)
+                for (uint32_t s = 0; s < 3; ++s) {
+                    auto p = programme(z, graine + s, b);
+                    Compte c;
+                    for (int i = 0; i < balayages; ++i) {
+                        const auto points = balaye(*p, mode, entrees);
+                        const AjustementPic a = mode == ModeRepresentation::vitesseph
+                                                    ? analyseph(points).pic
+                                                    : analysetemperature(points).pic;
+                        if (a.etat == EtatAjustement::reussi)
+                            c.ajoute(couvre(a, vrais));
+                        if (b == 10) {
+                            plats.ajoute(a.plat.has_value());
+                            echecs.ajoute(a.etat != EtatAjustement::reussi);
+                        }
                     }
+                    imprime(c);
                 }
-                imprime(c);
-            }
-        imprime(plats);
-        imprime(echecs);
-        std::printf("\n");
-    }
+            imprime(plats);
+            imprime(echecs);
+            std::printf("\n");
+            std::fflush(stdout);
+        }
     std::printf("\n");
 }
 
 void controlearrhenius(int balayages, uint32_t graine) {
     std::printf("Arrhenius, default range: the 95 %% interval of Ea covers the exact Ea (%%); "
-                "mean Ea / exact - 1 (%%) at 10 %%\n%-22s %-8s %9s",
-                "enzyme", "range", "exact Ea");
+                "mean Ea / exact - 1 (%%) at 10 %%\n%-22s %-10s %-8s %9s",
+                "enzyme", "condition", "range", "exact Ea");
     for (int b : bruits)
         for (int s = 0; s < 3; ++s)
             std::printf(" %4d%%,seed+%d", b, s);
     std::printf("  bias(10%%) no Ea (10%%)\n");
-    for (const Enzyme& z : enzymes) {
-        const auto vrais =
-            balaye(*programme(z, graine, 0), ModeRepresentation::vitessetemperature, z.entrees);
-        const Arrhenius sansbruit = analysetemperature(vrais).arrhenius;
-        char plage[32];
-        std::snprintf(plage, sizeof plage, "%g-%g", sansbruit.tbas, sansbruit.thaut);
-        std::printf("%-22s %-8s %9.3f", z.nom, plage,
-                    eaexacte(vrais, sansbruit.tbas, sansbruit.thaut));
-        double biais = 0;
-        int n = 0;
-        Compte echecs;
-        for (int b : bruits)
-            for (uint32_t s = 0; s < 3; ++s) {
-                auto p = programme(z, graine + s, b);
-                Compte c;
-                for (int i = 0; i < balayages; ++i) {
-                    const Arrhenius a =
-                        analysetemperature(
-                            balaye(*p, ModeRepresentation::vitessetemperature, z.entrees))
-                            .arrhenius;
-                    if (b == 10)
-                        echecs.ajoute(!a.determinee());
-                    if (!a.determinee())
-                        continue;
-                    const double exacte = eaexacte(vrais, a.tbas, a.thaut);
-                    c.ajoute(a.Ea.bas <= exacte && exacte <= a.Ea.haut);
-                    if (b == 10) {
-                        biais += a.Ea.valeur / exacte - 1;
-                        ++n;
+    for (const Enzyme& z : enzymes)
+        for (const Condition& condition : conditionstemperature) {
+            const EntreesModele entrees = dans(z, condition);
+            const auto vrais =
+                balaye(*programme(z, graine, 0), ModeRepresentation::vitessetemperature, entrees);
+            const Arrhenius sansbruit = analysetemperature(vrais).arrhenius;
+            char plage[32];
+            std::snprintf(plage, sizeof plage, "%g-%g", sansbruit.tbas, sansbruit.thaut);
+            std::printf("%-22s %-10s %-8s %9.3f", z.nom, condition.nom, plage,
+                        eaexacte(vrais, sansbruit.tbas, sansbruit.thaut));
+            double biais = 0;
+            int n = 0;
+            Compte echecs;
+            for (int b : bruits)
+                for (uint32_t s = 0; s < 3; ++s) {
+                    auto p = programme(z, graine + s, b);
+                    Compte c;
+                    for (int i = 0; i < balayages; ++i) {
+                        const Arrhenius a =
+                            analysetemperature(
+                                balaye(*p, ModeRepresentation::vitessetemperature, entrees))
+                                .arrhenius;
+                        if (b == 10)
+                            echecs.ajoute(!a.determinee());
+                        if (!a.determinee())
+                            continue;
+                        const double exacte = eaexacte(vrais, a.tbas, a.thaut);
+                        c.ajoute(a.Ea.bas <= exacte && exacte <= a.Ea.haut);
+                        if (b == 10) {
+                            biais += a.Ea.valeur / exacte - 1;
+                            ++n;
+                        }
                     }
+                    imprime(c);
                 }
-                imprime(c);
-            }
-        std::printf("  %+8.2f", n ? 100 * biais / n : 0);
-        imprime(echecs);
-        std::printf("\n");
-    }
+            std::printf("  %+8.2f", n ? 100 * biais / n : 0);
+            imprime(echecs);
+            std::printf("\n");
+            std::fflush(stdout);
+        }
     std::printf("\n");
 }
 
@@ -272,13 +302,14 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     using namespace orvane;
-    std::printf("%d sweeps per cell, 37 C, enzyme 5, substrate 50 g/l, seeds %u to %u\n\n",
-                balayages, graine, graine + 2);
+    std::printf("%d sweeps per cell, substrate 50 g/l, seeds %u to %u\n\n", balayages, graine,
+                graine + 2);
     const std::string partie = argc > 3 ? argv[3] : "";
     if (partie.empty() || partie == "optimums") {
         controleoptimums(ModeRepresentation::vitessetemperature, "Temperature sweeps (0 to 90 C)",
+                         conditionstemperature, balayages, graine);
+        controleoptimums(ModeRepresentation::vitesseph, "pH sweeps (0 to 14)", conditionsph,
                          balayages, graine);
-        controleoptimums(ModeRepresentation::vitesseph, "pH sweeps (0 to 14)", balayages, graine);
     }
     if (partie.empty() || partie == "arrhenius")
         controlearrhenius(balayages, graine);

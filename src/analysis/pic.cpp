@@ -63,24 +63,58 @@ struct Modele {
     }
 };
 
-// The run of points around the largest velocity that stay at or above `fraction` of it.
+// The run of points around the largest velocity that stay at or above `fraction` of it, both
+// judged on the velocities averaged over enough neighbours (`lissage`) to quiet their noise: a
+// single noisy point below the threshold would otherwise end the run a step or two from the
+// top, leaving too few points to set the peak's widths. Noiseless points are not averaged, so
+// that a steep limb is not spread into the run.
 struct Fenetre {
     int premier = 0;
     int dernier = -1;
-    double vmax = 0;
+    double vmax = 0; // the largest velocity itself, the heights' unit
 };
+std::vector<double> lisse(const std::vector<PointBalayage>& tries, int lissage) {
+    const int n = int(tries.size());
+    std::vector<double> m(size_t(n), 0.0);
+    for (int i = 0; i < n; ++i) {
+        const int debut = std::max(0, i - lissage), fin = std::min(n - 1, i + lissage);
+        for (int j = debut; j <= fin; ++j)
+            m[size_t(i)] += tries[size_t(j)].v;
+        m[size_t(i)] /= fin - debut + 1;
+    }
+    return m;
+}
+// The neighbours on each side whose mean brings the velocities' noise, as their second
+// differences show it (a smooth profile's bend adds little to them), within
+// `bruitfenetre` of the largest velocity; at most a tenth of the points.
+int lissage(const std::vector<PointBalayage>& tries, double vmax) {
+    const size_t n = tries.size();
+    if (n < 3 || !(vmax > 0))
+        return 0;
+    double somme = 0;
+    for (size_t i = 1; i + 1 < n; ++i) {
+        const double d = tries[i + 1].v - 2 * tries[i].v + tries[i - 1].v;
+        somme += d * d;
+    }
+    // A second difference of independent errors has six times their variance.
+    const double rapport = std::sqrt(somme / (6 * double(n - 2))) / (bruitfenetre * vmax);
+    const int voisins = int(std::ceil((rapport * rapport - 1) / 2));
+    return std::clamp(voisins, 0, int(n) / 10);
+}
 Fenetre fenetre(const std::vector<PointBalayage>& tries, double fraction) {
     Fenetre f;
     if (tries.empty())
         return f;
-    const auto max = std::max_element(tries.begin(), tries.end(),
-                                      [](const auto& a, const auto& b) { return a.v < b.v; });
-    const int i = int(max - tries.begin());
-    f.vmax = max->v;
+    f.vmax = std::max_element(tries.begin(), tries.end(), [](const auto& a, const auto& b) {
+                 return a.v < b.v;
+             })->v;
+    const std::vector<double> m = lisse(tries, lissage(tries, f.vmax));
+    const int i = int(std::max_element(m.begin(), m.end()) - m.begin());
+    const double seuil = fraction * m[size_t(i)];
     f.premier = f.dernier = i;
-    while (f.premier > 0 && tries[size_t(f.premier - 1)].v >= fraction * f.vmax)
+    while (f.premier > 0 && m[size_t(f.premier - 1)] >= seuil)
         --f.premier;
-    while (f.dernier + 1 < int(tries.size()) && tries[size_t(f.dernier + 1)].v >= fraction * f.vmax)
+    while (f.dernier + 1 < int(tries.size()) && m[size_t(f.dernier + 1)] >= seuil)
         ++f.dernier;
     return f;
 }

@@ -58,6 +58,9 @@ struct AjustementPic {
 };
 
 inline constexpr int pointsminimumpic = 5;
+// The run of points fitted is judged on velocities averaged over enough neighbours to bring
+// their noise's standard deviation within this share of the largest velocity.
+inline constexpr double bruitfenetre = 0.05;
 inline constexpr double ecartsommetplat = 2;
 inline constexpr double pasplat = 2;
 

@@ -260,6 +260,31 @@ TEST(Pic, ATopFlatterThanThePointsResolveIsAStretch) {
     EXPECT_FALSE(ajustepic(sommet, 0.5, 2).plat);
 }
 
+// Trypsin swept at pH 7 peaks at a fifth of its pH optimum's velocity, so the largest noise is
+// a sixth of its top: judged point by point, the run of points above the threshold ended at
+// the first noisy dip, a step or two from the top, and four fits in five found no peak.
+TEST(Pic, NoisyPointsSetTheFittedRunByTheirAverage) {
+    auto p = std::make_unique<Programme>();
+    p->alea.initialise(20261215);
+    test::bruitmaximal(*p);
+    const EntreesModele trypsine7{trypsine, gelatine, aucune, 0, 70, 37, 5, 0};
+    int reussis = 0;
+    for (int i = 0; i < 20; ++i) {
+        p->mesures.numexp = -1;
+        const int k = test::balayage(*p, ModeRepresentation::vitessetemperature, trypsine7);
+        const AjustementPic a =
+            analysetemperature(
+                pointsbalayage(p->mesures, ModeRepresentation::vitessetemperature, k))
+                .pic;
+        if (a.etat != EtatAjustement::reussi)
+            continue;
+        ++reussis;
+        // Points at or above 70 % of the top lie from about 36 to 51 degrees.
+        EXPECT_GE(a.dernier - a.premier, 10);
+    }
+    EXPECT_GE(reussis, 18);
+}
+
 // The half-activity range against the table's own crossings of half its peak, found here by
 // linear interpolation between its cells.
 TEST(AnalysePh, OptimumAndHalfActivityOfTheModelsTables) {

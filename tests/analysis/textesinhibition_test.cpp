@@ -57,9 +57,11 @@ TEST(TextesInhibition, TubesAtANegativeQuantityAreLeftOutAndCounted) {
             EXPECT_GE(pt.x(), 0);
     const QByteArray csv = csvinhibition(e, QStringLiteral("Points saisis"));
     EXPECT_TRUE(csv.contains("\r\n50,-3,")) << csv.toStdString();
-    for (const QByteArray& ligne : csv.split('\n'))
-        if (ligne.contains(",-3,") || ligne.contains(",-6,"))
+    for (const QByteArray& ligne : csv.split('\n')) {
+        if (ligne.contains(",-3,") || ligne.contains(",-6,")) {
             EXPECT_TRUE(ligne.endsWith("\"non\"\r")) << ligne.toStdString();
+        }
+    }
 
     // The control and slips only: one quantity, not a missing control.
     const EtudeInhibition seule = etudieinhibition(test::tubesexacts({.ki = 4}, {0, -3, -6}));
