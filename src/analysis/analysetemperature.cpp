@@ -33,27 +33,27 @@ Sommes sommes(const std::vector<QPointF>& xy, const std::vector<double>& w) {
 }
 
 // The Arrhenius curve v = exp(a + b / T) fitted to the velocities themselves (see `Arrhenius`),
-// the points in the order of temperature, y holding ln v. Each Gauss-Newton step is a weighted
+// the points in the order of temperature, x holding 1/T. Each Gauss-Newton step is a weighted
 // line through the working values ln m + (v - m) / m, m the curve's velocity, with weights m^2
-// (scaled to the largest, so that none overflows); the first starts from ln v and v^2.
-DroiteAjustee droiteponderee(const std::vector<QPointF>& xy) {
+// (scaled to the largest, so that none overflows); the first starts from ln v and v^2 over the
+// positive velocities, the others take every point: a velocity the noise made zero or negative
+// is as much a measure as one it raised, and leaving it out would flatten the line.
+DroiteAjustee droiteponderee(const std::vector<double>& x, const std::vector<double>& v) {
     DroiteAjustee d;
-    const size_t n = xy.size();
-    if (int(n) < pointsminimumdroite)
+    const size_t n = x.size();
+    if (std::count_if(v.begin(), v.end(), [](double u) { return u > 0; }) < pointsminimumdroite)
         return d;
-    std::vector<double> v, m, w(n);
-    for (const QPointF& p : xy)
-        v.push_back(std::exp(p.y()));
-    m = v;
-    std::vector<QPointF> travail = xy;
+    std::vector<double> m = v, w(n);
+    std::vector<QPointF> travail(n);
     double pente = 0, ordonnee = 0, echelle = 1;
     Sommes s;
     for (int passe = 0; passe <= passesponderation; ++passe) {
         const double max = *std::max_element(m.begin(), m.end());
         echelle = max;
         for (size_t i = 0; i < n; ++i) {
-            w[i] = (m[i] / max) * (m[i] / max);
-            travail[i].setY(std::log(m[i]) + (v[i] - m[i]) / m[i]);
+            const bool pris = m[i] > 0;
+            w[i] = pris ? (m[i] / max) * (m[i] / max) : 0;
+            travail[i] = {x[i], pris ? std::log(m[i]) + (v[i] - m[i]) / m[i] : 0};
         }
         s = sommes(travail, w);
         if (!(s.sxx > 0) || !std::isfinite(s.sxx) || !std::isfinite(s.syy) || !(max > 0))
@@ -62,8 +62,8 @@ DroiteAjustee droiteponderee(const std::vector<QPointF>& xy) {
         // Points too scattered for the steps to settle stop them at the last curve that has
         // finite, positive velocities (or at the first line).
         std::vector<double> suivant;
-        for (const QPointF& p : xy)
-            suivant.push_back(std::exp(b * p.x() + a));
+        for (double xi : x)
+            suivant.push_back(std::exp(b * xi + a));
         const bool fini = std::all_of(suivant.begin(), suivant.end(),
                                       [](double u) { return u > 0 && std::isfinite(u); });
         if (passe == 0 || fini) {
@@ -75,16 +75,23 @@ DroiteAjustee droiteponderee(const std::vector<QPointF>& xy) {
         m = suivant;
     }
     // The velocities' error is the same at every temperature: its size comes from the
-    // differences of successive residuals of v, the slope's error from the weights m^2.
+    // differences of successive residuals of v, the slope's error from the weights m^2. R^2
+    // reads the plotted line, ln v against 1/T, over the positive velocities.
     double differences = 0, sce = 0;
+    std::vector<QPointF> positifs;
+    std::vector<double> poidspositifs;
     for (size_t i = 0; i < n; ++i) {
-        const double r = xy[i].y() - (pente * xy[i].x() + ordonnee);
-        d.residus.push_back(r);
-        sce += w[i] * r * r;
         if (i > 0) {
             const double e = (v[i] - m[i]) - (v[i - 1] - m[i - 1]);
             differences += e * e;
         }
+        if (!(v[i] > 0))
+            continue;
+        const double r = std::log(v[i]) - (pente * x[i] + ordonnee);
+        d.residus.push_back(r);
+        sce += w[i] * r * r;
+        positifs.emplace_back(x[i], std::log(v[i]));
+        poidspositifs.push_back(w[i]);
     }
     d.ecarttype = std::sqrt(differences / (2 * double(n - 1)));
     // Successive differences overlap: their variance estimate holds as much as a sum of
@@ -99,7 +106,7 @@ DroiteAjustee droiteponderee(const std::vector<QPointF>& xy) {
     d.pente = {pente, erreurpente, pente - t * erreurpente, pente + t * erreurpente};
     d.ordonnee = {ordonnee, erreurordonnee, ordonnee - t * erreurordonnee,
                   ordonnee + t * erreurordonnee};
-    const double syy = sommes(xy, w).syy;
+    const double syy = sommes(positifs, poidspositifs).syy;
     d.r2 = syy > 0 ? 1 - sce / syy : 1;
     d.valide = std::isfinite(erreurpente) && std::isfinite(erreurordonnee);
     return d;
@@ -147,18 +154,19 @@ std::optional<PlageTemperature> plagearrheniusdefaut(const std::vector<PointBala
 Arrhenius ajustearrhenius(const std::vector<PointBalayage>& tries, PlageTemperature plage) {
     Arrhenius a;
     a.plage = plage;
-    std::vector<QPointF> lignes;
+    std::vector<double> x, v;
     for (size_t i = 0; i < tries.size(); ++i) {
         const PointBalayage& p = tries[i];
-        if (p.x < plage.min || p.x > plage.max || !(p.v > 0) || p.x <= -zeroabsolu)
+        if (p.x < plage.min || p.x > plage.max || !std::isfinite(p.v) || p.x <= -zeroabsolu)
             continue;
-        if (a.utilises.empty())
+        if (x.empty())
             a.tbas = p.x;
         a.thaut = p.x;
-        a.utilises.push_back(int(i));
-        lignes.emplace_back(1 / (p.x + zeroabsolu), std::log(p.v));
+        (p.v > 0 ? a.utilises : a.nonpositifs).push_back(int(i));
+        x.push_back(1 / (p.x + zeroabsolu));
+        v.push_back(p.v);
     }
-    a.droite = droiteponderee(lignes);
+    a.droite = droiteponderee(x, v);
     if (!a.droite.valide)
         return a;
     const Estimation& pente = a.droite.pente;

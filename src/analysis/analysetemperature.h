@@ -40,13 +40,16 @@ struct PlageTemperature {
 // point weighs v^2, v read on the fitted curve, since weights from the observed v would favour
 // the points the noise raised; and the line is fitted to the velocities themselves (the least
 // squares of v - exp(line), by Gauss-Newton steps), since the logarithm of a small noisy
-// velocity is low on average and would steepen the line. sigma comes from the differences of
-// successive residuals of v, which the smooth bend of a real profile away from a straight line
-// hardly touches, so the interval measures the scatter of the points and not that bend;
-// Student's t on the degrees of freedom those differences hold.
+// velocity is low on average and would steepen the line; for the same reason it takes the
+// velocities the noise made zero or negative, which have no logarithm. sigma comes from the
+// differences of successive residuals of v, which the smooth bend of a real profile away from a
+// straight line hardly touches, so the interval measures the scatter of the points and not that
+// bend; Student's t on the degrees of freedom those differences hold.
 struct Arrhenius {
-    PlageTemperature plage;     // the range asked for, degrees C
-    std::vector<int> utilises;  // indexes of the sorted points the line takes
+    PlageTemperature plage;    // the range asked for, degrees C
+    std::vector<int> utilises; // indexes of the sorted points the line takes and plots
+    // Those it takes too, whose velocity the noise made zero or negative: no logarithm to plot.
+    std::vector<int> nonpositifs;
     DroiteAjustee droite;       // ln v against 1/T, T in kelvin, weighted
     Estimation Ea;              // kJ/mol
     Estimation Q10;             // over the range of the points used
@@ -67,7 +70,8 @@ struct AnalyseTemperature {
 std::optional<PlageTemperature> plagearrheniusdefaut(const std::vector<PointBalayage>& tries,
                                                      const AjustementPic& pic);
 
-// The Arrhenius line through the points of the range with a positive velocity.
+// The Arrhenius line through the points of the range, fitted to every velocity; at least
+// `pointsminimumdroite` of them positive.
 Arrhenius ajustearrhenius(const std::vector<PointBalayage>& tries, PlageTemperature plage);
 
 // The whole analysis; the Arrhenius range is the default one unless `plage` is given.

@@ -63,7 +63,8 @@ QByteArray csvtemperature(const AnalyseTemperature& a, const QString& source) {
     const Arrhenius& r = a.arrhenius;
     for (size_t i = 0; i < a.points.size(); ++i) {
         const PointBalayage& p = a.points[i];
-        const bool arrhenius = std::count(r.utilises.begin(), r.utilises.end(), int(i)) > 0;
+        const bool arrhenius = std::count(r.utilises.begin(), r.utilises.end(), int(i)) > 0 ||
+                               std::count(r.nonpositifs.begin(), r.nonpositifs.end(), int(i)) > 0;
         o += lignechamps({champmesure(p.x), champmesure(p.v), oui(danspic(a.pic, i)),
                           oui(arrhenius), champmesure(1 / (p.x + zeroabsolu)),
                           p.v > 0 ? champmesure(std::log(p.v)) : QByteArray()});

@@ -145,7 +145,7 @@ TextesTemperature textestemperature(const AnalyseTemperature& a, int lignesignor
                                     "Droite d'Arrhenius (ln v = f(1/T)) de %1 à %2 °C : %3 points, "
                                     "R² = %4")
             .arg(locale.toString(r.tbas), locale.toString(r.thaut))
-            .arg(r.utilises.size())
+            .arg(r.utilises.size() + r.nonpositifs.size())
             .arg(textenombre(r.droite.r2, 4, locale));
     t.Ea = texteechecarrhenius(r);
     if (!t.Ea.isEmpty())

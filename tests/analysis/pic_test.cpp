@@ -168,18 +168,42 @@ TEST(AnalyseTemperature, ArrheniusLawOverTheRangeAsked) {
     };
     std::vector<PointBalayage> points;
     for (int t = 0; t <= 40; ++t)
-        points.push_back({double(t), t == 25 ? -0.01 : v(t)});
+        points.push_back({double(t), v(t)});
     const Arrhenius a = ajustearrhenius(points, {10, 30});
     ASSERT_TRUE(a.valide());
     EXPECT_EQ(a.tbas, 10);
     EXPECT_EQ(a.thaut, 30);
-    // 10 to 30 degrees but the negative velocity at 25, which has no logarithm.
-    EXPECT_EQ(a.utilises.size(), 20u);
-    EXPECT_EQ(std::count(a.utilises.begin(), a.utilises.end(), 25), 0);
+    EXPECT_EQ(a.utilises.size(), 21u);
     EXPECT_NEAR(a.Ea.valeur, ea, 1e-6);
     EXPECT_NEAR(a.Q10.valeur, std::pow(v(30) / v(10), 10.0 / 20), 1e-9);
     EXPECT_NEAR(a.droite.r2, 1, 1e-12);
     EXPECT_FALSE(ajustearrhenius(points, {50, 60}).valide());
+}
+
+// Velocities the noise made zero or negative are measures like the others: the curve is
+// fitted to them, though they have no logarithm to plot. Left out, they would leave the
+// lowest temperatures only the velocities the noise raised, and flatten the line.
+TEST(AnalyseTemperature, ArrheniusLineTakesTheVelocitiesTheNoiseMadeNegative) {
+    const double ea = 50; // kJ/mol
+    std::vector<PointBalayage> points;
+    for (int t = 0; t <= 40; ++t)
+        points.push_back({double(t), 1e8 * std::exp(-ea * 1000 / (8.314462618 * (t + 273.15))) +
+                                         (t % 2 ? 0.06 : -0.06)});
+    const Arrhenius a = ajustearrhenius(points, {0, 40});
+    ASSERT_TRUE(a.determinee());
+    ASSERT_FALSE(a.nonpositifs.empty());
+    for (int i : a.nonpositifs)
+        EXPECT_LE(points[size_t(i)].v, 0);
+    EXPECT_EQ(a.utilises.size() + a.nonpositifs.size(), points.size());
+    EXPECT_NEAR(a.Ea.valeur, ea, 1.5);
+    EXPECT_LT(a.Ea.bas, ea);
+    EXPECT_GT(a.Ea.haut, ea);
+
+    std::vector<PointBalayage> positifs;
+    for (const PointBalayage& p : points)
+        if (p.v > 0)
+            positifs.push_back(p);
+    EXPECT_LT(ajustearrhenius(positifs, {0, 40}).Ea.valeur, ea - 3);
 }
 
 // The same absolute error on every velocity, as the simulator's noise: in ln v it is large
