@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The coverage of the analysis window's 95 % intervals, measured over seeded noisy substrate
 // sweeps as a class would run them: how often the profile interval of the Michaelis-Menten fit
-// holds the model's own Km and Vm. A fit refused as undetermined counts as not covering.
+// holds the model's own Km and Vm. A fit refused as undetermined counts as not covering. The
+// sweeps are made on a grid of conditions a class uses: the default sliders (amylase, pH 7,
+// 37 C, enzyme 5), a cool bath with little enzyme and a warm one with much, and other enzymes
+// of the catalogue at their own pH.
 //
 // Each figure is printed for every seed with its binomial standard error.
 //
@@ -41,16 +44,26 @@ bool dans(double x, double bas, double haut) {
     return bas <= x && x <= haut;
 }
 
-Compte mesure(const Scenario& s, int balayages, uint32_t graine) {
+struct Condition {
+    const char* nom;
+    EntreesModele entrees;
+};
+const Condition conditions[] = {
+    {"Amylase, 37 C, enzyme 5", {amylase, amidon, aucune, 0, 70, 37, 5, 0}},
+    {"Amylase, 25 C, enzyme 3", {amylase, amidon, aucune, 0, 70, 25, 3, 0}},
+    {"Amylase, 45 C, enzyme 10", {amylase, amidon, aucune, 0, 70, 45, 10, 0}},
+    {"Hexokinase, 37 C, enzyme 5", {hexokinase, glucose, aucune, 0, 75, 37, 5, 0}},
+    {"Invertase pH 4.5, 37 C, enz. 5", {invertase, saccharose, aucune, 0, 45, 37, 5, 0}},
+};
+
+Compte mesure(const Condition& condition, const Scenario& s, int balayages, uint32_t graine) {
     auto p = std::make_unique<Programme>();
     test::bruitmaximal(*p);
     p->alea.initialise(graine);
-    // Amylase on starch at pH 7, 37 degrees C, enzyme 5: Km 55 g/l, Vm about 1.39 g/l/s.
-    const EntreesModele amylase37{amylase, amidon, aucune, 0, 70, 37, 5, 0};
     Compte c;
     for (int i = 0; i < balayages; ++i) {
         p->mesures.numexp = -1;
-        const int k = test::balayagesubstrat(*p, amylase37);
+        const int k = test::balayagesubstrat(*p, condition.entrees);
         const double Km = p->modele.Km, Vm = p->modele.Vm;
         const Analyse a = analyse(pointsexperience(p->mesures, k, s.pas, s.debut));
         ++c.balayages;
@@ -103,22 +116,24 @@ int main(int argc, char* argv[]) {
     const Scenario scenarios[] = {{"12 tubes, 50 to 600 g/l", 50, 50},
                                   {"6 tubes, 100 to 600 g/l", 100, 100},
                                   {"4 tubes, 30 to 480 g/l", 150, 30}};
-    std::printf("Amylase, pH 7, 37 C, enzyme 5, noise 10 %%: %d sweeps per scenario and seed\n",
-                balayages);
+    std::printf("Noise 10 %%: %d sweeps per condition, scenario and seed\n", balayages);
     std::printf("coverage in %% with its binomial standard error\n\n");
-    std::printf("%-26s %10s %13s %13s %13s %13s %9s %7s %9s %9s\n", "scenario", "seed", "Km", "Vm",
-                "Km Wald", "Vm Wald", "undeterm.", "open", "Km width", "Vm width");
-    for (const Scenario& s : scenarios)
-        for (const uint32_t graine : graines) {
-            const Compte c = mesure(s, balayages, graine);
-            const int reussis = c.balayages - c.nondetermines;
-            std::printf("%-26s %10u %13s %13s %13s %13s %9d %7d %9.3f %9.3f\n", s.nom, graine,
-                        couverture(c.couvreKm, c.balayages).c_str(),
-                        couverture(c.couvreVm, c.balayages).c_str(),
-                        couverture(c.couvreKmwald, c.balayages).c_str(),
-                        couverture(c.couvreVmwald, c.balayages).c_str(), c.nondetermines, c.ouverts,
-                        reussis ? c.largeurKm / reussis : 0, reussis ? c.largeurVm / reussis : 0);
-            std::fflush(stdout);
-        }
+    std::printf("%-31s %-26s %10s %13s %13s %13s %13s %9s %7s %9s %9s\n", "condition", "scenario",
+                "seed", "Km", "Vm", "Km Wald", "Vm Wald", "undeterm.", "open", "Km width",
+                "Vm width");
+    for (const Condition& condition : conditions)
+        for (const Scenario& s : scenarios)
+            for (const uint32_t graine : graines) {
+                const Compte c = mesure(condition, s, balayages, graine);
+                const int reussis = c.balayages - c.nondetermines;
+                std::printf(
+                    "%-31s %-26s %10u %13s %13s %13s %13s %9d %7d %9.3f %9.3f\n", condition.nom,
+                    s.nom, graine, couverture(c.couvreKm, c.balayages).c_str(),
+                    couverture(c.couvreVm, c.balayages).c_str(),
+                    couverture(c.couvreKmwald, c.balayages).c_str(),
+                    couverture(c.couvreVmwald, c.balayages).c_str(), c.nondetermines, c.ouverts,
+                    reussis ? c.largeurKm / reussis : 0, reussis ? c.largeurVm / reussis : 0);
+                std::fflush(stdout);
+            }
     return 0;
 }
