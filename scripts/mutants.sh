@@ -79,21 +79,51 @@ for t in json.load(sys.stdin).get("tests", []):
 print(" ".join(sorted(cibles)))'
 }
 
-# Runs a subset; prints the names of the tests that failed (one per line).
+# Runs a subset; prints the names of the tests that failed (one per line) and leaves in
+# $travail/lances how many tests ran: a subset that matches none runs nothing and must not pass
+# for one whose tests all passed.
 echecs() {
     ctest --test-dir "$construction" -R "$1" -j2 --timeout 150 --output-on-failure \
         >"$travail/ctest.log" 2>&1 || true
+    sed -n 's/.* tests\? failed out of \([0-9]\+\)$/\1/p' "$travail/ctest.log" | tail -n 1 \
+        >"$travail/lances"
+    [ -s "$travail/lances" ] || echo 0 >"$travail/lances"
     sed -n 's/^[[:space:]]*[0-9]\+ - \(.*\) ([^()]*)$/\1/p' "$travail/ctest.log"
+}
+lances() { cat "$travail/lances"; }
+
+# The suites (the names before the first dot) of the tests each subset matches: CTest's
+# regular expressions take only a few groups, so the subsets themselves cannot be joined.
+suites() {
+    python3 -c '
+import json, subprocess, sys
+suites = set()
+for sousensemble in sys.stdin.read().split():
+    sortie = subprocess.run(["ctest", "--test-dir", sys.argv[1], "-R", sousensemble,
+                             "--show-only=json-v1"], capture_output=True, text=True).stdout
+    for t in json.loads(sortie or "{}").get("tests", []):
+        suites.add(t["name"].split(".")[0])
+print("|".join(sorted(suites)))' "$construction"
 }
 
 echo "checking that every subset passes without any fault"
-sousensembles=$(grep -v '^#' "$liste" | awk -F'\t' -v f="$filtre" '$1 ~ f {print $5}' | sort -u |
-    paste -sd'|')
+sousensembles=$(grep -v '^#' "$liste" | awk -F'\t' -v f="$filtre" '$1 ~ f {print $5}' | sort -u)
 if [ -z "$sousensembles" ]; then
     echo "no fault matches '$filtre'" >&2
     exit 2
 fi
-base=$(echecs "$sousensembles")
+noms=$(echo "$sousensembles" | suites)
+if [ -z "$noms" ]; then
+    echo "no test matches the subsets of the faults" >&2
+    exit 2
+fi
+base=$(echecs "^($noms)\.")
+if [ "$(lances)" -eq 0 ]; then
+    echo "the check without any fault ran no test:" >&2
+    tail -n 5 "$travail/ctest.log" >&2
+    exit 2
+fi
+echo "$(lances) tests ran"
 if [ -n "$base" ]; then
     echo "these tests fail without any fault, so no fault can be told apart:" >&2
     echo "$base" >&2
@@ -137,11 +167,16 @@ while IFS=$'\t' read -r nom fichier cherche remplace tests raison; do
     fi
     pris=$(echecs "$tests")
     restaure
+    if [ "$(lances)" -eq 0 ]; then
+        echo "BROKEN: no test ran for $tests"
+        casses=$((casses + 1)); resume+=("BROKEN    $nom: no test ran for $tests")
+        continue
+    fi
     if [ -n "$pris" ]; then
-        echo "caught by $(echo "$pris" | head -n 3 | paste -sd' ' -)$( [ "$(echo "$pris" | wc -l)" -gt 3 ] && echo " and $(($(echo "$pris" | wc -l) - 3)) more") ($((SECONDS - debut)) s)"
+        echo "caught by $(echo "$pris" | head -n 3 | paste -sd' ' -)$( [ "$(echo "$pris" | wc -l)" -gt 3 ] && echo " and $(($(echo "$pris" | wc -l) - 3)) more") ($(lances) tests, $((SECONDS - debut)) s)"
         attrapes=$((attrapes + 1)); resume+=("caught    $nom: $(echo "$pris" | head -n 1)")
     else
-        echo "SURVIVED ($((SECONDS - debut)) s): $raison"
+        echo "SURVIVED ($(lances) tests, $((SECONDS - debut)) s): $raison"
         survivants=$((survivants + 1)); resume+=("SURVIVED  $nom ($fichier): $raison")
     fi
 done <"$liste"
