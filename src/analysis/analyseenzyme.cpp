@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/analyseenzyme.h"
 
-#include <boost/math/distributions/students_t.hpp>
+#include "analysis/student.h"
 
 namespace orvane {
 
@@ -15,13 +15,9 @@ AnalyseEnzyme analyseenzyme(std::vector<PointBalayage> points) {
     if (!a.droite.valide)
         return a;
     a.suites = testsuites(a.droite.residus);
-    const double t = boost::math::quantile(
-        boost::math::students_t_distribution<double>(double(a.points.size()) - 2),
-        (1 + niveauordonnee) / 2);
     const Estimation& o = a.droite.ordonnee;
-    a.ordonneeverdict = o;
-    a.ordonneeverdict.bas = o.valeur - t * o.erreurtype;
-    a.ordonneeverdict.haut = o.valeur + t * o.erreurtype;
+    a.ordonneeverdict = estimation(o.valeur, o.erreurtype,
+                                   quantilestudent(niveauordonnee, double(a.points.size()) - 2));
     const bool ordonnee = a.ordonneeverdict.bas > 0 || a.ordonneeverdict.haut < 0;
     const bool tendance = a.suites.p < seuilsuites;
     if (ordonnee && tendance)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/analysetemperature.h"
 
+#include "analysis/student.h"
+
 #include <algorithm>
-#include <boost/math/distributions/students_t.hpp>
 #include <cmath>
 
 namespace orvane {
@@ -98,14 +99,12 @@ DroiteAjustee droiteponderee(const std::vector<double>& x, const std::vector<dou
     // 2 (n - 1)^2 / (3n - 4) independent squares (Satterthwaite), not n - 2.
     const double degres =
         std::min(double(n) - 2, 2 * double(n - 1) * double(n - 1) / (3 * double(n) - 4));
-    const double t =
-        boost::math::quantile(boost::math::students_t_distribution<double>(degres), 0.975);
+    const double t = quantilestudent(0.95, degres);
     const double erreur = d.ecarttype / echelle; // in the scaled weights' units
     const double erreurpente = erreur / std::sqrt(s.sxx);
     const double erreurordonnee = erreur * std::sqrt(1 / s.poids + s.mx * s.mx / s.sxx);
-    d.pente = {pente, erreurpente, pente - t * erreurpente, pente + t * erreurpente};
-    d.ordonnee = {ordonnee, erreurordonnee, ordonnee - t * erreurordonnee,
-                  ordonnee + t * erreurordonnee};
+    d.pente = estimation(pente, erreurpente, t);
+    d.ordonnee = estimation(ordonnee, erreurordonnee, t);
     const double syy = sommes(positifs, poidspositifs).syy;
     d.r2 = syy > 0 ? 1 - sce / syy : 1;
     d.valide = std::isfinite(erreurpente) && std::isfinite(erreurordonnee);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/droiteajustee.h"
 
-#include <boost/math/distributions/students_t.hpp>
+#include "analysis/student.h"
+
 #include <boost/math/special_functions/binomial.hpp>
 #include <cmath>
 
@@ -10,10 +11,6 @@ namespace orvane {
 namespace {
 
 constexpr double niveau = 0.95;
-
-Estimation estimation(double valeur, double erreur, double t) {
-    return {valeur, erreur, valeur - t * erreur, valeur + t * erreur};
-}
 
 double combinaisons(int n, int k) {
     if (k < 0 || n < 0 || k > n)
@@ -64,8 +61,7 @@ DroiteAjustee ajustedroite(const std::vector<QPointF>& points) {
     }
     const int degres = int(n) - 2;
     d.ecarttype = std::sqrt(sce / degres);
-    const double t = boost::math::quantile(boost::math::students_t_distribution<double>(degres),
-                                           (1 + niveau) / 2);
+    const double t = quantilestudent(niveau, degres);
     const double erreurpente = d.ecarttype / std::sqrt(sxx);
     const double erreurordonnee = d.ecarttype * std::sqrt(1 / double(n) + mx * mx / sxx);
     d.pente = estimation(pente, erreurpente, t);

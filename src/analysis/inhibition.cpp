@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/inhibition.h"
 
+#include "analysis/student.h"
+
 #include <algorithm>
 #include <boost/math/distributions/chi_squared.hpp>
-#include <boost/math/distributions/students_t.hpp>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -12,15 +13,6 @@
 namespace orvane {
 
 namespace {
-
-double quantilet(double niveau, int degres) {
-    return boost::math::quantile(boost::math::students_t_distribution<double>(std::max(degres, 1)),
-                                 (1 + niveau) / 2);
-}
-
-Estimation estimation(double valeur, double erreur, double t) {
-    return {valeur, erreur, valeur - t * erreur, valeur + t * erreur};
-}
 
 // Km / Vm of a level, its error from both relative errors and their covariance: Km and Vm of a
 // curve err together, and the ratio cancels what they share.
@@ -57,8 +49,8 @@ double troplarge(const Replot& r, int degres) {
     if (!r.droitevalide || !(e > 0))
         return infini;
     const double b = std::abs(r.pente.valeur);
-    const double t = quantilet(niveauverdict, degres);
-    const double montrer = quantilet(niveausur, degres) * e / b;
+    const double t = quantilestudent(niveauverdict, degres);
+    const double montrer = quantilestudent(niveausur, degres) * e / b;
     const double marge = toleranceinchange * r.ordonnee.valeur / r.quantitemax - b;
     const double exclure = marge >= b && t * e >= b ? t * e / marge : infini;
     return std::max(1.0, std::min(montrer, exclure));
@@ -117,13 +109,13 @@ Replot replot(const std::vector<double>& quantites, const std::vector<Estimation
         if (chi2 > limite)
             dispersion = chi2 / double(n - 2);
     }
-    const double t = quantilet(niveauverdict, degres);
+    const double t = quantilestudent(niveauverdict, degres);
     r.pente = estimation(b, std::sqrt(dispersion / sxx), t);
     r.ordonnee = estimation(a, std::sqrt(dispersion * (1 / somme + moyennei * moyennei / sxx)), t);
     r.covariance = -dispersion * moyennei / sxx;
     r.droitevalide = std::isfinite(a) && std::isfinite(b);
     r.tendance = tendance(r);
-    const double demisur = quantilet(niveausur, degres) * r.pente.erreurtype;
+    const double demisur = quantilestudent(niveausur, degres) * r.pente.erreurtype;
     r.changementsur = r.droitevalide && std::abs(b) > demisur;
     return r;
 }
@@ -220,7 +212,7 @@ std::optional<Estimation> demivm(const Replot& vm, int degres) {
     const double variance = da * da * vm.ordonnee.erreurtype * vm.ordonnee.erreurtype +
                             db * db * vm.pente.erreurtype * vm.pente.erreurtype +
                             2 * da * db * vm.covariance;
-    Estimation e = estimation(i, std::sqrt(std::max(variance, 0.0)), quantilet(0.95, degres));
+    Estimation e = estimation(i, std::sqrt(std::max(variance, 0.0)), quantilestudent(0.95, degres));
     e.bas = std::max(e.bas, 0.0);
     return e;
 }
@@ -287,7 +279,7 @@ EtudeInhibition etudieinhibition(std::vector<PointInhibition> points, bool inter
         quantites.push_back(n->quantite);
         km.push_back(a.Km);
         vm.push_back(a.Vm);
-        kv.push_back(rapport(a, quantilet(0.95, a.points - 2)));
+        kv.push_back(rapport(a, quantilestudent(0.95, a.points - 2)));
     }
     e.km = replot(quantites, km, degres);
     e.vm = replot(quantites, vm, degres);

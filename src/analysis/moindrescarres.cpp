@@ -13,6 +13,10 @@
 
 namespace orvane {
 
+Estimation estimation(double valeur, double erreur, double t) {
+    return {valeur, erreur, valeur - t * erreur, valeur + t * erreur};
+}
+
 namespace {
 
 using Eigen::Index;

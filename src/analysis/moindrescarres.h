@@ -83,6 +83,9 @@ struct Estimation {
     double quantile = 0;
 };
 
+// An estimate with the interval of t standard errors on each side.
+Estimation estimation(double valeur, double erreur, double t);
+
 struct ResultatMoindresCarres {
     EtatAjustement etat = EtatAjustement::nonconvergence;
     Determination determination;

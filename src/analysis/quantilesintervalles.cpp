@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/quantilesintervalles.h"
 
+#include "analysis/student.h"
+
 #include <algorithm>
-#include <boost/math/distributions/students_t.hpp>
 #include <cmath>
 #include <random>
 
@@ -25,8 +26,7 @@ std::vector<double> quantilesintervalles(const Eigen::MatrixXd& jacobien, double
     const Index degres = m - n;
     if (degres < 1)
         return std::vector<double>(size_t(n), 0.0);
-    const double t = boost::math::quantile(
-        boost::math::students_t_distribution<double>(double(degres)), (1 + niveau) / 2);
+    const double t = quantilestudent(niveau, double(degres));
     std::vector<double> q(size_t(n), t);
     if (!uniformes || degres > degresmaxuniformes)
         return q;
