@@ -16,7 +16,7 @@ namespace {
 
 // Km / Vm of a level, its error from both relative errors and their covariance: Km and Vm of a
 // curve err together, and the ratio cancels what they share.
-Estimation rapport(const AjustementMichaelis& a, double t) {
+Estimation quotientkmvm(const AjustementMichaelis& a, double t) {
     const double r = a.Km.valeur / a.Vm.valeur;
     const double ek = a.Km.erreurtype / a.Km.valeur;
     const double ev = a.Vm.erreurtype / a.Vm.valeur;
@@ -37,11 +37,11 @@ AjustementMichaelis surecarttype(AjustementMichaelis a, double s) {
 
 // A replot that says either way: a change sure enough to name a class, or none worth the name.
 bool decide(const Replot& r) {
-    return r.changementsur || r.tendance == Tendance::inchangee;
+    return r.changementcertain || r.tendance == Tendance::inchangee;
 }
 
 // How many times too wide a slope's interval is to decide, its value kept: narrow enough to show
-// the change at `niveausur`, or to keep it within the tolerance over the quantities while the
+// the change at `niveaucertain`, or to keep it within the tolerance over the quantities while the
 // interval at `niveauverdict` still holds 0; infinite where no narrowing would do.
 double troplarge(const Replot& r, int degres) {
     const double infini = std::numeric_limits<double>::infinity();
@@ -50,7 +50,7 @@ double troplarge(const Replot& r, int degres) {
         return infini;
     const double b = std::abs(r.pente.valeur);
     const double t = quantilestudent(niveauverdict, degres);
-    const double montrer = quantilestudent(niveausur, degres) * e / b;
+    const double montrer = quantilestudent(niveaucertain, degres) * e / b;
     const double marge = toleranceinchange * r.ordonnee.valeur / r.quantitemax - b;
     const double exclure = marge >= b && t * e >= b ? t * e / marge : infini;
     return std::max(1.0, std::min(montrer, exclure));
@@ -115,8 +115,8 @@ Replot replot(const std::vector<double>& quantites, const std::vector<Estimation
     r.covariance = -dispersion * moyennei / sxx;
     r.droitevalide = std::isfinite(a) && std::isfinite(b);
     r.tendance = tendance(r);
-    const double demisur = quantilestudent(niveausur, degres) * r.pente.erreurtype;
-    r.changementsur = r.droitevalide && std::abs(b) > demisur;
+    const double demicertain = quantilestudent(niveaucertain, degres) * r.pente.erreurtype;
+    r.changementcertain = r.droitevalide && std::abs(b) > demicertain;
     return r;
 }
 
@@ -133,17 +133,17 @@ Tendance tendance(const Replot& r) {
                                                               : Tendance::indeterminee;
 }
 
-ClasseInhibition classe(Tendance km, Tendance vm, Tendance rapport) {
+ClasseInhibition classe(Tendance km, Tendance vm, Tendance quotient) {
     using T = Tendance;
     if (km == T::hausse && vm == T::inchangee)
         return ClasseInhibition::competitive;
     if (km == T::inchangee && vm == T::baisse)
         return ClasseInhibition::noncompetitive;
     if (km == T::baisse && vm == T::baisse) {
-        if (rapport == T::inchangee)
+        if (quotient == T::inchangee)
             return ClasseInhibition::incompetitive;
-        return rapport == T::indeterminee ? ClasseInhibition::indeterminee
-                                          : ClasseInhibition::mixte;
+        return quotient == T::indeterminee ? ClasseInhibition::indeterminee
+                                           : ClasseInhibition::mixte;
     }
     // An inhibitor lowers Vm whenever it changes it: a rising Vm is no inhibition to name.
     if (km == T::hausse && vm == T::baisse)
@@ -151,42 +151,42 @@ ClasseInhibition classe(Tendance km, Tendance vm, Tendance rapport) {
     return ClasseInhibition::indeterminee;
 }
 
-ClasseInhibition verdict(const Replot& km, const Replot& vm, const Replot& rapport) {
-    const ClasseInhibition c = classe(km.tendance, vm.tendance, rapport.tendance);
-    const bool deux = km.changementsur && vm.changementsur;
-    bool surs = false;
+ClasseInhibition verdict(const Replot& km, const Replot& vm, const Replot& quotient) {
+    const ClasseInhibition c = classe(km.tendance, vm.tendance, quotient.tendance);
+    const bool deux = km.changementcertain && vm.changementcertain;
+    bool certains = false;
     switch (c) {
     case ClasseInhibition::competitive:
-        surs = km.changementsur;
+        certains = km.changementcertain;
         break;
     case ClasseInhibition::noncompetitive:
-        surs = vm.changementsur;
+        certains = vm.changementcertain;
         break;
     case ClasseInhibition::incompetitive:
-        surs = deux;
+        certains = deux;
         break;
     case ClasseInhibition::mixte:
         // Both falling, the ratio's change names it mixed rather than uncompetitive.
-        surs = deux && (km.tendance == Tendance::hausse || rapport.changementsur);
+        certains = deux && (km.tendance == Tendance::hausse || quotient.changementcertain);
         break;
     case ClasseInhibition::indeterminee:
         break;
     }
-    return surs ? c : ClasseInhibition::indeterminee;
+    return certains ? c : ClasseInhibition::indeterminee;
 }
 
-Indecision indecision(const Replot& km, const Replot& vm, const Replot& rapport, int degres,
+Indecision indecision(const Replot& km, const Replot& vm, const Replot& quotient, int degres,
                       double bruitrelatif) {
     Indecision d;
     d.km = !decide(km);
     d.vm = !decide(vm);
     // The ratio tells uncompetitive from mixed once both constants surely fall.
-    d.rapport = km.changementsur && vm.changementsur && km.tendance == Tendance::baisse &&
-                vm.tendance == Tendance::baisse && !decide(rapport);
-    if (d.km || d.vm || d.rapport) {
+    d.quotient = km.changementcertain && vm.changementcertain && km.tendance == Tendance::baisse &&
+                 vm.tendance == Tendance::baisse && !decide(quotient);
+    if (d.km || d.vm || d.quotient) {
         d.raison = RaisonIndecision::incertaine;
         const std::pair<bool, const Replot*> doutes[] = {
-            {d.km, &km}, {d.vm, &vm}, {d.rapport, &rapport}};
+            {d.km, &km}, {d.vm, &vm}, {d.quotient, &quotient}};
         for (const auto& [doute, r] : doutes)
             if (doute)
                 d.largeur = std::max(d.largeur, troplarge(*r, degres));
@@ -279,15 +279,15 @@ EtudeInhibition etudieinhibition(std::vector<PointInhibition> points, bool inter
         quantites.push_back(n->quantite);
         km.push_back(a.Km);
         vm.push_back(a.Vm);
-        kv.push_back(rapport(a, quantilestudent(0.95, a.points - 2)));
+        kv.push_back(quotientkmvm(a, quantilestudent(0.95, a.points - 2)));
     }
     e.km = replot(quantites, km, degres);
     e.vm = replot(quantites, vm, degres);
-    e.rapport = replot(quantites, kv, degres);
-    e.classe = verdict(e.km, e.vm, e.rapport);
+    e.quotient = replot(quantites, kv, degres);
+    e.classe = verdict(e.km, e.vm, e.quotient);
     const AjustementMichaelis& zero = e.niveaux.front().michaelis;
     if (e.classe == ClasseInhibition::indeterminee)
-        e.indecision = indecision(e.km, e.vm, e.rapport, degres, zero.ecarttype / zero.Vm.valeur);
+        e.indecision = indecision(e.km, e.vm, e.quotient, degres, zero.ecarttype / zero.Vm.valeur);
 
     e.modeles = ajustemodeles(retenus, zero.Km.valeur,
                               tous ? std::optional<double>(sommecarres) : std::nullopt,

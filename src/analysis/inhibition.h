@@ -49,8 +49,8 @@ struct Replot {
     double covariance = 0; // of the intercept and the slope
     double quantitemax = 0;
     Tendance tendance = Tendance::indeterminee;
-    // The change holds at `niveausur` too: enough to name a class in which both constants move.
-    bool changementsur = false;
+    // The change holds at `niveaucertain` too: enough to name a class in which both constants move.
+    bool changementcertain = false;
     double en(double i) const { return ordonnee.valeur + pente.valeur * i; }
 };
 
@@ -84,7 +84,7 @@ inline constexpr double niveauverdict = 0.99;
 // does not move shows a change at `niveauverdict` once in a hundred studies, and a curve's Km
 // and Vm err together: a Vm that falls by chance comes with a Km that rises less, which turns a
 // competitive inhibitor into a non-competitive one as often as the chance fall itself.
-inline constexpr double niveausur = 0.999;
+inline constexpr double niveaucertain = 0.999;
 inline constexpr double toleranceinchange = 1.0;
 // The least relative error a fitted constant is taken to have: rounding in the stored
 // velocities, never a change.
@@ -101,9 +101,9 @@ enum class RaisonIndecision {
 // What would decide an undetermined verdict, from the data.
 struct Indecision {
     RaisonIndecision raison = RaisonIndecision::aucune;
-    bool km = false, vm = false, rapport = false; // the changes in doubt
+    bool km = false, vm = false, quotient = false; // the changes in doubt
     // How many times too wide the doubtful slopes' intervals are to decide either way: a change
-    // sure at `niveausur`, or none beyond the tolerance (the largest over the doubtful ones).
+    // sure at `niveaucertain`, or none beyond the tolerance (the largest over the doubtful ones).
     double largeur = 1;
     bool peudeniveaux = false;    // fewer than `niveauxsuffisants` quantities gave Km and Vm
     bool vitessesfaibles = false; // noise above `bruitrelatifmax` of Vm without inhibitor
@@ -119,7 +119,7 @@ struct EtudeInhibition {
     std::vector<NiveauInhibition> niveaux; // by rising quantity
     RefusInhibition refus = RefusInhibition::unniveau;
     Replot km, vm;
-    Replot rapport; // Km / Vm, unchanged for an uncompetitive inhibitor
+    Replot quotient; // Km / Vm, unchanged for an uncompetitive inhibitor
     ClasseInhibition classe = ClasseInhibition::indeterminee;
     Indecision indecision;
     ModelesInhibition modeles;
@@ -133,12 +133,12 @@ EtudeInhibition etudieinhibition(std::vector<PointInhibition> points, bool inter
 Replot replot(const std::vector<double>& quantites, const std::vector<Estimation>& valeurs,
               int degres);
 Tendance tendance(const Replot& r);
-ClasseInhibition classe(Tendance km, Tendance vm, Tendance rapport);
+ClasseInhibition classe(Tendance km, Tendance vm, Tendance quotient);
 // The class the replots' changes make, named only where each change it claims is sure.
-ClasseInhibition verdict(const Replot& km, const Replot& vm, const Replot& rapport);
+ClasseInhibition verdict(const Replot& km, const Replot& vm, const Replot& quotient);
 // For an undetermined verdict: which change is in doubt, and what would settle it.
 // `bruitrelatif`: the residual standard deviation of the curve without inhibitor over its Vm.
-Indecision indecision(const Replot& km, const Replot& vm, const Replot& rapport, int degres,
+Indecision indecision(const Replot& km, const Replot& vm, const Replot& quotient, int degres,
                       double bruitrelatif);
 // The quantity at which the Vm replot's line reaches half its value at 0, with an interval from
 // the line's errors; none where the line does not fall.

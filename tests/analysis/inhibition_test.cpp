@@ -105,7 +105,7 @@ TEST(Inhibition, TheVerdictFollowsWhichConstantChanges) {
     using T = Tendance;
     using C = ClasseInhibition;
     const struct {
-        T km, vm, rapport;
+        T km, vm, quotient;
         C attendue;
     } cas[] = {
         {T::hausse, T::inchangee, T::indeterminee, C::competitive},
@@ -121,8 +121,8 @@ TEST(Inhibition, TheVerdictFollowsWhichConstantChanges) {
         {T::hausse, T::hausse, T::inchangee, C::indeterminee},
     };
     for (const auto& c : cas)
-        EXPECT_EQ(classe(c.km, c.vm, c.rapport), c.attendue)
-            << int(c.km) << ' ' << int(c.vm) << ' ' << int(c.rapport);
+        EXPECT_EQ(classe(c.km, c.vm, c.quotient), c.attendue)
+            << int(c.km) << ' ' << int(c.vm) << ' ' << int(c.quotient);
 }
 
 // A replot's slope decides a change only when its interval excludes 0, and no change only when
@@ -151,8 +151,8 @@ TEST(Inhibition, AReplotTellsARiseAFallNoChangeOrNothing) {
     // A change shown at 99 % but not at 99.9 %: too weak to make a class of two changes.
     const Replot faible = replot(q, valeurs(1, -0.008, 0.014), 10);
     EXPECT_EQ(faible.tendance, Tendance::baisse);
-    EXPECT_FALSE(faible.changementsur);
-    EXPECT_TRUE(replot(q, valeurs(1, -0.05, 0.01), 10).changementsur);
+    EXPECT_FALSE(faible.changementcertain);
+    EXPECT_TRUE(replot(q, valeurs(1, -0.05, 0.01), 10).changementcertain);
     // Exact values: the rounding floor keeps the slope's error above zero.
     EXPECT_GT(replot(q, valeurs(1, 0, 0), 10).pente.erreurtype, 0);
     EXPECT_EQ(replot(q, valeurs(1, 0, 0), 10).tendance, Tendance::inchangee);

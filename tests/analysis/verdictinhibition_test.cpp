@@ -22,7 +22,7 @@ Replot droite(double a, double b, double erreur) {
     return replot({0, 5, 10}, v, 10);
 }
 
-// Changes at 99 % and at 99.9 % (see `niveauverdict` and `niveausur`), and none.
+// Changes at 99 % and at 99.9 % (see `niveauverdict` and `niveaucertain`), and none.
 const Replot hausse = droite(20, 1, 1);
 const Replot haussefaible = droite(20, 0.16, 0.28);
 const Replot baisse = droite(20, -1, 1);
@@ -35,8 +35,9 @@ TEST(VerdictInhibition, TheFixturesChangeAsTheirNamesSay) {
     for (const Replot* r : {&baisse, &baissefaible})
         EXPECT_EQ(r->tendance, Tendance::baisse);
     EXPECT_EQ(plat.tendance, Tendance::inchangee);
-    EXPECT_TRUE(hausse.changementsur && baisse.changementsur);
-    EXPECT_FALSE(haussefaible.changementsur || baissefaible.changementsur || plat.changementsur);
+    EXPECT_TRUE(hausse.changementcertain && baisse.changementcertain);
+    EXPECT_FALSE(haussefaible.changementcertain || baissefaible.changementcertain ||
+                 plat.changementcertain);
 }
 
 // A change shown at 99 % only is a chance one once in two hundred studies, and a curve's Km and
@@ -45,7 +46,7 @@ TEST(VerdictInhibition, EachChangeTheClassClaimsMustBeSure) {
     using C = ClasseInhibition;
     const struct {
         const char* nom;
-        const Replot &km, &vm, &rapport;
+        const Replot &km, &vm, &quotient;
         C attendue;
     } cas[] = {
         {"competitive", hausse, plat, hausse, C::competitive},
@@ -61,7 +62,7 @@ TEST(VerdictInhibition, EachChangeTheClassClaimsMustBeSure) {
         {"both fall, the ratio's change sure", baisse, baisse, hausse, C::mixte},
     };
     for (const auto& c : cas)
-        EXPECT_EQ(verdict(c.km, c.vm, c.rapport), c.attendue) << c.nom;
+        EXPECT_EQ(verdict(c.km, c.vm, c.quotient), c.attendue) << c.nom;
 }
 
 // The replot of `r`'s values with their errors divided by `facteur`.
@@ -73,7 +74,7 @@ Replot resserre(const Replot& r, double facteur) {
 }
 
 bool decide(const Replot& r) {
-    return r.changementsur || r.tendance == Tendance::inchangee;
+    return r.changementcertain || r.tendance == Tendance::inchangee;
 }
 
 // The factor said to be missing is the one that decides: intervals that much narrower settle the
@@ -94,7 +95,7 @@ TEST(VerdictInhibition, TheIntervalsNarrowedByTheFactorGivenDecide) {
         const Indecision d = indecision(c.km, plat, plat, 10, 0.01);
         EXPECT_EQ(d.raison, RaisonIndecision::incertaine);
         EXPECT_TRUE(d.km);
-        EXPECT_FALSE(d.vm || d.rapport);
+        EXPECT_FALSE(d.vm || d.quotient);
         ASSERT_TRUE(std::isfinite(d.largeur));
         EXPECT_GT(d.largeur, 1);
         EXPECT_TRUE(decide(resserre(c.km, 1.01 * d.largeur)));
@@ -259,7 +260,7 @@ TEST(VerdictInhibition, TheRatioKmOverVmErrsAsRepeatedStudiesShow) {
         for (double i : {0.0, 5.0})
             for (double s = 50; s <= 600; s += 50)
                 p.push_back({s, i, 2 * s / (40 + s) + bruit(alea)});
-        const Estimation r = etudieinhibition(p, false).rapport.valeurs.front();
+        const Estimation r = etudieinhibition(p, false).quotient.valeurs.front();
         somme += r.valeur;
         sommecarres += r.valeur * r.valeur;
         variances += r.erreurtype * r.erreurtype;
