@@ -11,6 +11,7 @@
 #include "model/denaturation.h"
 #include "printing/exportimage.h"
 #include "runner/textestraduits.h"
+#include "windows/messagesauvegarde.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -30,9 +31,6 @@ QString filtreenigme() {
     return traduit(QT_TRANSLATE_NOOP("commandesfichier", "Énigme Orvane|*.orvx"));
 }
 
-QString messagesauvegarde() {
-    return traduit(QT_TRANSLATE_NOOP("commandesfichier", "Impossible de sauvegarder le fichier"));
-}
 QString messagechargement() {
     return traduit(QT_TRANSLATE_NOOP("commandesfichier", "Impossible de charger le fichier"));
 }
@@ -77,13 +75,15 @@ CommandesFichier::CommandesFichier(MoteurRun& moteur, const ControlesPrincipaux&
     : moteur_(moteur), p_(moteur.programme()), c_(c), dialogues_(dialogues), graphique_(graphique),
       vuegraphique_(std::move(vuegraphique)), montreenigme_(std::move(montreenigme)) {}
 
-void CommandesFichier::ecrit(const QString& titre, const QString& filtre, const QString& nominitial,
+bool CommandesFichier::ecrit(const QString& titre, const QString& filtre, const QString& nominitial,
                              const std::function<QByteArray(const QString&)>& contenu) {
     const auto chemin = dialogues_.fichierenregistrer(titre, filtre, nominitial);
     if (!chemin)
-        return;
-    if (!ecritatomique(*chemin, contenu(*chemin)))
-        dialogues_.message(messagesauvegarde());
+        return false;
+    const ResultatEcriture ecrit = ecritatomique(*chemin, contenu(*chemin));
+    if (!ecrit)
+        dialogues_.message(messagesauvegarde(*chemin, ecrit.raison));
+    return bool(ecrit);
 }
 
 // While a mystery is active the experiment is saved in the protected form, with its
