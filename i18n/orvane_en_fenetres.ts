@@ -356,6 +356,10 @@
             <source>temps</source>
             <translation>time</translation>
         </message>
+        <message>
+            <source>Les expériences affichées n'ont pas été enregistrées et seront effacées. Voulez vous vraîment changer de représentation?</source>
+            <translation>The experiments shown have not been saved and will be erased. Do you really want to change the representation?</translation>
+        </message>
     </context>
     <context>
         <name>orvane::Bufferimpression</name>

@@ -90,14 +90,17 @@ bool CommandesFichier::ecrit(const QString& titre, const QString& filtre, const 
 // definition: the settings it holds are the hidden values.
 void CommandesFichier::enregistrer() {
     const bool enigme = !p_.enigme.isEmpty();
-    ecrit(traduit(QT_TRANSLATE_NOOP("commandesfichier", "Enregistrer")),
-          enigme ? filtreenigme() : filtreorvane(),
-          enigme ? QStringLiteral("*.orvx") : QStringLiteral("*.orv"), [this, enigme](auto&) {
-              const QByteArray fichier = ecritfichier(
-                  p_.reglages, p_.mesures,
-                  {courant(c_.cboenzyme), courant(c_.cbosubstrat), courant(c_.cboautremol)});
-              return enigme ? ecritexperienceenigme(p_.enigme, fichier) : fichier;
-          });
+    const bool enregistre =
+        ecrit(traduit(QT_TRANSLATE_NOOP("commandesfichier", "Enregistrer")),
+              enigme ? filtreenigme() : filtreorvane(),
+              enigme ? QStringLiteral("*.orvx") : QStringLiteral("*.orv"), [this, enigme](auto&) {
+                  const QByteArray fichier = ecritfichier(
+                      p_.reglages, p_.mesures,
+                      {courant(c_.cboenzyme), courant(c_.cbosubstrat), courant(c_.cboautremol)});
+                  return enigme ? ecritexperienceenigme(p_.enigme, fichier) : fichier;
+              });
+    if (enregistre)
+        p_.nonenregistrees = false;
 }
 
 void CommandesFichier::exportercsv() {
@@ -185,6 +188,8 @@ void CommandesFichier::chargeexperience(const ContenuFichier& contenu) {
     vuegraphique_();
     couleursdefaut(graphique_.etat());
     m.numexp = lu.numexp;
+    // Loaded is not yet saved: a worksheet's later steps may empty the store.
+    p_.nonenregistrees = true;
     graphique_.redessine();
 }
 

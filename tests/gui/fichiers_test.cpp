@@ -301,7 +301,7 @@ TEST_F(FichiersTest, CsvHasOneBlockPerExperiment) {
     EXPECT_EQ(lignes[3], (QStringList{"50", "37", "7", "50", "0", "5"}));
     EXPECT_EQ(lignes[364], lignes[0]);
 
-    m().mnuviph->trigger();
+    choisitmode(m().mnuviph);
     demarre();
     exporte(chemin("ph.csv"));
     EXPECT_EQ(analysecsv(lit(chemin("ph.csv"))).size(), 144);
