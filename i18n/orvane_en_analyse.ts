@@ -81,10 +81,6 @@
             <source>Expérience %1</source>
             <translation>Experiment %1</translation>
         </message>
-        <message>
-            <source>Impossible de sauvegarder le fichier</source>
-            <translation>The file could not be saved</translation>
-        </message>
     </context>
     <context>
         <name>contenurapport</name>
@@ -295,10 +291,6 @@
         <message>
             <source>Format CSV|*.csv</source>
             <translation>CSV format|*.csv</translation>
-        </message>
-        <message>
-            <source>Impossible de sauvegarder le fichier</source>
-            <translation>The file could not be saved</translation>
         </message>
         <message>
             <source>Exporter les graphiques</source>

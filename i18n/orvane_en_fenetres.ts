@@ -98,10 +98,6 @@
             <translation>Orvane puzzle|*.orvx</translation>
         </message>
         <message>
-            <source>Impossible de sauvegarder le fichier</source>
-            <translation>The file could not be saved</translation>
-        </message>
-        <message>
             <source>Impossible de charger le fichier</source>
             <translation>The file could not be opened</translation>
         </message>
@@ -285,6 +281,45 @@
         </message>
     </context>
     <context>
+        <name>messagesauvegarde</name>
+        <message>
+            <source>Impossible de sauvegarder le fichier « %1 » : %2.</source>
+            <translation>The file “%1” could not be saved: %2.</translation>
+        </message>
+        <message>
+            <source>son dossier n'existe pas</source>
+            <translation>its folder does not exist</translation>
+        </message>
+        <message>
+            <source>vous n'avez pas le droit d'écrire à cet endroit</source>
+            <translation>you are not allowed to write there</translation>
+        </message>
+        <message>
+            <source>le disque est en lecture seule</source>
+            <translation>the disk is read-only</translation>
+        </message>
+        <message>
+            <source>ce nom est celui d'un dossier</source>
+            <translation>that name is a folder's</translation>
+        </message>
+        <message>
+            <source>ce n'est pas un fichier ordinaire</source>
+            <translation>it is not a regular file</translation>
+        </message>
+        <message>
+            <source>le disque est plein</source>
+            <translation>the disk is full</translation>
+        </message>
+        <message>
+            <source>le fichier dépasse la taille que le système permet d'écrire</source>
+            <translation>the file is larger than the system lets the program write</translation>
+        </message>
+        <message>
+            <source>erreur d'écriture</source>
+            <translation>write error</translation>
+        </message>
+    </context>
+    <context>
         <name>modes</name>
         <message>
             <source>temps</source>
@@ -320,6 +355,10 @@
         <message>
             <source>temps</source>
             <translation>time</translation>
+        </message>
+        <message>
+            <source>Les expériences affichées n'ont pas été enregistrées et seront effacées. Voulez vous vraîment changer de représentation?</source>
+            <translation>The experiments shown have not been saved and will be erased. Do you really want to change the representation?</translation>
         </message>
     </context>
     <context>

@@ -19,10 +19,6 @@
             <source>Énigme Orvane|*.orvx</source>
             <translation>Orvane mystery enzyme|*.orvx</translation>
         </message>
-        <message>
-            <source>Impossible de sauvegarder le fichier</source>
-            <translation>The file could not be saved</translation>
-        </message>
     </context>
     <context>
         <name>feuilleprofesseur</name>

@@ -115,7 +115,7 @@ class Captures : FenetreHorsEcran {
     }
 
     void modetemperature() {
-        m().mnuvitemperature->trigger();
+        choisitmode(m().mnuvitemperature);
         c().btnstart->click();
         c().cboenzyme->setCurrentIndex(pepsine);
         c().cbosubstrat->setCurrentIndex(gelatine);
@@ -125,7 +125,7 @@ class Captures : FenetreHorsEcran {
     }
 
     void pointeur() {
-        m().mnusubstrattemps->trigger();
+        choisitmode(m().mnusubstrattemps);
         c().cboenzyme->setCurrentIndex(amylase);
         c().cbosubstrat->setCurrentIndex(amidon);
         c().btnstart->click();
@@ -201,7 +201,7 @@ class Captures : FenetreHorsEcran {
     void analyse() {
         Programme& p = fenetre_.programme();
         const BruitMaximal bruit(p);
-        m().mnuvisubstrat->trigger();
+        choisitmode(m().mnuvisubstrat);
         c().cboenzyme->setCurrentIndex(amylase);
         c().cbosubstrat->setCurrentIndex(amidon);
         c().btnstart->click();
@@ -217,7 +217,7 @@ class Captures : FenetreHorsEcran {
         Programme& p = fenetre_.programme();
         const BruitMaximal bruit(p);
         p.alea.initialise(4);
-        m().mnuvisubstrat->trigger();
+        choisitmode(m().mnuvisubstrat);
         c().cboenzyme->setCurrentIndex(hexokinase);
         c().cbosubstrat->setCurrentIndex(glucose);
         c().hscrph->setValue(75);
@@ -244,7 +244,7 @@ class Captures : FenetreHorsEcran {
             {m().mnuviph, "analyse-ph"},
             {m().mnuvienzyme, "analyse-enzyme"}};
         for (const auto& [mode, nom] : modes) {
-            mode->trigger();
+            choisitmode(mode);
             c().cboenzyme->setCurrentIndex(amylase);
             c().cbosubstrat->setCurrentIndex(amidon);
             c().btnstart->click();

@@ -6,6 +6,7 @@
 #include "state/programme.h"
 #include "windows/fprinc800.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <memory>
 
@@ -32,6 +33,13 @@ class FenetreHorsEcran {
         fenetre_.chargement();
         fenetre_.show();
         QCoreApplication::processEvents();
+    }
+
+    // Chooses a mode from its menu item with the store emptied first, as the change itself
+    // would empty it: nobody is there to answer whether unsaved experiments may go.
+    void choisitmode(QAction* mode) {
+        fenetre_.menus().mnueffacertout->trigger();
+        mode->trigger();
     }
 
     std::unique_ptr<Programme> programme_ = std::make_unique<Programme>();

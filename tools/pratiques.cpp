@@ -72,7 +72,7 @@ class Generateur : FenetreHorsEcran {
     // A new practical starts from the start-up state of a mode: no experiment, default sliders.
     void commence(QAction* mode) {
         m().mnuinstantane->trigger();
-        mode->trigger();
+        choisitmode(mode);
     }
     void choisit(int enzyme, int substrat, int autremol = aucune, int quantite = 0) {
         c().cboenzyme->setCurrentIndex(enzyme);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dernierdossier.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace orvane {
 
@@ -15,6 +17,18 @@ const QString cle = QStringLiteral("fichiers/dernierdossier");
 QString dernierdossier() {
     const QString dossier = QSettings().value(cle).toString();
     return !dossier.isEmpty() && QFileInfo(dossier).isDir() ? dossier : QString();
+}
+
+QString dossierenregistrement() {
+    const QString dernier = dernierdossier();
+    if (QFileInfo(dernier.isEmpty() ? QDir::currentPath() : dernier).isWritable())
+        return dernier;
+    for (const auto lieu : {QStandardPaths::DocumentsLocation, QStandardPaths::HomeLocation}) {
+        const QFileInfo dossier(QStandardPaths::writableLocation(lieu));
+        if (dossier.isDir() && dossier.isWritable())
+            return dossier.absoluteFilePath();
+    }
+    return dernier;
 }
 
 void retientdossier(const QString& cheminfichier) {

@@ -28,9 +28,11 @@ class Dialogues {
     // An empty title shows the application title.
     virtual ReponseMessage message(const QString& texte, const QString& titre = {},
                                    BoutonsMessage boutons = BoutonsMessage::ok) = 0;
-    // `filtre` is "Description|*.ext". The save dialog adds that extension to a name typed
-    // without it and confirms the overwrite of the final name itself. Both dialogs start in
-    // the folder last used.
+    // `filtre` is "Description|*.ext", with one pair per file type. The save dialog adds the
+    // chosen type's extension to a name typed without any of the filter's extensions (a typed
+    // one chooses the format) and confirms the overwrite of the final name itself. Both dialogs
+    // start in the folder last used, except that a save starts in the user's own folder when the
+    // user may not write in that one.
     virtual std::optional<QString> fichierouvrir(const QString& titre, const QString& filtre,
                                                  const QString& nominitial) = 0;
     virtual std::optional<QString> fichierenregistrer(const QString& titre, const QString& filtre,

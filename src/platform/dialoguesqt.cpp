@@ -67,7 +67,8 @@ ReponseMessage DialoguesQt::message(const QString& texte, const QString& titre,
 namespace {
 
 // A file dialog that saves under the final name: the chosen file type's extension is added to
-// a name typed without it, and the overwrite question is asked about that final name.
+// a name typed without one of the dialog's extensions, and the overwrite question is asked
+// about that final name.
 class DialogueFichier : public QFileDialog {
   public:
     DialogueFichier(QWidget* parent, const QString& titre, const QString& filtre)
@@ -83,9 +84,9 @@ class DialogueFichier : public QFileDialog {
     void accept() override {
         const QString tape = selectedFiles().value(0);
         if (acceptMode() == AcceptSave && !tape.isEmpty() && !QFileInfo(tape).isDir()) {
-            // The extension of the file type chosen in the dialog.
+            // The file type chosen in the dialog, whose extension completes a name without one.
             const int rang = std::max<int>(0, nameFilters().indexOf(selectedNameFilter()));
-            const QString nom = nomavecextension(tape, extensionfiltre(filtre_, rang));
+            const QString nom = nomavecextension(tape, filtre_, rang);
             if (QFileInfo::exists(nom) && !confirmeecrasement(nom))
                 return;
             nomfinal_ = nom;
@@ -114,6 +115,9 @@ std::optional<QString> fichier(QWidget* parent, QFileDialog::AcceptMode mode, co
     DialogueFichier dialogue(parent, titre, filtre);
     agrandit(dialogue, echelle);
     dialogue.setAcceptMode(mode);
+    if (const QString depart = dossierenregistrement();
+        mode == QFileDialog::AcceptSave && !depart.isEmpty())
+        dialogue.setDirectory(depart);
     // The practicals that come with the program, one click away.
     dialogue.setSidebarUrls(barrelaterale(dialogue.sidebarUrls(), dossierexemples()));
     dialogue.setFileMode(QFileDialog::AnyFile);

@@ -11,10 +11,14 @@ QString extensionfiltre(const QString& filtre, int rang) {
     return motif.startsWith(QStringLiteral("*.")) ? motif.mid(1) : QString();
 }
 
-QString nomavecextension(const QString& nom, const QString& extension) {
-    if (extension.isEmpty() || nom.endsWith(extension, Qt::CaseInsensitive))
-        return nom;
-    return nom + extension;
+QString nomavecextension(const QString& nom, const QString& filtre, int rang) {
+    const qsizetype entrees = (filtre.count(QLatin1Char('|')) + 1) / 2;
+    for (int i = 0; i < entrees; ++i) {
+        const QString connue = extensionfiltre(filtre, i);
+        if (!connue.isEmpty() && nom.endsWith(connue, Qt::CaseInsensitive))
+            return nom;
+    }
+    return nom + extensionfiltre(filtre, rang);
 }
 
 } // namespace orvane

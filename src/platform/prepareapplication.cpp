@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/prepareapplication.h"
 
+#include "platform/limitetaillefichier.h"
 #include "platform/listederoulante.h"
 #include "platform/nomprogramme.h"
 #include "platform/policeapplication.h"
@@ -12,6 +13,7 @@ namespace orvane {
 
 void prepareapplication(QApplication& application, Langue langue) {
     nommeprogramme();
+    survitlimitetaillefichier();
     QApplication::setStyle(new StyleOrvane);
     installepoliceapplication(application);
     appliquelangue(langue);

@@ -4,6 +4,7 @@
 #include "runner/textestraduits.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSlider>
 
@@ -11,13 +12,37 @@ namespace orvane {
 
 ModesRepresentation::ModesRepresentation(MoteurRun& moteur, const ControlesPrincipaux& c,
                                          const ControlesModes& cm, CadreGraphique& graphique,
-                                         Pointeur& pointeur, QObject* parent)
-    : QObject(parent), moteur_(moteur), c_(c), cm_(cm), graphique_(graphique), pointeur_(pointeur) {
+                                         Pointeur& pointeur, Dialogues& dialogues, QObject* parent)
+    : QObject(parent), moteur_(moteur), c_(c), cm_(cm), graphique_(graphique), pointeur_(pointeur),
+      dialogues_(dialogues) {
     for (int code = 0; code < nbmodes; ++code)
         connect(cm_.mnumodes[size_t(code)], &QAction::triggered, this,
-                [this, code] { changemode(ModeRepresentation(code)); });
+                [this, code] { choisitmode(ModeRepresentation(code)); });
     connect(&moteur, &MoteurRun::modechange, this, &ModesRepresentation::montremode);
     connect(&moteur, &MoteurRun::pointbalaye, this, &ModesRepresentation::trace);
+}
+
+bool ModesRepresentation::effacementaccepte() {
+    const Programme& p = moteur_.programme();
+    if (!p.nonenregistrees || p.mesures.numexp < 0)
+        return true;
+    // Asked as quitting is asked.
+    return dialogues_.message(QCoreApplication::translate(
+                                  "modesrepresentation",
+                                  "Les expériences affichées n'ont pas été enregistrées et seront "
+                                  "effacées. Voulez vous vraîment changer de représentation?"),
+                              QStringLiteral("Orvane"),
+                              BoutonsMessage::ouinon) == ReponseMessage::oui;
+}
+
+void ModesRepresentation::choisitmode(ModeRepresentation mode) {
+    if (effacementaccepte()) {
+        changemode(mode);
+        return;
+    }
+    // The menu has already moved its check mark to the item chosen.
+    const int actuel = codemode(moteur_.programme().mesures.moderepresentation);
+    cm_.mnumodes[size_t(actuel)]->setChecked(true);
 }
 
 void ModesRepresentation::montremode() {

@@ -186,6 +186,7 @@ IssuePresse MoteurRun::presse(bool vuevaleurs) {
 void MoteurRun::prendslot(const QStringList& noms) {
     Mesures& m = p_.mesures;
     ++m.numexp;
+    p_.nonenregistrees = true;
     const auto k = size_t(m.numexp);
     m.nomenzyme[k] = noms[0];
     m.nomsubstrat[k] = noms[1];
@@ -295,6 +296,7 @@ void MoteurRun::remetazero(bool tout) {
     activechrono(false);
     p_.run.temps = 0;
     p_.mesures.numexp = -1;
+    p_.nonenregistrees = false;
     reinitialise();
     videstore(p_.mesures, tout);
     emit efface(tout);

@@ -30,6 +30,9 @@ struct Programme {
     // The active mystery enzyme's definition text, empty when none: while it is set, the
     // custom enzyme's values are hidden and experiments are saved in the protected form.
     QByteArray enigme;
+    // Whether the store holds experiments run or loaded since the last save: a mode change,
+    // which empties the store, asks first.
+    bool nonenregistrees = false;
 };
 
 } // namespace orvane

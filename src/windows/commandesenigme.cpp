@@ -6,6 +6,7 @@
 #include "files/variantesenigme.h"
 #include "windows/dlgenigme.h"
 #include "windows/feuilleprofesseur.h"
+#include "windows/messagesauvegarde.h"
 
 #include <QCoreApplication>
 
@@ -19,7 +20,16 @@ void commandeenigme(QWidget& parent, Dialogues& dialogues, const TablesPh& table
     Enigme e = base;
     e.nomaffiche = choix.nomaffiche();
     const std::vector<Enigme> liste = variantes(e, choix.plages());
-    bool ecrit = true;
+    // The first file that could not be written, and why.
+    QString echec;
+    ResultatEcriture ecrit;
+    const auto ecritfichier = [&](const QString& chemin, const QByteArray& octets) {
+        const ResultatEcriture r = ecritatomique(chemin, octets);
+        if (!r && ecrit) {
+            echec = chemin;
+            ecrit = r;
+        }
+    };
     if (feuille) {
         const auto chemin = dialogues.fichierenregistrer(
             QCoreApplication::translate("commandesenigme", "Feuille du professeur"),
@@ -30,7 +40,7 @@ void commandeenigme(QWidget& parent, Dialogues& dialogues, const TablesPh& table
         std::vector<ValeursVraies> valeurs;
         for (const Enigme& v : liste)
             valeurs.push_back(valeursvraies(v, tableph));
-        ecrit = ecritatomique(*chemin, pdffeuilleprofesseur(e.nomaffiche, valeurs));
+        ecritfichier(*chemin, pdffeuilleprofesseur(e.nomaffiche, valeurs));
     } else {
         const auto chemin = dialogues.fichierenregistrer(
             QCoreApplication::translate("commandesenigme", "Enregistrer comme énigme"),
@@ -42,13 +52,10 @@ void commandeenigme(QWidget& parent, Dialogues& dialogues, const TablesPh& table
         if (racine.endsWith(QStringLiteral(".orvx"), Qt::CaseInsensitive))
             racine.chop(5);
         for (const Enigme& v : liste)
-            ecrit =
-                ecritatomique(racine + u'-' + v.code + QStringLiteral(".orvx"), ecritenigme(v)) &&
-                ecrit;
+            ecritfichier(racine + u'-' + v.code + QStringLiteral(".orvx"), ecritenigme(v));
     }
     if (!ecrit)
-        dialogues.message(
-            QCoreApplication::translate("commandesenigme", "Impossible de sauvegarder le fichier"));
+        dialogues.message(messagesauvegarde(echec, ecrit.raison));
 }
 
 } // namespace orvane

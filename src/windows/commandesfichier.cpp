@@ -11,6 +11,7 @@
 #include "model/denaturation.h"
 #include "printing/exportimage.h"
 #include "runner/textestraduits.h"
+#include "windows/messagesauvegarde.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -30,9 +31,6 @@ QString filtreenigme() {
     return traduit(QT_TRANSLATE_NOOP("commandesfichier", "Énigme Orvane|*.orvx"));
 }
 
-QString messagesauvegarde() {
-    return traduit(QT_TRANSLATE_NOOP("commandesfichier", "Impossible de sauvegarder le fichier"));
-}
 QString messagechargement() {
     return traduit(QT_TRANSLATE_NOOP("commandesfichier", "Impossible de charger le fichier"));
 }
@@ -77,27 +75,32 @@ CommandesFichier::CommandesFichier(MoteurRun& moteur, const ControlesPrincipaux&
     : moteur_(moteur), p_(moteur.programme()), c_(c), dialogues_(dialogues), graphique_(graphique),
       vuegraphique_(std::move(vuegraphique)), montreenigme_(std::move(montreenigme)) {}
 
-void CommandesFichier::ecrit(const QString& titre, const QString& filtre, const QString& nominitial,
+bool CommandesFichier::ecrit(const QString& titre, const QString& filtre, const QString& nominitial,
                              const std::function<QByteArray(const QString&)>& contenu) {
     const auto chemin = dialogues_.fichierenregistrer(titre, filtre, nominitial);
     if (!chemin)
-        return;
-    if (!ecritatomique(*chemin, contenu(*chemin)))
-        dialogues_.message(messagesauvegarde());
+        return false;
+    const ResultatEcriture ecrit = ecritatomique(*chemin, contenu(*chemin));
+    if (!ecrit)
+        dialogues_.message(messagesauvegarde(*chemin, ecrit.raison));
+    return bool(ecrit);
 }
 
 // While a mystery is active the experiment is saved in the protected form, with its
 // definition: the settings it holds are the hidden values.
 void CommandesFichier::enregistrer() {
     const bool enigme = !p_.enigme.isEmpty();
-    ecrit(traduit(QT_TRANSLATE_NOOP("commandesfichier", "Enregistrer")),
-          enigme ? filtreenigme() : filtreorvane(),
-          enigme ? QStringLiteral("*.orvx") : QStringLiteral("*.orv"), [this, enigme](auto&) {
-              const QByteArray fichier = ecritfichier(
-                  p_.reglages, p_.mesures,
-                  {courant(c_.cboenzyme), courant(c_.cbosubstrat), courant(c_.cboautremol)});
-              return enigme ? ecritexperienceenigme(p_.enigme, fichier) : fichier;
-          });
+    const bool enregistre =
+        ecrit(traduit(QT_TRANSLATE_NOOP("commandesfichier", "Enregistrer")),
+              enigme ? filtreenigme() : filtreorvane(),
+              enigme ? QStringLiteral("*.orvx") : QStringLiteral("*.orv"), [this, enigme](auto&) {
+                  const QByteArray fichier = ecritfichier(
+                      p_.reglages, p_.mesures,
+                      {courant(c_.cboenzyme), courant(c_.cbosubstrat), courant(c_.cboautremol)});
+                  return enigme ? ecritexperienceenigme(p_.enigme, fichier) : fichier;
+              });
+    if (enregistre)
+        p_.nonenregistrees = false;
 }
 
 void CommandesFichier::exportercsv() {
@@ -185,6 +188,8 @@ void CommandesFichier::chargeexperience(const ContenuFichier& contenu) {
     vuegraphique_();
     couleursdefaut(graphique_.etat());
     m.numexp = lu.numexp;
+    // Loaded is not yet saved: a worksheet's later steps may empty the store.
+    p_.nonenregistrees = true;
     graphique_.redessine();
 }
 

@@ -31,7 +31,8 @@ class CommandesFichier {
     void exportergraphique();
 
   private:
-    void ecrit(const QString& titre, const QString& filtre, const QString& nominitial,
+    // Whether the file was written.
+    bool ecrit(const QString& titre, const QString& filtre, const QString& nominitial,
                const std::function<QByteArray(const QString& chemin)>& contenu);
     void selectionne(QComboBox* liste, const QString& texte);
     void chargeexperience(const ContenuFichier& contenu);

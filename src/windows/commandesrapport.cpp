@@ -4,6 +4,7 @@
 #include "files/ecritureatomique.h"
 #include "model/formats.h"
 #include "printing/ecriturerapport.h"
+#include "windows/messagesauvegarde.h"
 #include "windows/miseaechelle.h"
 
 #include <QCoreApplication>
@@ -78,11 +79,11 @@ bool CommandesRapport::ecrit(const ChoixRapport& choix, const QString& chemin) {
     const bool odt =
         QFileInfo(chemin).suffix().compare(QStringLiteral("odt"), Qt::CaseInsensitive) == 0;
     const QByteArray octets = odt ? rapportodt(c) : rapportpdf(c);
-    if (!octets.isEmpty() && ecritatomique(chemin, octets))
-        return true;
-    dialogues_.message(
-        QCoreApplication::translate("commandesrapport", "Impossible de sauvegarder le fichier"));
-    return false;
+    const ResultatEcriture ecrit =
+        octets.isEmpty() ? ResultatEcriture{RaisonEchec::autre} : ecritatomique(chemin, octets);
+    if (!ecrit)
+        dialogues_.message(messagesauvegarde(chemin, ecrit.raison));
+    return bool(ecrit);
 }
 
 } // namespace orvane

@@ -122,7 +122,7 @@ void Fprinc800::construitmodules() {
     cm.legendes = f_.legendesparametres;
     cm.titrelabelXencours = f_.titrelabelXencours;
     cm.lblptrxencours = f_.lblptrxencours;
-    modes_ = new ModesRepresentation(*moteur_, c_, cm, *graphique_, *pointeur_, this);
+    modes_ = new ModesRepresentation(*moteur_, c_, cm, *graphique_, *pointeur_, dialogues_, this);
     fichiers_ = std::make_unique<CommandesFichier>(
         *moteur_, c_, dialogues_, *graphique_, [this] { m_.mnugraphique->trigger(); },
         [this] {

@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "printing/exportimage.h"
 #include "windows/elements.h"
+#include "windows/messagesauvegarde.h"
 #include "windows/tableausaisie.h"
 #include "windows/zoneanalyse.h"
 
@@ -117,8 +118,10 @@ void PageAnalyse::placegraphiques(int haut, int hauteur, int hautlecture,
 void PageAnalyse::enregistrecsv(const QByteArray& octets) {
     const auto chemin = dialogues_.fichierenregistrer(
         tr("Exporter les points"), tr("Format CSV|*.csv"), QStringLiteral("*.csv"));
-    if (chemin && !ecritatomique(*chemin, octets))
-        dialogues_.message(tr("Impossible de sauvegarder le fichier"));
+    if (!chemin)
+        return;
+    if (const ResultatEcriture ecrit = ecritatomique(*chemin, octets); !ecrit)
+        dialogues_.message(messagesauvegarde(*chemin, ecrit.raison));
 }
 
 void PageAnalyse::enregistregraphiques(const ZoneAnalyse& zone, const QString& titre) {
@@ -133,8 +136,8 @@ void PageAnalyse::enregistregraphiques(const ZoneAnalyse& zone, const QString& t
     const QByteArray octets = exporteimage(
         formatexport(*chemin).value_or(FormatExport::png), taille,
         [&](QPainter& p) { dessinetraces(p, taille, traces, police, localeaffichage()); }, titre);
-    if (!ecritatomique(*chemin, octets))
-        dialogues_.message(tr("Impossible de sauvegarder le fichier"));
+    if (const ResultatEcriture ecrit = ecritatomique(*chemin, octets); !ecrit)
+        dialogues_.message(messagesauvegarde(*chemin, ecrit.raison));
 }
 
 QSpinBox* compteuranalyse(QWidget* parent, QRect place, int min, int max, int valeur) {

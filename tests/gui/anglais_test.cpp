@@ -68,7 +68,7 @@ TEST_F(AnglaisTest, NoWindowShowsAFrenchText) {
     const std::array<QAction*, 5> modes{m().mnusubstrattemps, m().mnuvitemperature, m().mnuviph,
                                         m().mnuvienzyme, m().mnuvisubstrat};
     for (int mode = 0; mode < 5; ++mode) {
-        modes[size_t(mode)]->trigger();
+        choisitmode(modes[size_t(mode)]);
         demarre();
         const QString nom = QStringLiteral("main window, mode %1").arg(mode);
         verifie(*fenetre, nom + QStringLiteral(", graph"));

@@ -29,7 +29,7 @@ class BalayagesTest : public test::FenetreTest {
   protected:
     // Chooses a sweep mode, runs one sweep unless told otherwise, and opens the window.
     void ouvre(QAction* mode, bool balaye, std::function<void(FenetreAnalyse*)> action) {
-        mode->trigger();
+        choisitmode(mode);
         if (balaye)
             demarre();
         ouvreanalyse(action);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialoguesqt.h"
 #include "platform/dossierdonnees.h"
+#include "support/enfant.h"
 #include "support/imprimeqt.h"
 #include "support/modal.h"
 
@@ -18,8 +19,14 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/mount.h>
+#endif
 
 namespace orvane {
 namespace {
@@ -159,6 +166,45 @@ TEST(DialoguesQt, SavingAddsTheExtensionAndAsksAboutTheFinalName) {
     EXPECT_TRUE(question.contains(QStringLiteral("existe déjà"))) << question.toStdString();
 }
 
+// A name that ends with one of the dialog's extensions chooses the format, whatever type is
+// picked; the picked type's extension completes only a name with none of them.
+TEST(DialoguesQt, ATypedExtensionChoosesTheFormat) {
+    QTemporaryDir dossier;
+    DialoguesQt d;
+    const QString rapport = QStringLiteral("Document PDF|*.pdf|Texte OpenDocument|*.odt");
+    const QString graphique = QStringLiteral("Image PNG|*.png|Image SVG|*.svg|Document PDF|*.pdf");
+    struct Cas {
+        QString filtre, choisi, tape, attendu;
+    };
+    const Cas cas[] = {
+        {rapport, QStringLiteral("Document PDF (*.pdf)"), QStringLiteral("cr.odt"),
+         QStringLiteral("cr.odt")},
+        {rapport, QStringLiteral("Document PDF (*.pdf)"), QStringLiteral("CR.ODT"),
+         QStringLiteral("CR.ODT")},
+        {rapport, QStringLiteral("Texte OpenDocument (*.odt)"), QStringLiteral("cr.pdf"),
+         QStringLiteral("cr.pdf")},
+        {rapport, QStringLiteral("Texte OpenDocument (*.odt)"), QStringLiteral("cr"),
+         QStringLiteral("cr.odt")},
+        {graphique, QStringLiteral("Image PNG (*.png)"), QStringLiteral("x.svg"),
+         QStringLiteral("x.svg")},
+        {graphique, QStringLiteral("Image PNG (*.png)"), QStringLiteral("x.svg.ancien"),
+         QStringLiteral("x.svg.ancien.png")},
+        // Not a type this dialog writes: the picked one is added.
+        {graphique, QStringLiteral("Image SVG (*.svg)"), QStringLiteral("x.odt"),
+         QStringLiteral("x.odt.svg")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE((c.tape + QStringLiteral(" as ") + c.choisi).toStdString());
+        test::surlemodal([&](QWidget* w) {
+            qobject_cast<QFileDialog*>(w)->selectNameFilter(c.choisi);
+            tapeetvalide(w, dossier.filePath(c.tape));
+        });
+        EXPECT_EQ(
+            d.fichierenregistrer(QStringLiteral("Compte rendu"), c.filtre, QStringLiteral("*.pdf")),
+            dossier.filePath(c.attendu));
+    }
+}
+
 // The practicals' folder is in the side bar, found beside the program in the build tree.
 TEST(DialoguesQt, OpeningOffersTheExamplesFolder) {
     ASSERT_FALSE(dossierexemples().isEmpty());
@@ -189,6 +235,63 @@ TEST(DialoguesQt, DialogsStartInTheFolderLastUsed) {
                     QStringLiteral("*.orv"));
     EXPECT_EQ(depart, QDir(dossier.path()).absolutePath());
 }
+
+#ifdef Q_OS_UNIX
+
+// Once a file is opened from a folder the user may not write to (the installed practicals), a
+// save starts in the user's documents folder, or their home when they have none; opening still
+// starts where the file was. That folder is a read-only disk of a child's own, which not even
+// root may write to, and the child's home a folder of the test's.
+TEST(DialoguesQt, SavesStartInAFolderTheUserMayWriteTo) {
+    if (test::roleenfant() == QStringLiteral("exemples-proteges")) {
+        const QString exemples = qEnvironmentVariable("ORVANE_DOSSIER");
+        if (mount("tmpfs", exemples.toLocal8Bit().constData(), "tmpfs", MS_RDONLY, "size=64k") != 0)
+            GTEST_SKIP() << "cannot mount a read-only tmpfs: " << std::strerror(errno);
+        DialoguesQt d;
+        const auto depart = [&](bool enregistrer) {
+            QString dossier;
+            test::surlemodal([&](QWidget* w) {
+                dossier = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
+                qobject_cast<QDialog*>(w)->reject();
+            });
+            if (enregistrer)
+                d.fichierenregistrer(QStringLiteral("Enregistrer"), QStringLiteral("Orvane|*.orv"),
+                                     QStringLiteral("*.orv"));
+            else
+                d.fichierouvrir(QStringLiteral("Ouvrir"), QStringLiteral("Orvane|*.orv"),
+                                QStringLiteral("*.orv"));
+            return dossier;
+        };
+        test::surlemodal(
+            [&](QWidget* w) { tapeetvalide(w, exemples + QStringLiteral("/TP1.orv")); });
+        ASSERT_TRUE(d.fichierouvrir(QStringLiteral("Ouvrir"), QStringLiteral("Orvane|*.orv"),
+                                    QStringLiteral("*.orv")));
+        EXPECT_EQ(depart(false), exemples);
+        const QString maison = qEnvironmentVariable("HOME");
+        EXPECT_EQ(depart(true), maison);
+        ASSERT_TRUE(QDir(maison).mkdir(QStringLiteral("Documents")));
+        EXPECT_EQ(depart(true), maison + QStringLiteral("/Documents"));
+        return;
+    }
+    QTemporaryDir dossier;
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("Exemples")));
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("maison")));
+    const QString maison = dossier.filePath(QStringLiteral("maison"));
+    const auto enfant = test::relanceenfant(
+        QStringLiteral("exemples-proteges"),
+        {QStringLiteral("unshare"), QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+         QStringLiteral("--mount")},
+        {{QStringLiteral("ORVANE_DOSSIER"), dossier.filePath(QStringLiteral("Exemples"))},
+         {QStringLiteral("HOME"), maison},
+         {QStringLiteral("XDG_CONFIG_HOME"), maison + QStringLiteral("/.config")}});
+    // Where no namespace of its own can be made, the child never starts its test.
+    if (enfant.saute || (!enfant.lance && enfant.sortie.startsWith("unshare")))
+        GTEST_SKIP() << "no private read-only disk can be mounted here: "
+                     << enfant.sortie.right(400).toStdString();
+    EXPECT_TRUE(enfant.reussi) << enfant.sortie.toStdString();
+}
+
+#endif
 
 } // namespace
 } // namespace orvane

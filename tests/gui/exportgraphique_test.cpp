@@ -99,7 +99,9 @@ TEST_F(ExportGraphiqueTest, AFailedExportSaysSoAndKeepsTheOldFile) {
     exporte("graphe.png");
     ASSERT_EQ(dialogues.messages().size(), 1u);
     EXPECT_EQ(dialogues.messages()[0].texte,
-              QStringLiteral("Impossible de sauvegarder le fichier"));
+              QStringLiteral("Impossible de sauvegarder le fichier « %1 » : ce nom est celui "
+                             "d'un dossier.")
+                  .arg(dossier.filePath(QStringLiteral("graphe.png"))));
 }
 
 } // namespace

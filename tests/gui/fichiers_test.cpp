@@ -16,6 +16,7 @@
 #include <charconv>
 
 #ifdef Q_OS_UNIX
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -76,6 +77,12 @@ QList<QStringList> analysecsv(const QByteArray& octets) {
     return lignes;
 }
 
+// The save failure's message, as the user reads it: the sentence, the file, why.
+QString echecsauvegarde(const QString& chemin, const char* raison) {
+    return QStringLiteral("Impossible de sauvegarder le fichier « %1 » : %2.")
+        .arg(chemin, QString::fromUtf8(raison));
+}
+
 class FichiersTest : public test::FenetreFichiersTest {
   protected:
     void exporte(const QString& c) {
@@ -96,15 +103,20 @@ class FichiersTest : public test::FenetreFichiersTest {
         m().mnuvienzyme->trigger();
         demarre();
     }
-    // Both save commands on `d`, which must each fail with the save message.
-    void enregistreetexporteechouent(const QString& d) {
+    // Both save commands on `d`, which must each fail with the save message and `raison`.
+    void enregistreetexporteechouent(const QString& d, const char* raison) {
         dialogues.appels.clear();
         exporte(d + QStringLiteral("/mesures.csv"));
         enregistre(d + QStringLiteral("/essai.orv"));
         ASSERT_EQ(dialogues.messages().size(), 2u);
-        for (const auto& message : dialogues.messages())
-            EXPECT_EQ(message.texte, QStringLiteral("Impossible de sauvegarder le fichier"));
+        EXPECT_EQ(dialogues.messages()[0].texte,
+                  echecsauvegarde(d + QStringLiteral("/mesures.csv"), raison));
+        EXPECT_EQ(dialogues.messages()[1].texte,
+                  echecsauvegarde(d + QStringLiteral("/essai.orv"), raison));
     }
+    static constexpr const char* tailledepassee =
+        "le fichier dépasse la taille que le système permet d'écrire";
+    static constexpr const char* disqueplein = "le disque est plein";
 
     const QByteArray anciencsv = "\"ancien\",\"csv\"\r\n";
     const QByteArray ancienorv = test::FichierMain().octets();
@@ -255,10 +267,12 @@ TEST_F(FichiersTest, FailedSaveSaysSoAndKeepsThePreviousFile) {
     enregistre(chemin("absent/garde.orv"));
     ASSERT_EQ(dialogues.messages().size(), 1u);
     EXPECT_EQ(dialogues.messages()[0].texte,
-              QStringLiteral("Impossible de sauvegarder le fichier"));
+              echecsauvegarde(chemin("absent/garde.orv"), "son dossier n'existe pas"));
     QDir(dossier.path()).mkdir(QStringLiteral("repertoire.orv"));
     enregistre(chemin("repertoire.orv"));
-    EXPECT_EQ(dialogues.messages().size(), 2u);
+    ASSERT_EQ(dialogues.messages().size(), 2u);
+    EXPECT_EQ(dialogues.messages()[1].texte,
+              echecsauvegarde(chemin("repertoire.orv"), "ce nom est celui d'un dossier"));
     EXPECT_TRUE(QFileInfo(chemin("repertoire.orv")).isDir());
     EXPECT_EQ(lit(chemin("garde.orv")), QByteArray("contenu précédent"));
     // A save that succeeds replaces the whole previous content.
@@ -287,7 +301,7 @@ TEST_F(FichiersTest, CsvHasOneBlockPerExperiment) {
     EXPECT_EQ(lignes[3], (QStringList{"50", "37", "7", "50", "0", "5"}));
     EXPECT_EQ(lignes[364], lignes[0]);
 
-    m().mnuviph->trigger();
+    choisitmode(m().mnuviph);
     demarre();
     exporte(chemin("ph.csv"));
     EXPECT_EQ(analysecsv(lit(chemin("ph.csv"))).size(), 144);
@@ -307,7 +321,7 @@ TEST_F(FichiersTest, WritesStoppedPartWayKeepThePreviousFilesAndSaySo) {
     if (test::roleenfant() == QStringLiteral("taille-limitee")) {
         petiteexperience();
         test::limitetaillefichiers(100);
-        enregistreetexporteechouent(qEnvironmentVariable("ORVANE_DOSSIER"));
+        enregistreetexporteechouent(qEnvironmentVariable("ORVANE_DOSSIER"), tailledepassee);
         return;
     }
     ecrit(chemin("mesures.csv"), anciencsv);
@@ -321,6 +335,75 @@ TEST_F(FichiersTest, WritesStoppedPartWayKeepThePreviousFilesAndSaySo) {
               (QStringList{QStringLiteral("essai.orv"), QStringLiteral("mesures.csv")}));
 }
 
+// The program itself turns the file-size limit's signal into a failed write: a child that
+// starts with the signal's default action, as a shell gives it, saves and writes a report past
+// the limit, says so twice and runs to its end, where the signal would have ended it at once.
+TEST_F(FichiersTest, SavesPastTheFileSizeLimitFailWithoutEndingTheProgram) {
+    if (test::roleenfant() == QStringLiteral("limite-sans-signal")) {
+        const QString d = qEnvironmentVariable("ORVANE_DOSSIER");
+        petiteexperience();
+        // The limit alone: what the signal does is the program's own choice.
+        const rlimit limite{100, 100};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+        enregistre(d + QStringLiteral("/essai.orv"));
+        fenetre->rapport().ecrit(ChoixRapport{}, d + QStringLiteral("/rapport.pdf"));
+        ASSERT_EQ(dialogues.messages().size(), 2u);
+        EXPECT_EQ(dialogues.messages()[0].texte,
+                  echecsauvegarde(d + QStringLiteral("/essai.orv"), tailledepassee));
+        EXPECT_EQ(dialogues.messages()[1].texte,
+                  echecsauvegarde(d + QStringLiteral("/rapport.pdf"), tailledepassee));
+        return;
+    }
+    const auto enfant =
+        test::relanceenfant(QStringLiteral("limite-sans-signal"),
+                            {QStringLiteral("env"), QStringLiteral("--default-signal=XFSZ")},
+                            {{QStringLiteral("ORVANE_DOSSIER"), dossier.path()}});
+    EXPECT_TRUE(enfant.lance) << "the child ended before its test did:\n"
+                              << enfant.sortie.right(2000).toStdString();
+    EXPECT_TRUE(enfant.reussi) << enfant.sortie.right(2000).toStdString();
+    EXPECT_TRUE(contenudossier(dossier.path()).isEmpty());
+}
+
+// Each failure names the file and says why, in words the user can act on.
+TEST_F(FichiersTest, FailedSavesNameTheFileAndSayWhy) {
+    petiteexperience();
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("dossier.orv")));
+    ASSERT_EQ(mkfifo(chemin("tube.orv").toLocal8Bit().constData(), 0600), 0);
+    const std::pair<const char*, const char*> cas[] = {
+        {"absent/essai.orv", "son dossier n'existe pas"},
+        {"dossier.orv", "ce nom est celui d'un dossier"},
+        {"tube.orv", "ce n'est pas un fichier ordinaire"},
+    };
+    for (const auto& [nom, raison] : cas) {
+        SCOPED_TRACE(nom);
+        dialogues.appels.clear();
+        enregistre(chemin(nom));
+        ASSERT_EQ(dialogues.messages().size(), 1u);
+        EXPECT_EQ(dialogues.messages()[0].texte, echecsauvegarde(chemin(nom), raison));
+    }
+}
+
+// On a disk mounted read-only (a private tmpfs, where this machine lets a process mount one),
+// which no permission lets even root write to.
+TEST_F(FichiersTest, ReadOnlyDiskSaysSo) {
+    if (test::roleenfant() == QStringLiteral("disque-lecture-seule")) {
+        const QString d = qEnvironmentVariable("ORVANE_DOSSIER");
+        if (mount("tmpfs", d.toLocal8Bit().constData(), "tmpfs", MS_RDONLY, "size=64k") != 0)
+            GTEST_SKIP() << "cannot mount a read-only tmpfs: " << std::strerror(errno);
+        petiteexperience();
+        enregistreetexporteechouent(d, "le disque est en lecture seule");
+        return;
+    }
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("disque")));
+    const auto enfant =
+        test::relancesurdisqueprive(QStringLiteral("disque-lecture-seule"), chemin("disque"));
+    // Where no namespace of its own can be made, the child never starts its test.
+    if (enfant.saute || (!enfant.lance && enfant.sortie.startsWith("unshare")))
+        GTEST_SKIP() << "no private tmpfs can be mounted here: "
+                     << enfant.sortie.right(400).toStdString();
+    EXPECT_TRUE(enfant.reussi) << enfant.sortie.toStdString();
+}
+
 // On a really full file system (a private tmpfs, where this machine lets a process mount one).
 TEST_F(FichiersTest, FullDiskKeepsThePreviousFilesAndSaysSo) {
     if (test::roleenfant() == QStringLiteral("disque-plein")) {
@@ -331,7 +414,7 @@ TEST_F(FichiersTest, FullDiskKeepsThePreviousFilesAndSaysSo) {
         ecrit(d + QStringLiteral("/essai.orv"), ancienorv);
         test::remplisdisque(d + QStringLiteral("/remplissage"));
         petiteexperience();
-        enregistreetexporteechouent(d);
+        enregistreetexporteechouent(d, disqueplein);
         EXPECT_EQ(lit(d + QStringLiteral("/mesures.csv")), anciencsv);
         EXPECT_EQ(lit(d + QStringLiteral("/essai.orv")), ancienorv);
         EXPECT_EQ(contenudossier(d),
@@ -362,10 +445,13 @@ TEST_F(FichiersTest, WritableFileInReadOnlyFolderIsSavedInPlace) {
         EXPECT_TRUE(dialogues.messages().empty());
         EXPECT_EQ(lignes(d + QStringLiteral("/essai.orv")), lignesfichier);
         enregistre(d + QStringLiteral("/nouveau.orv"));
-        EXPECT_EQ(dialogues.messages().size(), 1u);
+        ASSERT_EQ(dialogues.messages().size(), 1u);
+        EXPECT_EQ(dialogues.messages()[0].texte,
+                  echecsauvegarde(d + QStringLiteral("/nouveau.orv"),
+                                  "vous n'avez pas le droit d'écrire à cet endroit"));
         EXPECT_FALSE(QFile::exists(d + QStringLiteral("/nouveau.orv")));
         test::limitetaillefichiers(100);
-        enregistreetexporteechouent(d);
+        enregistreetexporteechouent(d, tailledepassee);
         // The old CSV lies below the limit: it is written back whole.
         EXPECT_EQ(lit(d + QStringLiteral("/mesures.csv")), anciencsv);
         return;
@@ -395,7 +481,7 @@ TEST_F(FichiersTest, WritableFileInReadOnlyFolderOnAFullDiskIsLeftUntouched) {
         if (QFile(d + QStringLiteral("/essai")).open(QIODevice::WriteOnly))
             GTEST_SKIP() << "this process may write in a read-only folder";
         petiteexperience();
-        enregistreetexporteechouent(d);
+        enregistreetexporteechouent(d, disqueplein);
         const std::pair<const char*, QByteArray> fichiers[] = {{"/essai.orv", ancienorv},
                                                                {"/mesures.csv", anciencsv}};
         for (const auto& [nom, octets] : fichiers) {
@@ -454,7 +540,7 @@ TEST_F(FichiersTest, SavesOntoFifosAndDevicesAreRefused) {
         m().mnuexportergraphique->trigger();
         ASSERT_EQ(dialogues.messages().size(), 3u);
         for (const auto& message : dialogues.messages())
-            EXPECT_EQ(message.texte, QStringLiteral("Impossible de sauvegarder le fichier"));
+            EXPECT_EQ(message.texte, echecsauvegarde(c, "ce n'est pas un fichier ordinaire"));
         struct stat apres {};
         ASSERT_EQ(stat(c.toLocal8Bit().constData(), &apres), 0);
         EXPECT_EQ(apres.st_ino, avant.st_ino);

@@ -56,7 +56,7 @@ class GrillePointilleeTest : public test::FenetreTest {
         for (QAction* mode : modes) {
             SCOPED_TRACE(quoi);
             SCOPED_TRACE(mode->text().toStdString());
-            mode->trigger();
+            choisitmode(mode);
             if (courbes)
                 demarre();
             const QImage i = image();

@@ -65,7 +65,7 @@ TEST_F(ModesTest, EachModeSetsItsBoundsCaptionsAndDisabledGroup) {
 TEST_F(ModesTest, ChoosingTheCurrentModeStillClearsEverything) {
     balaye(m().mnuvienzyme);
     c().hscrph->setValue(40);
-    m().mnuvienzyme->trigger();
+    choisitmode(m().mnuvienzyme);
     EXPECT_EQ(mesures().numexp, -1);
     EXPECT_EQ(c().hscrph->value(), 70);
     EXPECT_EQ(c().hscrenzyme->value(), 5);

@@ -94,7 +94,7 @@ TEST_F(PageImpressionTest, LegendsInitialVelocitiesAndHiddenCurves) {
         sauvepage(page, QStringLiteral("page-temps"));
     });
 
-    m().mnuviph->trigger();
+    choisitmode(m().mnuviph);
     demarre();
     ouvre([this](Bufferimpression* page) {
         EXPECT_EQ(page->lblabscisse->text(), QStringLiteral("pH"));

@@ -446,7 +446,9 @@ TEST_F(RapportTest, AReportThatCannotBeSavedSaysSo) {
                 dossier.filePath(QStringLiteral("absent/rapport.pdf")));
     ASSERT_EQ(dialogues.messages().size(), 1u);
     EXPECT_EQ(dialogues.messages()[0].texte,
-              QStringLiteral("Impossible de sauvegarder le fichier"));
+              QStringLiteral("Impossible de sauvegarder le fichier « %1 » : son dossier n'existe "
+                             "pas.")
+                  .arg(dossier.filePath(QStringLiteral("absent/rapport.pdf"))));
     EXPECT_FALSE(QFile::exists(dossier.filePath(QStringLiteral("absent/rapport.pdf"))));
 }
 

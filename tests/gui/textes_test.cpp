@@ -51,7 +51,7 @@ TEST_F(TextesTest, EveryTextFitsInEveryViewAndMode) {
                                         m().mnuvienzyme, m().mnuvisubstrat};
     for (int mode = 0; mode < 5; ++mode) {
         SCOPED_TRACE(mode);
-        modes[size_t(mode)]->trigger();
+        choisitmode(modes[size_t(mode)]);
         enzymecreee(false);
         c().cboenzyme->setCurrentIndex(threoninedesaminase);
         c().cboautremol->setCurrentIndex(glucose6p);

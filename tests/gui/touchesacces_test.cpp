@@ -50,7 +50,7 @@ TEST_F(TouchesAccesTest, NoTwoCommandsOfOneViewShareAnAccessKey) {
                                         m().mnuvienzyme, m().mnuvisubstrat};
     for (QAction* mode : modes) {
         SCOPED_TRACE(mode->text().toStdString());
-        mode->trigger();
+        choisitmode(mode);
         demarre();
         for (QAction* vue : {m().mnugraphique, m().mnuvaleurs, m().mnutableau}) {
             vue->trigger();
@@ -60,7 +60,7 @@ TEST_F(TouchesAccesTest, NoTwoCommandsOfOneViewShareAnAccessKey) {
         m().mnugraphique->trigger();
     }
     // During a timed run the menus are out of use; no key may be shared meanwhile either.
-    m().mnusubstrattemps->trigger();
+    choisitmode(m().mnusubstrattemps);
     m().mnutempsreel->trigger();
     demarre();
     verifie(*fenetre, "timed run");
@@ -73,7 +73,7 @@ TEST_F(TouchesAccesTest, NoTwoCommandsOfADialogShareAnAccessKey) {
     verifiedialogue<Dlgcourbes>(m().mnulegendes, "legends");
     verifiedialogue<Bufferimpression>(m().mnuimprimergraphique, "print page");
     verifiedialogue<FenetreReglages>(m().mnumodele, "settings");
-    m().mnuvisubstrat->trigger();
+    choisitmode(m().mnuvisubstrat);
     demarre();
     verifiedialogue<FenetreAnalyse>(m().mnuanalyse, "analysis");
     verifiedialogue<Schemas>(m().mnuschemas, "diagrams");

@@ -54,6 +54,14 @@ class FenetreTest : public ::testing::Test {
     }
 
     void vitesse(QAction* action) { action->trigger(); }
+    // Chooses a mode from its menu item as a user who lets it erase the experiments shown:
+    // "Oui" to the question it asks over experiments not saved, should it ask.
+    void choisitmode(QAction* mode) {
+        ASSERT_TRUE(dialogues.reponses.empty()) << "an answer is already queued";
+        dialogues.reponses.push_back(ReponseMessage::oui);
+        mode->trigger();
+        dialogues.reponses.clear();
+    }
     void demarre() { QTest::mouseClick(c().btnstart, Qt::LeftButton); }
     void tick() { fenetre->moteur().lancemesure(); }
     // Sends a key to the window as a user would, shortcuts included; the window is made the
