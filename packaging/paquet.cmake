@@ -44,6 +44,10 @@ if(NOT ORVANE_SANITIZE)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_SECTION education)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    # What no shared library names: the platform plugins the program cannot start without, and
+    # Qt's own French for its dialogs' buttons. Debian only recommends them, and an install
+    # without recommends would lack them.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
     set(CPACK_STRIP_FILES ON)
     include(CPack)
 endif()

@@ -2,6 +2,7 @@
 #include "analysis/sourcesinhibition.h"
 
 #include "analysis/pointsvitesse.h"
+#include "model/catalogue.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -13,7 +14,9 @@ namespace orvane {
 namespace {
 
 bool sansinhibiteur(const Mesures& m, int k) {
-    return m.nomautremol[size_t(k)] == QStringLiteral("Aucune") || m.tabautremol[0][size_t(k)] == 0;
+    // The store keeps the catalogue's French name, whatever the interface's language.
+    return m.nomautremol[size_t(k)] == QLatin1String(textesautresmolecules[aucune]) ||
+           m.tabautremol[0][size_t(k)] == 0;
 }
 
 // A condition two sweeps of one study share, read from the store.

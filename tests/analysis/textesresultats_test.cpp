@@ -28,6 +28,12 @@ std::vector<PointVitesse> pointshill(double n) {
 
 // The sentence on the curve says where the Hill coefficient's interval lies from 1, not only
 // where its value does: below 1 it is no plain hyperbola either.
+// A failed comparison of texts shows them as text, not as a list of UTF-16 code units.
+TEST(TexteSigmoide, FailureMessagesShowTextsAsText) {
+    EXPECT_EQ(testing::PrintToString(QStringLiteral("nH < 1 : coopérativité")),
+              "\"nH < 1 : coopérativité\"");
+}
+
 TEST(TexteSigmoide, SaysWhereTheHillCoefficientsIntervalLiesFromOne) {
     struct Cas {
         const char* nom;

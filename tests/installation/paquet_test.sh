@@ -34,7 +34,8 @@ done
 [ "$(dpkg-deb -f "$paquet" Version)" = 3.2.0 ] || { echo "wrong version"; echec=1; }
 dependances=$(dpkg-deb -f "$paquet" Depends)
 echo "Depends: $dependances"
-for bibliotheque in libqt6widgets6 libqt6printsupport6 libqt6svg6 libc6; do
+for bibliotheque in libqt6widgets6 libqt6printsupport6 libqt6svg6 libc6 qt6-qpa-plugins \
+    qt6-translations-l10n; do
     grep -q "$bibliotheque" <<<"$dependances" || { echo "no dependency on $bibliotheque"; echec=1; }
 done
 # A release build: the sanitizer runtime must not be needed.
