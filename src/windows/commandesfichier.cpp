@@ -7,6 +7,7 @@
 #include "files/fichierexperiences.h"
 #include "files/lecturebornee.h"
 #include "files/sceau.h"
+#include "graph/bornes.h"
 #include "graph/couleurs.h"
 #include "model/denaturation.h"
 #include "printing/exportimage.h"
@@ -185,6 +186,7 @@ void CommandesFichier::chargeexperience(const ContenuFichier& contenu) {
     vuegraphique_();
     couleursdefaut(graphique_.etat());
     m.numexp = lu.numexp;
+    montrecourbes(m);
     graphique_.redessine();
 }
 
