@@ -4,6 +4,7 @@
 #include "versionprogramme.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace orvane {
 
@@ -23,7 +24,46 @@ LigneCommande erreur(const QString& message) {
 
 const QString optionlangue = QStringLiteral("--lang");
 
+// The toolkit's options (its application objects' and its X11 platform's), with "--" read as
+// "-" as the toolkit does.
+const QStringList optionsavaleur{QStringLiteral("-platform"),
+                                 QStringLiteral("-platformpluginpath"),
+                                 QStringLiteral("-platformtheme"),
+                                 QStringLiteral("-plugin"),
+                                 QStringLiteral("-qwindowgeometry"),
+                                 QStringLiteral("-geometry"),
+                                 QStringLiteral("-qwindowtitle"),
+                                 QStringLiteral("-title"),
+                                 QStringLiteral("-qwindowicon"),
+                                 QStringLiteral("-icon"),
+                                 QStringLiteral("-session"),
+                                 QStringLiteral("-display"),
+                                 QStringLiteral("-name"),
+                                 QStringLiteral("-style"),
+                                 QStringLiteral("-stylesheet"),
+                                 QStringLiteral("-qmljsdebugger")};
+const QStringList optionsavaleurjointe{QStringLiteral("-style="), QStringLiteral("-stylesheet="),
+                                       QStringLiteral("-qmljsdebugger=")};
+const QStringList optionsseules{QStringLiteral("-reverse"), QStringLiteral("-testability"),
+                                QStringLiteral("-nograb"),  QStringLiteral("-dograb"),
+                                QStringLiteral("-sync"),    QStringLiteral("-widgetcount")};
+
 } // namespace
+
+QStringList sansoptionstoolkit(const QStringList& arguments) {
+    QStringList restants;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        const QString option = a.startsWith(QStringLiteral("--")) ? a.mid(1) : a;
+        if (optionsavaleur.contains(option))
+            ++i; // and its value
+        else if (!optionsseules.contains(option) &&
+                 std::none_of(optionsavaleurjointe.begin(), optionsavaleurjointe.end(),
+                              [&](const QString& o) { return option.startsWith(o); }))
+            restants << a;
+    }
+    return restants;
+}
 
 bool demandeaideouversion(const QStringList& arguments) {
     const LigneCommande l = analyselignecommande(arguments);
