@@ -18,8 +18,9 @@ bool estversion(const QString& a) {
     return a == QStringLiteral("--version") || a == QStringLiteral("-v");
 }
 
-LigneCommande erreur(const QString& message) {
-    return {LigneCommande::Action::erreur, {}, message, {}};
+// The language read before the error stays: the error is written in it.
+LigneCommande erreur(const QString& message, std::optional<Langue> langue) {
+    return {LigneCommande::Action::erreur, {}, message, langue};
 }
 
 const QString optionlangue = QStringLiteral("--lang");
@@ -84,17 +85,21 @@ LigneCommande analyselignecommande(const QStringList& arguments) {
         } else if (!finoptions && (a == optionlangue || a.startsWith(optionlangue + '='))) {
             const QString code =
                 a == optionlangue ? arguments.value(++i) : a.mid(optionlangue.size() + 1);
-            l.langue = languedecode(code);
-            if (!l.langue)
+            const std::optional<Langue> langue = languedecode(code);
+            if (!langue)
                 return erreur(QCoreApplication::translate("lignecommande",
                                                           "langue inconnue « %1 » : fr ou en")
-                                  .arg(code));
+                                  .arg(code),
+                              l.langue);
+            l.langue = langue;
         } else if (!finoptions && a.startsWith(QLatin1Char('-')) && a != QStringLiteral("-")) {
             return erreur(
-                QCoreApplication::translate("lignecommande", "option inconnue « %1 »").arg(a));
+                QCoreApplication::translate("lignecommande", "option inconnue « %1 »").arg(a),
+                l.langue);
         } else if (!l.fichier.isEmpty()) {
             return erreur(QCoreApplication::translate(
-                "lignecommande", "un seul fichier d'expériences peut être ouvert"));
+                              "lignecommande", "un seul fichier d'expériences peut être ouvert"),
+                          l.langue);
         } else {
             l.fichier = a;
         }
