@@ -154,7 +154,7 @@ TEST(LigneCommande, HelpAndOptionErrorsComeBeforeAnyDisplay) {
     struct Cas {
         QStringList arguments;
         int code;
-        const char* sortie;  // the start of the standard output
+        const char* sortie;  // the start of the standard output, empty when nothing is written
         const char* erreurs; // a text of the error output
     };
     const QTemporaryDir reglages;
@@ -169,7 +169,9 @@ TEST(LigneCommande, HelpAndOptionErrorsComeBeforeAnyDisplay) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         const Reponse r = lance(c.arguments, reglages.path());
         EXPECT_EQ(r.code, c.code) << r.erreurs.toStdString();
-        EXPECT_TRUE(r.sortie.startsWith(QString::fromUtf8(c.sortie))) << r.sortie.toStdString();
+        EXPECT_TRUE(*c.sortie ? r.sortie.startsWith(QString::fromUtf8(c.sortie))
+                              : r.sortie.isEmpty())
+            << r.sortie.toStdString();
         EXPECT_TRUE(r.erreurs.contains(QString::fromUtf8(c.erreurs))) << r.erreurs.toStdString();
     }
 }
