@@ -2,10 +2,9 @@
 #include "analysis/csvinhibition.h"
 #include "analysis/textesinhibition.h"
 #include "analysis/tracesinhibition.h"
-#include "platform/langue.h"
+#include "support/applicationfrancaise.h"
 #include "support/tubesinhibition.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
 #include <limits>
@@ -15,17 +14,12 @@ namespace {
 
 const QLocale fr(QLocale::French, QLocale::France);
 
-// The page's words in French, as the program has them: the counts' plural forms come from the
-// program's French catalogue, which needs an application to be installed in.
+// The page's words in French, as the program has them.
 class TextesInhibition : public ::testing::Test {
   protected:
-    void SetUp() override { appliquelangue(Langue::francais); }
     void TearDown() override { appliquelangue(Langue::francais); }
 
-    int argc = 1;
-    char nom[7] = "orvane";
-    char* argv[1] = {nom};
-    QCoreApplication application{argc, argv};
+    test::ApplicationFrancaise application;
 };
 
 // Counts of 0, 1 and 2 in each language's plural forms: French takes the singular for 0 and 1,
