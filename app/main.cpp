@@ -30,39 +30,40 @@ QStringList argumentsde(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     using orvane::LigneCommande;
-    // The help, the version and the want of a display answer on the terminal, with no display
-    // needed, in the language the program would start in.
-    const LigneCommande demande = orvane::analyselignecommande(argumentsde(argc, argv));
-    const bool surterminal = demande.action == LigneCommande::Action::aide ||
-                             demande.action == LigneCommande::Action::version ||
-                             !orvane::raisonsansaffichage().isEmpty();
-    if (surterminal) {
+    // The program's own arguments, read before any application object: the help, the version,
+    // an option error and the want of a display answer on the terminal, with no display needed,
+    // in the language the program would start in.
+    const QStringList arguments = orvane::sansoptionstoolkit(argumentsde(argc, argv));
+    const LigneCommande demande = orvane::analyselignecommande(arguments);
+    if (demande.action != LigneCommande::Action::lance ||
+        !orvane::raisonsansaffichage().isEmpty()) {
         QCoreApplication noyau(argc, argv);
         orvane::nommeprogramme();
         orvane::appliquelangue(orvane::languededemarrage(demande.langue));
-        if (demande.action == LigneCommande::Action::aide) {
+        // Read again once the language is in place, so that an error reads in it.
+        const LigneCommande ligne = orvane::analyselignecommande(arguments);
+        switch (ligne.action) {
+        case LigneCommande::Action::aide:
             std::fputs(qPrintable(orvane::texteaide()), stdout);
-        } else if (demande.action == LigneCommande::Action::version) {
+            return 0;
+        case LigneCommande::Action::version:
             std::printf("%s\n", qPrintable(orvane::texteversionlongue()));
-        } else {
-            std::fprintf(stderr, "orvane : %s\n", qPrintable(orvane::raisonsansaffichage()));
-            return 1;
+            return 0;
+        case LigneCommande::Action::erreur:
+            std::fprintf(
+                stderr, "orvane : %s\n%s\n", qPrintable(ligne.message),
+                qPrintable(QCoreApplication::translate("main", "Essayez « orvane --help ».")));
+            return 2;
+        case LigneCommande::Action::lance:
+            break;
         }
-        return 0;
+        std::fprintf(stderr, "orvane : %s\n", qPrintable(orvane::raisonsansaffichage()));
+        return 1;
     }
     QApplication application(argc, argv);
     orvane::nommeprogramme();
-    // Without the toolkit's own options, which the application has taken.
-    const QStringList arguments = application.arguments().mid(1);
-    orvane::prepareapplication(
-        application, orvane::languededemarrage(orvane::analyselignecommande(arguments).langue));
-    // Read again once the language is in place, so that an error reads in it.
-    const LigneCommande ligne = orvane::analyselignecommande(arguments);
-    if (ligne.action == LigneCommande::Action::erreur) {
-        std::fprintf(stderr, "orvane : %s\n%s\n", qPrintable(ligne.message),
-                     qPrintable(QCoreApplication::translate("main", "Essayez « orvane --help ».")));
-        return 2;
-    }
+    orvane::prepareapplication(application, orvane::languededemarrage(demande.langue));
+    const LigneCommande& ligne = demande;
     // The splash shows before anything else is built: the main window is built behind it, and
     // its loading waits, at the splash's place in it, until the splash has closed.
     auto splash = std::make_unique<orvane::FrmSplash>();

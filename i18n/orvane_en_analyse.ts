@@ -875,33 +875,30 @@ RSS </translation>
             <source>Aucun des quatre modèles ne décrit ces points ; le type vient des droites de Km et Vm apparents.</source>
             <translation>None of the four models describes these points; the type comes from the apparent Km and Vm lines.</translation>
         </message>
-        <message>
-            <source>point retenu</source>
-            <translation>point kept</translation>
-        </message>
-        <message>
-            <source>points retenus</source>
-            <translation>points kept</translation>
+        <message numerus="yes">
+            <source>%n points retenus</source>
+            <translation>
+                <numerusform>%n point kept</numerusform>
+                <numerusform>%n points kept</numerusform>
+            </translation>
         </message>
         <message>
             <source> à </source>
             <translation> at </translation>
         </message>
-        <message>
-            <source>quantité d'inhibiteur</source>
-            <translation>amount of inhibitor</translation>
+        <message numerus="yes">
+            <source>%n quantités d'inhibiteur</source>
+            <translation>
+                <numerusform>%n amount of inhibitor</numerusform>
+                <numerusform>%n amounts of inhibitor</numerusform>
+            </translation>
         </message>
-        <message>
-            <source>quantités d'inhibiteur</source>
-            <translation>amounts of inhibitor</translation>
-        </message>
-        <message>
-            <source>point écarté</source>
-            <translation>point left out</translation>
-        </message>
-        <message>
-            <source>points écartés</source>
-            <translation>points left out</translation>
+        <message numerus="yes">
+            <source>%n points écartés</source>
+            <translation>
+                <numerusform>%n point left out</numerusform>
+                <numerusform>%n points left out</numerusform>
+            </translation>
         </message>
         <message>
             <source> : substrat ou vitesse nul, négatif ou hors plage.</source>
@@ -911,13 +908,12 @@ RSS </translation>
             <source> : quantité d'inhibiteur négative.</source>
             <translation>: negative inhibitor quantity.</translation>
         </message>
-        <message>
-            <source>ligne n'est pas</source>
-            <translation>line is not</translation>
-        </message>
-        <message>
-            <source>lignes ne sont pas</source>
-            <translation>lines are not</translation>
+        <message numerus="yes">
+            <source>%n lignes ne sont pas</source>
+            <translation>
+                <numerusform>%n line is not</numerusform>
+                <numerusform>%n lines are not</numerusform>
+            </translation>
         </message>
         <message>
             <source> trois nombres.</source>

@@ -23,7 +23,11 @@ for contexte in ET.parse(sys.argv[1]).getroot().iter("context"):
         continue
     for message in contexte.iter("message"):
         traduction = message.find("translation")
-        if traduction.get("type") == "unfinished" or not (traduction.text or "").strip():
+        # A count's plural forms are in its numerusform entries, each to be filled.
+        formes = [traduction.text] if message.get("numerus") != "yes" else [
+            f.text for f in traduction.iter("numerusform")]
+        vide = not formes or any(not (f or "").strip() for f in formes)
+        if traduction.get("type") == "unfinished" or vide:
             if traduction.get("type") not in ("vanished", "obsolete"):
                 manquants.append(f'{contexte.findtext("name")}: {message.findtext("source")!r}')
 for m in manquants:

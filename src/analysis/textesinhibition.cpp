@@ -242,9 +242,10 @@ QString textetousmauvais(const EtudeInhibition& e, Lecteur l) {
 }
 
 QString texteretenusinhibition(const EtudeInhibition& e, int lignesillisibles) {
-    // French takes the singular up to one.
-    const auto nombre = [](int n, const char* un, const char* plusieurs) {
-        return QStringLiteral("%1 %2").arg(n).arg(traduit(n > 1 ? plusieurs : un));
+    // The count and its words in the plural form of the interface's language (French takes
+    // the singular for 0 and 1, English for 1 only), from its catalogue.
+    const auto nombre = [](int n, const char* texte) {
+        return QCoreApplication::translate("textesinhibition", texte, nullptr, n);
     };
     int retenus = 0, ecartes = 0;
     for (const NiveauInhibition& n : e.niveaux) {
@@ -253,19 +254,16 @@ QString texteretenusinhibition(const EtudeInhibition& e, int lignesillisibles) {
     }
     const auto negatives = std::count_if(e.points.begin(), e.points.end(),
                                          [](const auto& p) { return !quantiteretenue(p.i); });
-    QString t = nombre(retenus, QT_TRANSLATE_NOOP("textesinhibition", "point retenu"),
-                       QT_TRANSLATE_NOOP("textesinhibition", "points retenus")) +
+    QString t = nombre(retenus, QT_TRANSLATE_N_NOOP("textesinhibition", "%n points retenus")) +
                 QCoreApplication::translate("textesinhibition", " à ") +
                 nombre(int(e.niveaux.size()),
-                       QT_TRANSLATE_NOOP("textesinhibition", "quantité d'inhibiteur"),
-                       QT_TRANSLATE_NOOP("textesinhibition", "quantités d'inhibiteur")) +
+                       QT_TRANSLATE_N_NOOP("textesinhibition", "%n quantités d'inhibiteur")) +
                 QLatin1Char('.');
     // Each reason its own count.
     const auto ecartespour = [&](int n, const char* raison) {
         if (n > 0)
             t += QLatin1Char(' ') +
-                 nombre(n, QT_TRANSLATE_NOOP("textesinhibition", "point écarté"),
-                        QT_TRANSLATE_NOOP("textesinhibition", "points écartés")) +
+                 nombre(n, QT_TRANSLATE_N_NOOP("textesinhibition", "%n points écartés")) +
                  traduit(raison);
     };
     ecartespour(ecartes, QT_TRANSLATE_NOOP("textesinhibition",
@@ -274,8 +272,8 @@ QString texteretenusinhibition(const EtudeInhibition& e, int lignesillisibles) {
                 QT_TRANSLATE_NOOP("textesinhibition", " : quantité d'inhibiteur négative."));
     if (lignesillisibles > 0)
         t += QLatin1Char(' ') +
-             nombre(lignesillisibles, QT_TRANSLATE_NOOP("textesinhibition", "ligne n'est pas"),
-                    QT_TRANSLATE_NOOP("textesinhibition", "lignes ne sont pas")) +
+             nombre(lignesillisibles,
+                    QT_TRANSLATE_N_NOOP("textesinhibition", "%n lignes ne sont pas")) +
              QCoreApplication::translate("textesinhibition", " trois nombres.");
     return t;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph/bornes.h"
 
+#include <algorithm>
 #include <array>
 
 namespace orvane {
@@ -96,6 +97,16 @@ bool augmenteymax(Mesures& m) {
     if (m.ymax < 100)
         ++m.ymax;
     return true;
+}
+
+void montrecourbes(Mesures& m) {
+    float haut = m.ymax;
+    for (int k = 0; k <= std::min(m.numexp, int16_t(nbexperiences - 1)); ++k)
+        if (m.courbeaffichee[size_t(k)])
+            for (int i = 0; i <= dernierlisible(m, k); ++i)
+                haut = std::max(haut, m.tabvaleur[size_t(i)][size_t(k)]);
+    while (m.ymax < haut && m.ymax < 100)
+        augmenteymax(m);
 }
 
 } // namespace orvane

@@ -16,4 +16,8 @@ bool augmenteymin(Mesures& m);
 bool diminueymax(Mesures& m);
 bool augmenteymax(Mesures& m);
 
+// Raises the y maximum, as far as its plus button could, until the highest value of every
+// shown curve lies in the graph: a file opens with its mode's bounds, which a curve may pass.
+void montrecourbes(Mesures& m);
+
 } // namespace orvane

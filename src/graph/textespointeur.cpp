@@ -42,8 +42,7 @@ std::optional<TitresPointeur> titrespointeur(ModeRepresentation mode) {
 QString textexpointeur(ModeRepresentation mode, double x) {
     if (mode == ModeRepresentation::substrattemps) {
         // Halves go to the even second.
-        const auto secondes = static_cast<long long>(std::nearbyint(x));
-        return QStringLiteral(" %1' %2\"").arg(secondes / 60).arg(secondes % 60);
+        return textemmss(static_cast<long long>(std::nearbyint(x)));
     }
     const double arrondi = std::floor(x + 0.5);
     if (mode == ModeRepresentation::vitesseph)

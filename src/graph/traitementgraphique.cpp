@@ -27,10 +27,6 @@ void stylecourbes(SurfaceDessin& zone, QColor avant) {
     zone.definirlargeur(2);
 }
 
-QString tempsencours(int i) {
-    return QStringLiteral(" %1' %2\"").arg(i / 60).arg(i % 60);
-}
-
 } // namespace
 
 void TraitementGraphique::echelles() {
@@ -102,7 +98,7 @@ void TraitementGraphique::montrelectures(int i, int k) {
     if (m_.moderepresentation != ModeRepresentation::substrattemps)
         lecturesencours(QString(), QString());
     else
-        lecturesencours(tempsencours(i), textedecimal(arrondidixieme(y)));
+        lecturesencours(textemmss(i), textedecimal(arrondidixieme(y)));
 }
 
 void TraitementGraphique::tracecourbes() {

@@ -40,12 +40,12 @@ QString textesubstratencours(double valeur, const QLocale& locale) {
     return texte.left(separateur + 1) + QStringLiteral(" ") + texte.mid(separateur + 1);
 }
 
-QString textehhmm(double fractionjour) {
-    const auto minutes = static_cast<long long>(std::floor(fractionjour * 1440 + 1e-9));
-    const long long heures = (minutes / 60) % 24;
-    return QStringLiteral("%1:%2")
-        .arg(heures, 2, 10, QLatin1Char('0'))
-        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+QString textemmss(long long secondes) {
+    return QStringLiteral(" %1' %2\"").arg(secondes / 60).arg(secondes % 60);
+}
+
+QString textetempsecoule(double fractionjour) {
+    return textemmss(std::llround(fractionjour * 86400));
 }
 
 QString texteentier(double valeur, int chiffres, const QLocale& locale) {

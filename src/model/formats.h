@@ -24,8 +24,11 @@ QString texteentier(double valeur, int chiffres, const QLocale& locale = localea
 // "#0. 00": two decimals separated from the decimal separator by one blank.
 QString textesubstratencours(double valeur, const QLocale& locale = localeaffichage());
 
-// "hh:mm" of a time held as a fraction of a day.
-QString textehhmm(double fractionjour);
+// " m' s\"": whole seconds as minutes and seconds, as the time axis and its pointer write them.
+QString textemmss(long long secondes);
+
+// The elapsed time of a timed run, held as a fraction of a day, in the time axis's unit.
+QString textetempsecoule(double fractionjour);
 
 // Int(10 y + 0.5) / 10: the one-decimal rounding of the read-outs.
 double arrondidixieme(double y);

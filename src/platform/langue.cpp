@@ -51,6 +51,8 @@ void appliquelangue(Langue langue) {
         installe(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         // Installed last, so searched first: it only holds what the toolkit's catalogue lacks.
         installe(QStringLiteral("qt_complement_fr"), QStringLiteral(":/traductions"));
+        // The source texts are French; only their counts' plural forms need a catalogue.
+        installe(QStringLiteral("orvane_fr"), QStringLiteral(":/traductions"));
         return;
     }
     // The English catalogue may come in several files (one per part of the program); the

@@ -10,7 +10,7 @@
 namespace orvane {
 
 // What the command line asks for. The toolkit's own options (-platform and the like) have
-// been taken out of the arguments before.
+// been taken out of the arguments before (`sansoptionstoolkit`).
 struct LigneCommande {
     enum class Action { lance, aide, version, erreur };
     Action action = Action::lance;
@@ -25,6 +25,11 @@ LigneCommande analyselignecommande(const QStringList& arguments);
 
 // Whether the arguments ask only for the help or the version, which need no display.
 bool demandeaideouversion(const QStringList& arguments);
+
+// The arguments without the toolkit's own options and their values ("-platform xcb",
+// "--style=fusion", "-reverse"), as the application object takes them out: read before any
+// application exists, so that the help and option errors need no display.
+QStringList sansoptionstoolkit(const QStringList& arguments);
 
 QString texteaide();
 QString texteversionlongue(); // "Orvane 3.2.0"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/prepareapplication.h"
 
+#include "platform/defilementonglets.h"
 #include "platform/limitetaillefichier.h"
 #include "platform/listederoulante.h"
 #include "platform/nomprogramme.h"
@@ -18,6 +19,7 @@ void prepareapplication(QApplication& application, Langue langue) {
     installepoliceapplication(application);
     appliquelangue(langue);
     installeaccessibilitelistes();
+    installedefilementonglets();
 }
 
 } // namespace orvane

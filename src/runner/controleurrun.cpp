@@ -84,7 +84,7 @@ void ControleurRun::arrete() {
 }
 
 void ControleurRun::montreechantillon(int i, int k) {
-    c_.lbltemps->setText(textehhmm(moteur_.programme().run.temps));
+    c_.lbltemps->setText(textetempsecoule(moteur_.programme().run.temps));
     c_.lblIPinterpolee->setText(
         textesubstratencours(moteur_.programme().mesures.tabvaleur[size_t(i)][size_t(k)]));
     graphique_.tracepoint(i, k);

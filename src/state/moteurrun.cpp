@@ -260,7 +260,7 @@ void MoteurRun::lancemesure() {
         return;
     }
     const int k = p_.mesures.numexp;
-    run.temps += pasdetemps;
+    run.temps = run.numero * pasdetemps;
     calculeechantillon(p_, run.numero, p_.conditions.curseurs);
     p_.mesures.dernierpoint[size_t(k)] = run.numero;
     emit echantillonmesure(run.numero, k);

@@ -79,7 +79,9 @@ class MoteurRun : public QObject {
     // The labels a new experiment takes: enzyme, substrate, other molecule.
     QStringList etiquettes() const;
 
-    static constexpr double pasdetemps = 59.0 / 86400.0; // one sample, in days
+    // One sample, in days: a second, the time axis's unit, so that the elapsed time and the
+    // axis tell one time.
+    static constexpr double pasdetemps = 1.0 / 86400.0;
 
   signals:
     // A slider's position changed, by its user, a sweep or the reset.

@@ -58,15 +58,29 @@ void TableauDonnees::retraduit() {
 void TableauDonnees::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retraduit();
-        // The headings shown are put at once in it; the rows' names come with the next filling.
-        const LigneTableau entetes = entetestableau(m_.moderepresentation);
-        for (GrilleTexte* g : grilles_)
-            if (!g->texte(0, 1).isEmpty()) {
-                g->definirligne(0, entetes);
-                g->signalemodification(0, 0);
-            }
+        retraduitgrilles();
     }
     QWidget::changeEvent(event);
+}
+
+// The headings and the rows shown are written again in the interface's new language (the rows
+// name the enzyme and the molecules); a grid left empty stays so.
+void TableauDonnees::retraduitgrilles() {
+    const LigneTableau entetes = entetestableau(m_.moderepresentation);
+    const int pas = pastableau(m_.moderepresentation);
+    const QLocale locale = localeaffichage();
+    for (int k = 0; k < nbexperiences; ++k) {
+        GrilleTexte& g = *grilles_[size_t(k)];
+        if (g.texte(0, 1).isEmpty())
+            continue;
+        g.definirligne(0, entetes);
+        int derniere = 0;
+        while (derniere + 1 < rangeestableau && !g.texte(derniere + 1, 1).isEmpty()) {
+            ++derniere;
+            g.definirligne(derniere, lignetableau(m_, (derniere - 1) * pas, k, locale));
+        }
+        g.signalemodification(0, derniere);
+    }
 }
 
 void TableauDonnees::initialisetableau() {

@@ -37,6 +37,7 @@ class TableauDonnees : public QWidget {
   private:
     void largeurscolonnes(int k);
     void retraduit();
+    void retraduitgrilles();
 
     const Mesures& m_;
     double echelle_ = 1;

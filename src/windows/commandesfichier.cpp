@@ -7,6 +7,7 @@
 #include "files/fichierexperiences.h"
 #include "files/lecturebornee.h"
 #include "files/sceau.h"
+#include "graph/bornes.h"
 #include "graph/couleurs.h"
 #include "model/denaturation.h"
 #include "printing/exportimage.h"
@@ -190,6 +191,7 @@ void CommandesFichier::chargeexperience(const ContenuFichier& contenu) {
     m.numexp = lu.numexp;
     // Loaded is not yet saved: a worksheet's later steps may empty the store.
     p_.nonenregistrees = true;
+    montrecourbes(m);
     graphique_.redessine();
 }
 

@@ -23,7 +23,7 @@ Effacements::Effacements(MoteurRun& moteur, const ControlesPrincipaux& c, CadreG
 // there what it showed, unless the reset moved that slider.
 void Effacements::montreeffacement(bool tout) {
     const Programme& p = moteur_.programme();
-    c_.lbltemps->setText(textehhmm(p.run.temps));
+    c_.lbltemps->setText(textetempsecoule(p.run.temps));
     if (tout)
         c_.lblIPinterpolee->setText(QString::number(p.conditions.curseurs.substrat));
     apresreinitialisation_();

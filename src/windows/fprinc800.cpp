@@ -124,7 +124,12 @@ void Fprinc800::construitmodules() {
     cm.lblptrxencours = f_.lblptrxencours;
     modes_ = new ModesRepresentation(*moteur_, c_, cm, *graphique_, *pointeur_, dialogues_, this);
     fichiers_ = std::make_unique<CommandesFichier>(
-        *moteur_, c_, dialogues_, *graphique_, [this] { m_.mnugraphique->trigger(); },
+        *moteur_, c_, dialogues_, *graphique_,
+        [this] {
+            // What the pointer read of the curves a file replaces is no longer on the graph.
+            pointeur_->effacelectures();
+            m_.mnugraphique->trigger();
+        },
         [this] {
             const Reglages& r = p_.reglages;
             montremolecules(f_, c_, r.enzymecreee,

@@ -27,12 +27,58 @@ QString textecellule(const QTableWidget* t, int rangee, int colonne) {
     return item ? item->text().trimmed() : QString();
 }
 
+// A spreadsheet's typing: leaving the last row forward (Tab from its last cell, Down, Enter)
+// opens a new row instead of wrapping to the first, where the next number would overwrite a
+// typed one; Enter commits the cell and goes down a row.
+class TableSaisie final : public QTableWidget {
+  public:
+    using QTableWidget::QTableWidget;
+
+  protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modificateurs) override {
+        const QModelIndex courant = currentIndex();
+        const bool derniere = courant.isValid() && courant.row() == rowCount() - 1;
+        const bool suivante =
+            action == MoveDown || (action == MoveNext && courant.column() == columnCount() - 1);
+        if (!derniere || !suivante)
+            return QTableWidget::moveCursor(action, modificateurs);
+        insertRow(rowCount());
+        return model()->index(rowCount() - 1, action == MoveDown ? courant.column() : 0);
+    }
+    void closeEditor(QWidget* editeur, QAbstractItemDelegate::EndEditHint hint) override {
+        QTableWidget::closeEditor(editeur, hint);
+        // The delegate ends an edit by Enter with this hint only.
+        if (hint == QAbstractItemDelegate::SubmitModelCache)
+            descend();
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool entree = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                            (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (!entree) {
+            QTableWidget::keyPressEvent(event);
+            return;
+        }
+        // While a cell is edited, its editor's end goes down a row (`closeEditor`). Either way
+        // the key stops here: it is the table's, never the window's default button.
+        if (state() != EditingState)
+            descend();
+        event->accept();
+    }
+
+  private:
+    void descend() {
+        const QModelIndex suivant = moveCursor(MoveDown, Qt::NoModifier);
+        if (suivant.isValid())
+            setCurrentIndex(suivant);
+    }
+};
+
 } // namespace
 
 TableauSaisie::TableauSaisie(QWidget* parent, QRect place, QPoint boutons,
                              const QStringList& colonnes)
     : QObject(parent), colonnes_(int(colonnes.size())) {
-    table = new QTableWidget(lignesdepart, colonnes_, parent);
+    table = new TableSaisie(lignesdepart, colonnes_, parent);
     table->setGeometry(place);
     table->setHorizontalHeaderLabels(colonnes);
     definirechelle(1);
@@ -54,6 +100,9 @@ TableauSaisie::TableauSaisie(QWidget* parent, QRect place, QPoint boutons,
         const QSignalBlocker bloque(table);
         table->clearContents();
         table->setRowCount(lignesdepart);
+        // Typing starts again at the first row, in view.
+        table->setCurrentCell(0, 0);
+        table->scrollToTop();
         collageignore_ = 0;
         emit vide();
     });

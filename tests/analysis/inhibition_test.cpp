@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/inhibition.h"
 #include "analysis/textesinhibition.h"
+#include "support/applicationfrancaise.h"
 #include "support/balayagesinhibition.h"
 
 #include <gtest/gtest.h>
@@ -274,6 +275,7 @@ TEST(Inhibition, WithoutProfilesTheIntervalsAreTheStandardErrors) {
 }
 
 TEST(Inhibition, TheTubesKeptAreCountedInFrench) {
+    const test::ApplicationFrancaise application;
     std::vector<PointInhibition> p = synthetiques(4, 0);
     EXPECT_EQ(texteretenusinhibition(etudieinhibition(p)),
               QStringLiteral("48 points retenus à 4 quantités d'inhibiteur."));

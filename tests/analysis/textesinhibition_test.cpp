@@ -2,6 +2,7 @@
 #include "analysis/csvinhibition.h"
 #include "analysis/textesinhibition.h"
 #include "analysis/tracesinhibition.h"
+#include "support/applicationfrancaise.h"
 #include "support/tubesinhibition.h"
 
 #include <QLocale>
@@ -13,9 +14,54 @@ namespace {
 
 const QLocale fr(QLocale::French, QLocale::France);
 
+// The page's words in French, as the program has them.
+class TextesInhibition : public ::testing::Test {
+  protected:
+    void TearDown() override { appliquelangue(Langue::francais); }
+
+    test::ApplicationFrancaise application;
+};
+
+// Counts of 0, 1 and 2 in each language's plural forms: French takes the singular for 0 and 1,
+// English for 1 only.
+TEST_F(TextesInhibition, CountsTakeTheirLanguagesPluralForms) {
+    const struct {
+        Langue langue;
+        int n;
+        const char* attendu;
+    } cas[] = {
+        {Langue::francais, 0, "0 point retenu à 0 quantité d'inhibiteur."},
+        {Langue::francais, 1,
+         "1 point retenu à 1 quantité d'inhibiteur. 1 point écarté : substrat ou vitesse nul, "
+         "négatif ou hors plage. 1 ligne n'est pas trois nombres."},
+        {Langue::francais, 2,
+         "2 points retenus à 2 quantités d'inhibiteur. 2 points écartés : substrat ou vitesse "
+         "nul, négatif ou hors plage. 2 lignes ne sont pas trois nombres."},
+        {Langue::anglais, 0, "0 points kept at 0 amounts of inhibitor."},
+        {Langue::anglais, 1,
+         "1 point kept at 1 amount of inhibitor. 1 point left out: substrate or velocity zero, "
+         "negative or out of range. 1 line is not three numbers."},
+        {Langue::anglais, 2,
+         "2 points kept at 2 amounts of inhibitor. 2 points left out: substrate or velocity "
+         "zero, negative or out of range. 2 lines are not three numbers."},
+    };
+    for (const auto& c : cas) {
+        appliquelangue(c.langue);
+        // n levels of one kept point each, n points left out.
+        EtudeInhibition e;
+        e.niveaux.resize(size_t(c.n));
+        for (NiveauInhibition& niveau : e.niveaux)
+            niveau.retenus.points.resize(1);
+        if (c.n > 0)
+            e.niveaux.front().retenus.ecartes = c.n;
+        EXPECT_EQ(texteretenusinhibition(e, c.n), QString::fromUtf8(c.attendu))
+            << codelangue(c.langue).toStdString() << ' ' << c.n;
+    }
+}
+
 // The quantity that halves Vm comes from a line: beyond the quantities studied, the page says
 // it was read off the line's extension.
-TEST(TextesInhibition, AQuantityHalvingVmBeyondTheQuantitiesIsMarkedExtrapolated) {
+TEST_F(TextesInhibition, AQuantityHalvingVmBeyondTheQuantitiesIsMarkedExtrapolated) {
     // Glucose 6P on hexokinase, as the practical's file holds it: Vm halves near 33.
     const EtudeInhibition loin = test::etudesansbruit(test::glucose6phexokinase, {0, 3, 6, 10});
     ASSERT_EQ(loin.constante.genre, GenreConstante::demivm);
@@ -37,7 +83,7 @@ TEST(TextesInhibition, AQuantityHalvingVmBeyondTheQuantitiesIsMarkedExtrapolated
 }
 
 // Tubes at a negative quantity are a slip: left out with their own reason, never a level.
-TEST(TextesInhibition, TubesAtANegativeQuantityAreLeftOutAndCounted) {
+TEST_F(TextesInhibition, TubesAtANegativeQuantityAreLeftOutAndCounted) {
     std::vector<PointInhibition> p = test::tubesexacts({.ki = 4}, {0, 3, 6, 10});
     for (const PointInhibition& t : test::tubesexacts({.ki = 4}, {-3, -6}))
         p.push_back({t.s, t.i, 1.5 * t.v});
@@ -72,7 +118,7 @@ TEST(TextesInhibition, TubesAtANegativeQuantityAreLeftOutAndCounted) {
 }
 
 // The words say what the intervals show, and the numbers carry their units.
-TEST(TextesInhibition, WordsClaimNoMoreThanTheTestsAndNumbersCarryTheirUnits) {
+TEST_F(TextesInhibition, WordsClaimNoMoreThanTheTestsAndNumbersCarryTheirUnits) {
     const EtudeInhibition competitive =
         etudieinhibition(test::tubesexacts({.ki = 4}, {0, 3, 6, 10}));
     ASSERT_EQ(competitive.classe, ClasseInhibition::competitive);
@@ -97,7 +143,7 @@ TEST(TextesInhibition, WordsClaimNoMoreThanTheTestsAndNumbersCarryTheirUnits) {
 
 // The verdict's line and the models' table show the same constant with the same digits, its
 // interval open above or not.
-TEST(TextesInhibition, TheVerdictAndTheTableWriteAConstantAlike) {
+TEST_F(TextesInhibition, TheVerdictAndTheTableWriteAConstantAlike) {
     for (const Estimation& ki :
          {Estimation{12.345, 1.2, 10.1, std::numeric_limits<double>::infinity(), false, true},
           Estimation{12.345, 0.012, 12.3214, 12.3686}}) {

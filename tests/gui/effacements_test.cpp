@@ -37,7 +37,7 @@ TEST_F(EffacementsTest, ClearAllEmptiesTheStoreButKeepsTheArrays) {
     }
     EXPECT_EQ(mesures().tabvaleur[100][1], ancien);
     EXPECT_EQ(mesures().nomenzyme[1], QStringLiteral("Hexokinase"));
-    EXPECT_EQ(c().lbltemps->text(), QStringLiteral("00:00"));
+    EXPECT_EQ(c().lbltemps->text(), QStringLiteral(" 0' 0\""));
     EXPECT_EQ(c().lblIPinterpolee->text(), QStringLiteral("50"));
     slidersrevenus();
 }

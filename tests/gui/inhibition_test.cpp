@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <array>
 #include <random>
 
 namespace orvane {
@@ -209,6 +210,74 @@ TEST_F(InhibitionTest, PastedTubesWithoutSweeps) {
         EXPECT_EQ(page->zone->traces()[0].legende,
                   QStringLiteral("Droites : courbe de chaque quantité"));
         verifietextes(page, QStringLiteral("inhibition-indetermine"));
+    });
+}
+
+// Keys typed as a student types them, each to the widget that has the focus: the table, or the
+// cell's editor that the first digit opens.
+void tape(QTableWidget* table, const QString& texte) {
+    for (const QChar ch : texte) {
+        QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : table;
+        QTest::keyClick(cible, ch.toLatin1());
+    }
+}
+void appuie(QTableWidget* table, Qt::Key k) {
+    QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : table;
+    QTest::keyClick(cible, k);
+    QCoreApplication::processEvents(); // Enter ends an edit through a queued call
+}
+QString cellule(const QTableWidget* table, int r, int c) {
+    return table->item(r, c) ? table->item(r, c)->text() : QString();
+}
+
+// A class's 24 tubes typed one after the other: Tab from the last cell of the last row opens a
+// new row, so no tube overwrites the first ones; Down and Enter from the last row do the same,
+// and "Vider" comes back to the first row, in view.
+TEST_F(InhibitionTest, TypedTubesPastTheLastRowGrowTheTable) {
+    ouvre([&](PageInhibition* page) {
+        QTableWidget* t = page->tblpoints;
+        const int depart = t->rowCount();
+        t->setFocus();
+        t->setCurrentCell(0, 0);
+        const auto tube = [](int n) {
+            const int s = 50 * (n % 12 + 1);
+            const int i = n < 12 ? 0 : 4;
+            return std::array<QString, 3>{
+                QString::number(s), QString::number(i),
+                QLocale(QLocale::French).toString(2.0 * s / (40 * (1 + i / 4.0) + s), 'f', 4)};
+        };
+        for (int n = 0; n < 24; ++n)
+            for (const QString& nombre : tube(n)) {
+                tape(t, nombre);
+                appuie(t, Qt::Key_Tab);
+            }
+        EXPECT_GE(t->rowCount(), 24);
+        EXPECT_GT(t->rowCount(), depart);
+        for (int n = 0; n < 24; ++n)
+            for (int c = 0; c < 3; ++c)
+                ASSERT_EQ(cellule(t, n, c), tube(n)[size_t(c)]) << "row " << n + 1;
+        EXPECT_EQ(page->etude().points.size(), 24u);
+        EXPECT_EQ(t->currentRow(), 24);
+        EXPECT_EQ(t->currentColumn(), 0);
+
+        // Down from the last row, then a number ended by Enter on the new last row.
+        const int avant = t->rowCount();
+        t->setCurrentCell(avant - 1, 1);
+        appuie(t, Qt::Key_Down);
+        EXPECT_EQ(t->rowCount(), avant + 1);
+        EXPECT_EQ(t->currentRow(), avant);
+        EXPECT_EQ(t->currentColumn(), 1);
+        tape(t, QStringLiteral("7"));
+        appuie(t, Qt::Key_Return);
+        EXPECT_EQ(cellule(t, avant, 1), QStringLiteral("7"));
+        EXPECT_EQ(t->rowCount(), avant + 2);
+        EXPECT_EQ(t->currentRow(), avant + 1);
+
+        page->btnvider->click();
+        EXPECT_EQ(t->rowCount(), depart);
+        EXPECT_EQ(t->currentRow(), 0);
+        EXPECT_EQ(t->rowAt(0), 0);
+        EXPECT_TRUE(cellule(t, 0, 0).isEmpty());
     });
 }
 

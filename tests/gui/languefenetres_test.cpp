@@ -14,6 +14,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
 
 namespace orvane {
 namespace {
@@ -135,6 +138,33 @@ TEST_F(LangueFenetresTest, EnglishAndBackGivesBackEveryFrenchTextAndEveryWindowF
     EXPECT_EQ(autre.cadregraphique()->lblaxetemps()->text(), QStringLiteral("temps"));
     EXPECT_EQ(autre.cadres().titrelabelXpointeur->text(), QStringLiteral("Temps"));
     EXPECT_EQ(autre.cadres().titrelabelYpointeur->text(), QStringLiteral("substrat"));
+}
+
+// The data table's rows shown name the molecules in the language of the moment, without the
+// view being built again; so do its tab bar's scroll buttons for a screen reader.
+TEST_F(LangueFenetresTest, TheTableAndItsTabBarFollowTheLanguageAtOnce) {
+    demarre();
+    m().mnutableau->trigger();
+    const GrilleTexte& grille = fenetre->tableau()->grille(0);
+    ASSERT_EQ(grille.texte(1, 4), QStringLiteral("Amidon : 50"));
+    QTabBar* barre = fenetre->tableau()->sstab1()->tabBar();
+    const auto bouton = [barre](const char* nom) {
+        auto* b = barre->findChild<QToolButton*>(QString::fromLatin1(nom));
+        return b ? b->accessibleName() : QStringLiteral("(no button)");
+    };
+
+    choisit(m().mnuanglais);
+    EXPECT_EQ(grille.texte(1, 4), QStringLiteral("Starch: 50"));
+    EXPECT_EQ(grille.texte(2, 4), QStringLiteral("Starch: 50"));
+    EXPECT_EQ(bouton("ScrollLeftButton"), QStringLiteral("Scroll Left"));
+    EXPECT_EQ(bouton("ScrollRightButton"), QStringLiteral("Scroll Right"));
+
+    choisit(m().mnufrancais);
+    EXPECT_EQ(grille.texte(1, 4), QStringLiteral("Amidon : 50"));
+    EXPECT_EQ(bouton("ScrollLeftButton"), QStringLiteral("Défiler vers la gauche"));
+    EXPECT_EQ(bouton("ScrollRightButton"), QStringLiteral("Défiler vers la droite"));
+    // A grid left empty stays so.
+    EXPECT_TRUE(fenetre->tableau()->grille(1).texte(1, 1).isEmpty());
 }
 
 // The start button reads as the run stands, in the language of the moment. The run leaves the

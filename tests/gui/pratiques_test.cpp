@@ -122,9 +122,9 @@ TEST_F(PratiquesTest, TemperatureOptimumAndDenaturation) {
     EXPECT_EQ(r.at(QStringLiteral("Première température sans activité")), QString::number(nulle));
     EXPECT_EQ(r.at(QStringLiteral("Température de dénaturation irréversible de l'amylase")),
               QString::number(tdenatdemarrage[amylase]));
-    EXPECT_EQ(r.at(QStringLiteral("Substrat restant après 6 h, courbe 1 (37 °C)")),
+    EXPECT_EQ(r.at(QStringLiteral("Substrat restant après 6 min, courbe 1 (37 °C)")),
               n(reste(etat(amylase, amidon)), 2));
-    EXPECT_EQ(r.at(QStringLiteral("Substrat restant après 6 h, courbe 2 (choc à 80 °C)")),
+    EXPECT_EQ(r.at(QStringLiteral("Substrat restant après 6 min, courbe 2 (choc à 80 °C)")),
               n(reste(etat(amylase, amidon), 60), 2));
     // The analysis window's results for the sweep of the protocol, quoted.
     const TextesTemperature t = textestemperature(
@@ -260,6 +260,33 @@ TEST_F(PratiquesTest, AllostericRegulation) {
         EXPECT_EQ(r.at(QString::fromUtf8(vitesse)), n(v600, 3));
         EXPECT_EQ(r.at(QString::fromUtf8(demi)), QString::number(s));
     }
+}
+
+// A run lasts six minutes on the time axis and in the numeric values: every sheet, in every
+// language, counts it in minutes and never in hours.
+TEST_F(PratiquesTest, SheetsCountARunInMinutes) {
+    static const QRegularExpression heures(
+        QStringLiteral("\\bheures?\\b|\\bhours?\\b|-hour\\b|\\d h\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    int lues = 0;
+    for (const QString& sousdossier : {QString(), QStringLiteral("en")}) {
+        const QDir d(QDir(dossier).filePath(sousdossier));
+        for (const QString& nom : d.entryList({QStringLiteral("*.md")})) {
+            QFile f(d.filePath(nom));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nom.toStdString();
+            const QString texte = QString::fromUtf8(f.readAll());
+            const auto m = heures.match(texte);
+            EXPECT_FALSE(m.hasMatch()) << (sousdossier + u'/' + nom).toStdString() << ": \""
+                                       << m.captured().toStdString() << '"';
+            ++lues;
+        }
+    }
+    EXPECT_EQ(lues, 20);
+    // The sheets that give a run's length give it in minutes.
+    EXPECT_TRUE(page(QStringLiteral("TP1-temperature")).contains(QStringLiteral("après 6 min")));
+    QFile tp3(QDir(dossier).filePath(QStringLiteral("TP3-specificite.md")));
+    ASSERT_TRUE(tp3.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(tp3.readAll()).contains(QStringLiteral("de six minutes")));
 }
 
 // Each worksheet and each teacher's page prints on one page.

@@ -54,8 +54,8 @@ TEST_F(RunTest, VeryFastRunEndsByItself) {
     EXPECT_EQ(c().btnstart->text(), QStringLiteral("&Démarrer"));
     EXPECT_TRUE(c().hscsubstrat->isEnabled());
     EXPECT_TRUE(m().mnufichier->menuAction()->isEnabled());
-    // 361 samples of 59 s: 5 hours 54 minutes.
-    EXPECT_EQ(c().lbltemps->text(), QStringLiteral("05:54"));
+    // The elapsed time and the pointer tell the last sample's time in one unit: 6 minutes.
+    EXPECT_EQ(c().lbltemps->text(), QStringLiteral(" 6' 0\""));
     EXPECT_EQ(f().lblptrxencours->text(), QStringLiteral(" 6' 0\""));
     for (int i = 1; i <= 360; ++i)
         ASSERT_EQ(valeur(i), float(regledepas(valeur(i - 1), p->modele))) << i;
@@ -65,10 +65,10 @@ TEST_F(RunTest, TicksShowTimeAndSubstrate) {
     vitesse(m().mnutempsreel);
     demarre();
     tick();
-    EXPECT_EQ(c().lbltemps->text(), QStringLiteral("00:00"));
+    EXPECT_EQ(c().lbltemps->text(), QStringLiteral(" 0' 0\""));
     EXPECT_EQ(c().lblIPinterpolee->text(), QStringLiteral("50, 00"));
     tick();
-    EXPECT_EQ(c().lbltemps->text(), QStringLiteral("00:01"));
+    EXPECT_EQ(c().lbltemps->text(), QStringLiteral(" 0' 1\""));
     EXPECT_EQ(c().lblIPinterpolee->text().right(4).left(2), QStringLiteral(", "));
     demarre();
 }

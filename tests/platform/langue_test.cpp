@@ -50,7 +50,8 @@ TEST_F(LangueTest, EachLanguageLoadsItsCataloguesAndTellsTheWidgets) {
     EXPECT_EQ(languecourante(), Langue::francais);
     EXPECT_EQ(QCoreApplication::translate("lignecommande", source), QString::fromUtf8(source));
     EXPECT_EQ(cataloguescharges(),
-              QStringList({QStringLiteral("qtbase_fr"), QStringLiteral("qt_complement_fr")}));
+              QStringList({QStringLiteral("qtbase_fr"), QStringLiteral("qt_complement_fr"),
+                           QStringLiteral("orvane_fr")}));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
     EXPECT_GT(temoin.changements, avant);
 }

@@ -68,7 +68,7 @@ TEST_F(MoteurRunTest, ATimedRunTicksOnTheClocksTimerToItsEnd) {
     EXPECT_EQ(termines, 1);
     EXPECT_EQ(p->mesures.dernierpoint[0], 360);
     EXPECT_EQ(p->run.numero, 0);
-    EXPECT_NEAR(p->run.temps, 361 * MoteurRun::pasdetemps, 1e-12);
+    EXPECT_NEAR(p->run.temps, 360.0 / 86400, 1e-12); // the last sample's second, in days
     ASSERT_EQ(mesures.size(), 361u);
     EXPECT_EQ(mesures.front(), std::make_pair(0, 0));
     EXPECT_EQ(mesures.back(), std::make_pair(360, 0));
