@@ -19,6 +19,7 @@
 //
 //   orvane_controlebalayages [sweeps per cell, default 1000] [first seed, default 20261214]
 //                            [part: optimums, arrhenius or enzyme; default all three]
+//                            [grid, default; or defaults: the default sliders only, for long runs]
 
 #include "analysis/analyseenzyme.h"
 #include "analysis/analyseph.h"
@@ -31,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace orvane {
@@ -165,9 +167,8 @@ void imprime(const Compte& c) {
     std::printf(" %6.2f±%4.2f", 100 * p, c.total ? 100 * std::sqrt(p * (1 - p) / c.total) : 0);
 }
 
-template <size_t N>
-void controleoptimums(ModeRepresentation mode, const char* titre, const Condition (&conditions)[N],
-                      int balayages, uint32_t graine) {
+void controleoptimums(ModeRepresentation mode, const char* titre,
+                      std::span<const Condition> conditions, int balayages, uint32_t graine) {
     std::printf("%s: optimum or stated flat top covers the exact optimum (%% of the fits that "
                 "give one); at 10 %%, flat tops and failed fits (%% of sweeps)\n"
                 "%-22s %-16s %-9s",
@@ -210,7 +211,7 @@ void controleoptimums(ModeRepresentation mode, const char* titre, const Conditio
     std::printf("\n");
 }
 
-void controlearrhenius(int balayages, uint32_t graine) {
+void controlearrhenius(std::span<const Condition> conditions, int balayages, uint32_t graine) {
     std::printf("Arrhenius, default range: the 95 %% interval of Ea covers the exact Ea (%%); "
                 "mean Ea / exact - 1 (%%) at 10 %%\n%-22s %-10s %-8s %9s",
                 "enzyme", "condition", "range", "exact Ea");
@@ -219,7 +220,7 @@ void controlearrhenius(int balayages, uint32_t graine) {
             std::printf(" %4d%%,seed+%d", b, s);
     std::printf("  bias(10%%) no Ea (10%%)\n");
     for (const Enzyme& z : enzymes)
-        for (const Condition& condition : conditionstemperature) {
+        for (const Condition& condition : conditions) {
             const EntreesModele entrees = dans(z, condition);
             const auto vrais =
                 balaye(*programme(z, graine, 0), ModeRepresentation::vitessetemperature, entrees);
@@ -305,14 +306,20 @@ int main(int argc, char* argv[]) {
     std::printf("%d sweeps per cell, substrate 50 g/l, seeds %u to %u\n\n", balayages, graine,
                 graine + 2);
     const std::string partie = argc > 3 ? argv[3] : "";
+    // The default sliders: enzyme 5 in the temperature grid, 37 C and enzyme 5 in the pH one.
+    const bool grille = argc <= 4 || std::string(argv[4]) != "defaults";
+    const std::span<const Condition> temperature(conditionstemperature), ph(conditionsph);
+    const auto choisies = [&](std::span<const Condition> c, size_t defaut) {
+        return grille ? c : c.subspan(defaut, 1);
+    };
     if (partie.empty() || partie == "optimums") {
         controleoptimums(ModeRepresentation::vitessetemperature, "Temperature sweeps (0 to 90 C)",
-                         conditionstemperature, balayages, graine);
-        controleoptimums(ModeRepresentation::vitesseph, "pH sweeps (0 to 14)", conditionsph,
+                         choisies(temperature, 1), balayages, graine);
+        controleoptimums(ModeRepresentation::vitesseph, "pH sweeps (0 to 14)", choisies(ph, 0),
                          balayages, graine);
     }
     if (partie.empty() || partie == "arrhenius")
-        controlearrhenius(balayages, graine);
+        controlearrhenius(choisies(temperature, 1), balayages, graine);
     if (partie.empty() || partie == "enzyme")
         controleenzyme(balayages, graine);
     return 0;
