@@ -219,7 +219,7 @@ TEST_F(EchelleFenetresTest, TheWindowsItOpensFollowItsScale) {
     compare<Schemas>(m().mnuschemas, "diagrams");
     compare<FrmAbout>(m().mnuapropos, "about");
     compare<DlgRapport>(m().mnucompterendu, "report");
-    m().mnuvisubstrat->trigger();
+    choisitmode(m().mnuvisubstrat);
     demarre();
     compare<FenetreAnalyse>(m().mnuanalyse, "analysis");
 }
