@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialoguesqt.h"
 #include "platform/dossierdonnees.h"
+#include "support/constatdialogues.h"
 #include "support/enfant.h"
 #include "support/imprimeqt.h"
 #include "support/modal.h"
@@ -254,12 +255,7 @@ TEST(DialoguesQt, SavesStartInAFolderTheUserMayWriteTo) {
                 dossier = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
                 qobject_cast<QDialog*>(w)->reject();
             });
-            if (enregistrer)
-                d.fichierenregistrer(QStringLiteral("Enregistrer"), QStringLiteral("Orvane|*.orv"),
-                                     QStringLiteral("*.orv"));
-            else
-                d.fichierouvrir(QStringLiteral("Ouvrir"), QStringLiteral("Orvane|*.orv"),
-                                QStringLiteral("*.orv"));
+            test::dialoguefichier(d, enregistrer);
             return dossier;
         };
         test::surlemodal(

@@ -75,6 +75,15 @@ bool surecran(const QWidget& w) {
 
 } // namespace
 
+void dialoguefichier(DialoguesQt& d, bool enregistrer) {
+    if (enregistrer)
+        d.fichierenregistrer(QStringLiteral("Enregistrer"), QStringLiteral("Orvane|*.orv"),
+                             QStringLiteral("*.orv"));
+    else
+        d.fichierouvrir(QStringLiteral("Ouvrir"), QStringLiteral("Orvane|*.orv"),
+                        QStringLiteral("*.orv"));
+}
+
 ConstatDialogue constatefichier(DialoguesQt& d, bool enregistrer, const QString& dossier) {
     ConstatDialogue c;
     TraductionsManquantes manquantes;
@@ -106,17 +115,8 @@ ConstatDialogue constatefichier(DialoguesQt& d, bool enregistrer, const QString&
             }
         dialogue->reject();
     };
-    c.vu = surmodal(
-        [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
-        [&] {
-            if (enregistrer)
-                d.fichierenregistrer(QStringLiteral("Enregistrer"), QStringLiteral("Orvane|*.orv"),
-                                     QStringLiteral("*.orv"));
-            else
-                d.fichierouvrir(QStringLiteral("Ouvrir"), QStringLiteral("Orvane|*.orv"),
-                                QStringLiteral("*.orv"));
-        },
-        action);
+    c.vu = surmodal([](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
+                    [&] { dialoguefichier(d, enregistrer); }, action);
     return c;
 }
 

@@ -33,6 +33,8 @@ struct ConstatDialogue {
 bool surmodal(const std::function<bool(QWidget*)>& estle, const std::function<void()>& ouvre,
               const std::function<void(QWidget*)>& action, int delai = 15000);
 
+// Opens the program's open or save dialog for experiment files, as its File menu does.
+void dialoguefichier(DialoguesQt& d, bool enregistrer);
 // The open or save dialog, started in `dossier` (which should hold a folder and a file).
 ConstatDialogue constatefichier(DialoguesQt& d, bool enregistrer, const QString& dossier);
 ConstatDialogue constatecouleur(DialoguesQt& d);
